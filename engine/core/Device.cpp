@@ -128,9 +128,10 @@ int VramMB() {
   return largest > 0 ? static_cast<int>(largest / (1024 * 1024)) : -1;
 }
 
-// A default route that is up, in an IPv4 or IPv6 route table text.
-bool HasDefaultRoute(const std::string& table, bool ipv6) {
-  std::istringstream lines(table);
+}  // namespace
+
+bool Device::HasDefaultRoute(std::string_view table, bool ipv6) {
+  std::istringstream lines{std::string(table)};
   std::string line;
   while (std::getline(lines, line)) {
     std::istringstream fields(line);
@@ -156,8 +157,6 @@ bool HasDefaultRoute(const std::string& table, bool ipv6) {
   }
   return false;
 }
-
-}  // namespace
 
 int Device::MemTotalMB(std::string_view meminfo) {
   std::istringstream lines{std::string(meminfo)};

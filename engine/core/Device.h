@@ -37,6 +37,8 @@ class Device {
 
   // MemTotal of a /proc/meminfo text in MB; -1 when it has none.
   static int MemTotalMB(std::string_view meminfo);
+  // An up default route off the loopback in a /proc/net/route (or ipv6_route) text.
+  static bool HasDefaultRoute(std::string_view table, bool ipv6);
 };
 
 }  // namespace engine

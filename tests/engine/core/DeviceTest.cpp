@@ -117,5 +117,27 @@ TEST(DeviceMemory, MemTotalFromMeminfo) {
   }
 }
 
+TEST(DeviceNetwork, DefaultRouteInRouteTables) {
+  const char* v4Header = "Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\n";
+  const std::string v4Online = std::string(v4Header) +
+                               "eth0\t00000000\t010200C0\t0003\t0\t0\t0\t00000000\t0\t0\t0\n"
+                               "eth0\t000200C0\t00000000\t0001\t0\t0\t0\t00FFFFFF\t0\t0\t0\n";
+  const std::string v4Local = std::string(v4Header) + "eth0\t000200C0\t00000000\t0001\t0\t0\t0\t00FFFFFF\n";
+  const std::string v4Down = std::string(v4Header) + "eth0\t00000000\t010200C0\t0002\t0\t0\t0\t00000000\n";
+  EXPECT_TRUE(Device::HasDefaultRoute(v4Online, false));
+  EXPECT_FALSE(Device::HasDefaultRoute(v4Local, false));
+  EXPECT_FALSE(Device::HasDefaultRoute(v4Down, false));
+  EXPECT_FALSE(Device::HasDefaultRoute(v4Header, false));
+
+  const std::string zero(32, '0');
+  // The kernel always lists an unreachable default route on the loopback.
+  const std::string v6Loopback =
+      zero + " 00 " + zero + " 00 " + zero + " ffffffff 00000001 00000000 00200200       lo\n";
+  const std::string v6Online = v6Loopback + zero + " 00 " + zero + " 00 fd000000000000000000000000000001" +
+                               " 00000400 00000002 00000000 00000003     eth0\n";
+  EXPECT_FALSE(Device::HasDefaultRoute(v6Loopback, true));
+  EXPECT_TRUE(Device::HasDefaultRoute(v6Online, true));
+}
+
 }  // namespace
 }  // namespace engine

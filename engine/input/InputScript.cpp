@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Log.h"
 

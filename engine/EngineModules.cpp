@@ -1,4 +1,5 @@
 #include "engine/core/Engine.h"
+#include "engine/physics/Physics.h"
 
 namespace engine {
 
@@ -8,6 +9,10 @@ namespace engine {
 //   Engine::AddHook(Engine::Hook::UiAnimate, &UIAnimation::Step);
 //   Engine::AddHook(Engine::Hook::EndOfFrame, &PlayerPrefs::EndFrame);
 //   Engine::AddHook(Engine::Hook::Init, [] { Random::InitState(Engine::seed()); });
-void RegisterEngineModules() {}
+void RegisterEngineModules() {
+  Engine::AddHook(Engine::Hook::Init, &Physics::Reset);
+  Engine::AddHook(Engine::Hook::FixedStep, &Physics::FixedStep);
+  Engine::AddHook(Engine::Hook::Shutdown, &Physics::Reset);
+}
 
 }  // namespace engine

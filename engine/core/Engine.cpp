@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
@@ -12,8 +13,6 @@ namespace {
 
 struct EngineState {
   std::array<std::vector<Engine::HookFn>, static_cast<size_t>(Engine::Hook::Count)> hooks;
-  double time = 0.0;
-  double unscaledTime = 0.0;
   double fixedAccumulator = 0.0;
   uint32_t seed = 0;
 };
@@ -44,9 +43,10 @@ void ResetTime() {
 
 void Engine::Init(uint32_t seed) {
   detail::World::Get().Reset();
+  detail::Scheduler::Get().Reset();
   EngineState& s = State();
   for (auto& list : s.hooks) list.clear();
-  s.time = s.unscaledTime = s.fixedAccumulator = 0.0;
+  s.fixedAccumulator = 0.0;
   s.seed = seed;
   ResetTime();
   RegisterEngineModules();
@@ -56,17 +56,18 @@ void Engine::Init(uint32_t seed) {
 void Engine::RunFrame(float dt) {
   EngineState& s = State();
   detail::World& world = detail::World::Get();
+  detail::Scheduler& scheduler = detail::Scheduler::Get();
   const float unscaled = std::clamp(dt, 0.0f, Time::maximumDeltaTime);
   const float scale = std::max(Time::timeScale, 0.0f);
   const float scaled = unscaled * scale;
   ++Time::frameCount;
   Time::unscaledDeltaTime = unscaled;
   Time::deltaTime = scaled;
-  s.unscaledTime += unscaled;
-  s.time += scaled;
-  Time::unscaledTime = static_cast<float>(s.unscaledTime);
+  scheduler.realtime += unscaled;
+  scheduler.time += scaled;
+  Time::unscaledTime = static_cast<float>(scheduler.realtime);
   Time::realtimeSinceStartup = Time::unscaledTime;
-  Time::time = static_cast<float>(s.time);
+  Time::time = static_cast<float>(scheduler.time);
 
   RunHooks(Hook::Input);
   world.RunStarts();
@@ -88,9 +89,12 @@ void Engine::RunFrame(float dt) {
   }
 
   world.RunUpdates();
+  scheduler.RunInvokes();
+  scheduler.RunRoutines();
   RunHooks(Hook::UiAnimate);
   world.RunLateUpdates();
   RunHooks(Hook::Draw);
+  scheduler.RunEndOfFrameRoutines();
   world.ProcessDestroys();
   RunHooks(Hook::EndOfFrame);
 }
@@ -99,6 +103,7 @@ void Engine::Shutdown() {
   detail::World& world = detail::World::Get();
   world.ForEachAwokenActive([](Component* c) { c->OnApplicationQuit(); });
   world.Reset();
+  detail::Scheduler::Get().Reset();
   RunHooks(Hook::Shutdown);
 }
 

@@ -4,6 +4,8 @@
 #include <array>
 #include <vector>
 
+#include "engine/core/Application.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -42,6 +44,7 @@ void ResetTime() {
 }  // namespace
 
 void Engine::Init(uint32_t seed) {
+  SceneManager::Reset();
   detail::World::Get().Reset();
   detail::Scheduler::Get().Reset();
   EngineState& s = State();
@@ -49,6 +52,7 @@ void Engine::Init(uint32_t seed) {
   s.fixedAccumulator = 0.0;
   s.seed = seed;
   ResetTime();
+  Application::Reset(true);
   RegisterEngineModules();
   RunHooks(Hook::Init);
 }
@@ -69,7 +73,9 @@ void Engine::RunFrame(float dt) {
   Time::realtimeSinceStartup = Time::unscaledTime;
   Time::time = static_cast<float>(scheduler.time);
 
+  Application::DeliverEvents();
   RunHooks(Hook::Input);
+  SceneManager::ProcessPendingLoad();
   world.RunStarts();
 
   s.fixedAccumulator += scaled;
@@ -102,9 +108,11 @@ void Engine::RunFrame(float dt) {
 void Engine::Shutdown() {
   detail::World& world = detail::World::Get();
   world.ForEachAwokenActive([](Component* c) { c->OnApplicationQuit(); });
+  SceneManager::Reset();
   world.Reset();
   detail::Scheduler::Get().Reset();
   RunHooks(Hook::Shutdown);
+  Application::Reset(false);
 }
 
 void Engine::AddHook(Hook hook, HookFn fn) {

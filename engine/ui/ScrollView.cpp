@@ -13,6 +13,9 @@
 namespace engine {
 
 void ScrollView::Awake() {
+  // A copy made by Instantiate starts unpressed and applies its bars afresh.
+  pressCount_ = 0;
+  appliedH_ = appliedV_ = -1.0f;
   detail::UIRegistry& r = detail::UIRegistry::Get();
   r.Attach(gameObject(), &detail::UINode::scrollView, this);
   r.scrollViews.push_back(this);

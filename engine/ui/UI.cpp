@@ -106,11 +106,15 @@ UIRect BoundsOf(const Affine2D& map, const UIRect& r) {
   return out;
 }
 
-// Lays out `tr` (mapped by `map`) and everything active beneath it.
-void Visit(const Transform* tr, const Affine3& map, Context ctx, std::vector<Placed>& out) {
+bool Touchable(const detail::UINode& n);
+
+// Lays out `tr` (mapped by `map`) and everything active beneath it; only what takes
+// touches when `touchOnly`.
+void Visit(const Transform* tr, const Affine3& map, Context ctx, bool touchOnly, std::vector<Placed>& out) {
   GameObject* go = tr->gameObject();
-  if (!go->activeInHierarchy()) return;
   const detail::UINode* node = detail::UIRegistry::Get().Find(go);
+  if (touchOnly && tr->children().empty() && (!node || !Touchable(*node))) return;
+  if (!go->activeInHierarchy()) return;
   if (node) {
     if (const Panel* panel = node->panel) {
       if (!panel->isActiveAndEnabled()) return;
@@ -132,14 +136,14 @@ void Visit(const Transform* tr, const Affine3& map, Context ctx, std::vector<Pla
     }
   }
   for (const Transform* child : tr->children()) {
-    Visit(child, map * LocalMap(child), ctx, out);
+    Visit(child, map * LocalMap(child), ctx, touchOnly, out);
   }
 }
 
-void LayOut(std::vector<Placed>& out) {
+void LayOut(bool touchOnly, std::vector<Placed>& out) {
   out.clear();
   for (const UIRoot* root : detail::UIRegistry::Get().roots) {
-    if (Live(root)) Visit(root->transform(), Affine3(), Context(), out);
+    if (Live(root)) Visit(root->transform(), Affine3(), Context(), touchOnly, out);
   }
 }
 
@@ -180,12 +184,20 @@ struct Press {
   bool scrolled = false;
 };
 
+// Drawing order of a placed widget (`order` is its index in the layout).
+struct DrawKey {
+  int panelDepth = 0;
+  int depth = 0;
+  int order = 0;
+};
+
 struct State {
   UIScreen screen{1280, 720};
   std::vector<Press> presses;
   std::vector<Placed> placed;
   std::vector<HitShape> shapes;
   std::vector<int> shapeIndex;
+  std::vector<DrawKey> drawKeys;
 };
 
 State& S() {
@@ -195,7 +207,7 @@ State& S() {
 
 GameObject* HitAt(Vector2 pixels) {
   State& s = S();
-  LayOut(s.placed);
+  LayOut(true, s.placed);
   const Placed* p = Hit(s.placed, s.shapes, s.shapeIndex, s.screen.ToUI(pixels));
   return p ? p->go : nullptr;
 }
@@ -284,12 +296,6 @@ void DispatchTouches() {
   }
 }
 
-bool DrawsBefore(const Placed& a, const Placed& b) {
-  if (a.panelDepth != b.panelDepth) return a.panelDepth < b.panelDepth;
-  if (a.depth != b.depth) return a.depth < b.depth;
-  return a.order < b.order;
-}
-
 void CollectBounds(const Transform* tr, const Affine3& map, bool& any, UIRect& out) {
   if (!tr->gameObject()->activeInHierarchy()) return;
   const detail::UINode* node = detail::UIRegistry::Get().Find(tr->gameObject());
@@ -359,11 +365,22 @@ void UI::BuildDrawList(UIDrawList& out) {
   State& s = S();
   out.screen = s.screen;
   out.items.clear();
-  LayOut(s.placed);
-  std::stable_sort(s.placed.begin(), s.placed.end(), DrawsBefore);
+  LayOut(false, s.placed);
+  // Sorting small keys is cheaper than sorting the placed widgets themselves.
+  std::vector<DrawKey>& keys = s.drawKeys;
+  keys.clear();
   for (const Placed& p : s.placed) {
-    if (p.alpha <= 0.0f) continue;
-    UIDrawItem item;
+    if (p.alpha > 0.0f) keys.push_back({p.panelDepth, p.depth, p.order});
+  }
+  std::sort(keys.begin(), keys.end(), [](const DrawKey& a, const DrawKey& b) {
+    if (a.panelDepth != b.panelDepth) return a.panelDepth < b.panelDepth;
+    if (a.depth != b.depth) return a.depth < b.depth;
+    return a.order < b.order;
+  });
+  out.items.reserve(keys.size());
+  for (const DrawKey& k : keys) {
+    const Placed& p = s.placed[static_cast<size_t>(k.order)];
+    UIDrawItem& item = out.items.emplace_back();
     const UIRect r = p.widget->localRect();
     item.corners = {p.map.Apply({r.xMin, r.yMin}), p.map.Apply({r.xMin, r.yMax}),
                     p.map.Apply({r.xMax, r.yMax}), p.map.Apply({r.xMax, r.yMin})};
@@ -371,7 +388,7 @@ void UI::BuildDrawList(UIDrawList& out) {
     item.color.a = p.alpha;
     item.clipped = p.clipped;
     item.clip = p.clip;
-    if (p.widget->Draw(item)) out.items.push_back(item);
+    if (!p.widget->Draw(item)) out.items.pop_back();
   }
 }
 

@@ -221,6 +221,22 @@ TEST_F(UIHitTest, PressAndDragWithTwoFingers) {
   EXPECT_EQ(log, (std::vector<std::string>{"stick up"}));
 }
 
+TEST_F(UIHitTest, CopiesTakeTapsOfTheirOwn) {
+  GameObject* original = MakeButton("item", {-200, 0});
+  int clicks = 0;
+  original->GetComponent<EventListener>()->onClick.Set(
+      [&](GameObject* g) { clicks += g->name == "item(Clone)"; });
+  GameObject* copy = Instantiate(original, root->transform());
+  copy->transform()->SetLocalPosition({200, 0, 0});
+  EXPECT_EQ(HitAt({200, 0}), copy);
+  EXPECT_EQ(HitAt({-200, 0}), original);
+  Tap({200, 0});
+  EXPECT_EQ(clicks, 1);
+  Object::Destroy(original);
+  Frames();
+  EXPECT_EQ(HitAt({200, 0}), copy);
+}
+
 TEST_F(UIHitTest, PressedObjectGoneBeforeRelease) {
   GameObject* button = MakeButton("btn", {0, 0});
   int ups = 0;

@@ -23,16 +23,8 @@ class UITest : public ::testing::Test {
 
   void SetUp() override {
     Engine::Init(1);
-    Input::Reset();
+    // In case the engine's module list does not register it; a second registration is ignored.
     Engine::AddHook(Engine::Hook::UiAnimate, &UI::Update);
-    // Feed input from the loop unless the engine's own modules already do.
-    Input::PushKey(KeyCode::F12, true);
-    Engine::RunFrame(kFrame);
-    if (!Input::GetKey(KeyCode::F12)) {
-      Engine::AddHook(Engine::Hook::Input,
-                      [] { Input::BeginFrame(Time::frameCount, Time::unscaledDeltaTime); });
-    }
-    Input::Reset();
     UIRoot::SetScreenSize(960, 480);
     root = GameObject::Create("UI Root");
     root->AddComponent<UIRoot>();

@@ -122,39 +122,70 @@ void AudioMixer::Move(Voice& v, double frames) const {
   }
 }
 
+void AudioMixer::MixVoice(Voice& v, float* out, size_t frames) const {
+  const float* data = v.clip->samples().data();
+  const size_t channels = static_cast<size_t>(v.clip->channels());
+  const int length = v.clip->frames();
+  const double step = Step(v);
+  const float volume = v.volume;
+  double pos = v.position;
+  size_t f = 0;
+  while (f < frames) {
+    // A run of frames that stays clear of the clip's last frame needs no checks.
+    const double room = (length - 1 - 1e-3 - pos) / step;
+    const size_t end = room >= 0.0 ? f + std::min(frames - f, static_cast<size_t>(room) + 1) : f;
+    if (channels == 2) {
+      for (; f < end; ++f, pos += step) {
+        const auto i = static_cast<size_t>(pos);
+        const float frac = static_cast<float>(pos - static_cast<double>(i));
+        const float* s = data + 2 * i;
+        out[2 * f] += (s[0] + (s[2] - s[0]) * frac) * volume;
+        out[2 * f + 1] += (s[1] + (s[3] - s[1]) * frac) * volume;
+      }
+    } else {
+      for (; f < end; ++f, pos += step) {
+        const auto i = static_cast<size_t>(pos);
+        const float frac = static_cast<float>(pos - static_cast<double>(i));
+        const float s = (data[i] + (data[i + 1] - data[i]) * frac) * volume;
+        out[2 * f] += s;
+        out[2 * f + 1] += s;
+      }
+    }
+    if (f == frames) break;
+    // Near the end: a loop leads into its first frame, a one-shot holds its last.
+    if (pos < length) {
+      const auto i = static_cast<size_t>(pos);
+      const size_t next = static_cast<int>(i) + 1 < length ? i + 1 : (v.loop ? 0 : i);
+      const float frac = static_cast<float>(pos - static_cast<double>(i));
+      const float* a = data + i * channels;
+      const float* b = data + next * channels;
+      const float left = a[0] + (b[0] - a[0]) * frac;
+      const float right = channels == 2 ? a[1] + (b[1] - a[1]) * frac : left;
+      out[2 * f] += left * volume;
+      out[2 * f + 1] += right * volume;
+      ++f;
+      pos += step;
+    }
+    if (pos >= length) {
+      if (!v.loop) {
+        v.state = VoiceState::Stopped;
+        pos = 0.0;
+        break;
+      }
+      pos = std::fmod(pos, static_cast<double>(length));
+    }
+  }
+  v.position = pos;
+}
+
 void AudioMixer::Mix(std::span<float> out) {
   std::fill(out.begin(), out.end(), 0.0f);
   const size_t frames = out.size() / kChannels;
-  std::lock_guard lock(mutex_);
-  for (Voice& v : voices_) {
-    if (v.state != VoiceState::Playing || v.pitch <= 0.0f) continue;
-    const std::span<const float> data = v.clip->samples();
-    const int channels = v.clip->channels();
-    const int length = v.clip->frames();
-    const double step = Step(v);
-    const float volume = v.volume;
-    double pos = v.position;
-    for (size_t f = 0; f < frames; ++f) {
-      const int i0 = static_cast<int>(pos);
-      const int i1 = i0 + 1 < length ? i0 + 1 : (v.loop ? 0 : i0);
-      const float frac = static_cast<float>(pos - i0);
-      const size_t a = static_cast<size_t>(i0 * channels);
-      const size_t b = static_cast<size_t>(i1 * channels);
-      const float left = data[a] + (data[b] - data[a]) * frac;
-      const float right = channels == 2 ? data[a + 1] + (data[b + 1] - data[a + 1]) * frac : left;
-      out[2 * f] += left * volume;
-      out[2 * f + 1] += right * volume;
-      pos += step;
-      if (pos >= length) {
-        if (!v.loop) {
-          v.state = VoiceState::Stopped;
-          pos = 0.0;
-          break;
-        }
-        pos = std::fmod(pos, static_cast<double>(length));
-      }
+  {
+    std::lock_guard lock(mutex_);
+    for (Voice& v : voices_) {
+      if (v.state == VoiceState::Playing && v.pitch > 0.0f) MixVoice(v, out.data(), frames);
     }
-    v.position = pos;
   }
   for (float& s : out) s = std::clamp(s, -1.0f, 1.0f);
 }

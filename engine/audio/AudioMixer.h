@@ -68,6 +68,8 @@ class AudioMixer {
   Voice* Find(VoiceId id);
   const Voice* Find(VoiceId id) const;
   double Step(const Voice& v) const;
+  // Adds a playing voice to `frames` stereo frames of out.
+  void MixVoice(Voice& v, float* out, size_t frames) const;
   // Moves a voice on by `frames` output frames; a one-shot past its end stops.
   void Move(Voice& v, double frames) const;
 

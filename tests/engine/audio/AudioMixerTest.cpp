@@ -101,6 +101,27 @@ TEST(AudioMixerTest, PitchResamplesTheClip) {
   }
 }
 
+// Between the last frame and the next, a loop leads into its first frame; a one-shot holds.
+TEST(AudioMixerTest, InterpolationAtTheLoopPoint) {
+  struct Case {
+    bool loop;
+    std::vector<float> expected;
+  };
+  const Case cases[] = {
+      {true, {0.0f, 0.5f, 1.0f, 0.5f, 0.0f, 0.5f, 1.0f, 0.5f}},
+      {false, {0.0f, 0.5f, 1.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f}},
+  };
+  for (const Case& c : cases) {
+    AudioMixer mixer(kRate);
+    const auto id = mixer.CreateVoice();
+    mixer.Set(id, 1.0f, 0.5f, c.loop);
+    mixer.Play(id, std::make_shared<const AudioClip>("two", std::vector<float>{0.0f, 1.0f}, kRate, 1));
+    const auto out = MixFrames(mixer, 8);
+    for (size_t f = 0; f < 8; ++f) EXPECT_FLOAT_EQ(out[2 * f], c.expected[f]) << c.loop << " frame " << f;
+    EXPECT_EQ(mixer.state(id), c.loop ? VoiceState::Playing : VoiceState::Stopped);
+  }
+}
+
 TEST(AudioMixerTest, VolumeScalesAndTheSumIsClamped) {
   struct Case {
     int voices;

@@ -1,3 +1,4 @@
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 
 namespace engine {
@@ -8,6 +9,8 @@ namespace engine {
 //   Engine::AddHook(Engine::Hook::UiAnimate, &UIAnimation::Step);
 //   Engine::AddHook(Engine::Hook::EndOfFrame, &PlayerPrefs::EndFrame);
 //   Engine::AddHook(Engine::Hook::Init, [] { Random::InitState(Engine::seed()); });
-void RegisterEngineModules() {}
+void RegisterEngineModules() {
+  Engine::AddHook(Engine::Hook::EndOfFrame, &AudioSystem::EndFrame);
+}
 
 }  // namespace engine

@@ -14,7 +14,7 @@ namespace engine {
 // The names are listed in engine/audio/README.md.
 class AudioSynth {
  public:
-  static constexpr uint32_t kDefaultSeed = 20261227u;
+  static constexpr uint32_t kDefaultSeed = 1u;
 
   static std::span<const std::string_view> ClipNames();
   // Null for a name the synthesiser does not know.

@@ -147,7 +147,7 @@ std::vector<float> EngineHum(uint32_t seed) {
     for (int k = 1; k <= 4; ++k) beat += Sin(55.5 * k * t) / k;
     const double whine = Sine(1760.0, t) + 0.5 * Sine(2640.0, t);
     const double tremolo = 1.0 + 0.15 * Sine(4.0, t);
-    out[static_cast<size_t>(i)] = static_cast<float>(0.3 * body * tremolo + 0.15 * beat + 0.05 * whine) +
+    out[static_cast<size_t>(i)] = static_cast<float>(0.3 * body * tremolo + 0.15 * beat + 0.03 * whine) +
                                   3.0f * roar[static_cast<size_t>(i)] + 0.3f * hiss[static_cast<size_t>(i)];
   }
   Master(out, 1.2f, 0.7f);
@@ -175,7 +175,7 @@ std::vector<float> GunLoop(uint32_t seed) {
       return gain * (0.8f * crack + 0.9f * body + 0.9f * thump);
     });
   }
-  Master(track.data(), 1.5f, 0.9f);
+  Master(track.data(), 1.5f, 0.8f);
   return std::move(track.data());
 }
 
@@ -240,7 +240,7 @@ std::vector<float> WarningLoop(uint32_t) {
       return static_cast<float>(s * 0.5) * Gate(t, 0.005, 0.18, 0.015);
     });
   }
-  Master(track.data(), 1.0f, 0.7f);
+  Master(track.data(), 1.0f, 0.5f);
   return std::move(track.data());
 }
 

@@ -143,6 +143,20 @@ TEST_F(AudioSourceTest, VolumeAndPitchShapeTheMix) {
   EXPECT_FLOAT_EQ(out[1], 7.0f / 1000.0f);
 }
 
+// An open device is the clock: frames then only hand over the settings.
+TEST_F(AudioSourceTest, WhileADevicePullsFramesDoNotMovePlayback) {
+  AudioSource* source = MakeSource();
+  source->Play();
+  AudioSystem::mixer().SetDeviceAttached(true);
+  source->volume = 0.25f;
+  Step(3);
+  AudioSystem::mixer().SetDeviceAttached(false);
+  EXPECT_FLOAT_EQ(source->time(), 0.0f);
+  EXPECT_FLOAT_EQ(Mix(1)[0], 0.125f);
+  Step(3);
+  EXPECT_NEAR(source->time(), 0.3f, 1e-3f);
+}
+
 TEST_F(AudioSourceTest, NoClipPlaysNothing) {
   AudioSource* source = MakeSource();
   source->clip = nullptr;

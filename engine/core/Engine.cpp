@@ -4,6 +4,9 @@
 #include <array>
 #include <vector>
 
+#include "engine/core/Application.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
@@ -12,8 +15,6 @@ namespace {
 
 struct EngineState {
   std::array<std::vector<Engine::HookFn>, static_cast<size_t>(Engine::Hook::Count)> hooks;
-  double time = 0.0;
-  double unscaledTime = 0.0;
   double fixedAccumulator = 0.0;
   uint32_t seed = 0;
 };
@@ -43,12 +44,15 @@ void ResetTime() {
 }  // namespace
 
 void Engine::Init(uint32_t seed) {
+  SceneManager::Reset();
   detail::World::Get().Reset();
+  detail::Scheduler::Get().Reset();
   EngineState& s = State();
   for (auto& list : s.hooks) list.clear();
-  s.time = s.unscaledTime = s.fixedAccumulator = 0.0;
+  s.fixedAccumulator = 0.0;
   s.seed = seed;
   ResetTime();
+  Application::Reset(true);
   RegisterEngineModules();
   RunHooks(Hook::Init);
 }
@@ -56,19 +60,22 @@ void Engine::Init(uint32_t seed) {
 void Engine::RunFrame(float dt) {
   EngineState& s = State();
   detail::World& world = detail::World::Get();
+  detail::Scheduler& scheduler = detail::Scheduler::Get();
   const float unscaled = std::clamp(dt, 0.0f, Time::maximumDeltaTime);
   const float scale = std::max(Time::timeScale, 0.0f);
   const float scaled = unscaled * scale;
   ++Time::frameCount;
   Time::unscaledDeltaTime = unscaled;
   Time::deltaTime = scaled;
-  s.unscaledTime += unscaled;
-  s.time += scaled;
-  Time::unscaledTime = static_cast<float>(s.unscaledTime);
+  scheduler.realtime += unscaled;
+  scheduler.time += scaled;
+  Time::unscaledTime = static_cast<float>(scheduler.realtime);
   Time::realtimeSinceStartup = Time::unscaledTime;
-  Time::time = static_cast<float>(s.time);
+  Time::time = static_cast<float>(scheduler.time);
 
+  Application::DeliverEvents();
   RunHooks(Hook::Input);
+  SceneManager::ProcessPendingLoad();
   world.RunStarts();
 
   s.fixedAccumulator += scaled;
@@ -88,9 +95,12 @@ void Engine::RunFrame(float dt) {
   }
 
   world.RunUpdates();
+  scheduler.RunInvokes();
+  scheduler.RunRoutines();
   RunHooks(Hook::UiAnimate);
   world.RunLateUpdates();
   RunHooks(Hook::Draw);
+  scheduler.RunEndOfFrameRoutines();
   world.ProcessDestroys();
   RunHooks(Hook::EndOfFrame);
 }
@@ -98,8 +108,11 @@ void Engine::RunFrame(float dt) {
 void Engine::Shutdown() {
   detail::World& world = detail::World::Get();
   world.ForEachAwokenActive([](Component* c) { c->OnApplicationQuit(); });
+  SceneManager::Reset();
   world.Reset();
+  detail::Scheduler::Get().Reset();
   RunHooks(Hook::Shutdown);
+  Application::Reset(false);
 }
 
 void Engine::AddHook(Hook hook, HookFn fn) {

@@ -244,6 +244,7 @@ void World::Sweep() {
   std::erase_if(running, dead);
   std::erase_if(pendingStart, dead);
   if (awakeSink) std::erase_if(*awakeSink, dead);
+  if (stagedWaiting) std::erase_if(*stagedWaiting, dead);
   if (onComponentsDead) onComponentsDead();
   for (GameObject*& go : objects) {
     if (!go) continue;

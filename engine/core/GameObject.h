@@ -25,10 +25,20 @@ class GameObject final : public Object {
   static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
   ~GameObject() override;
 
+  // A layer number 0..31; other values are refused with a logged error.
+  class Layer {
+   public:
+    Layer& operator=(int value);
+    Layer& operator=(const Layer& o) { return *this = o.value_; }
+    operator int() const { return value_; }
+
+   private:
+    int value_ = 0;
+  };
+
   std::string name;
   std::string tag = "Untagged";
-  // 0..31.
-  int layer = 0;
+  Layer layer;
 
   Transform* transform() const { return transform_; }
   bool activeSelf() const { return activeSelf_; }

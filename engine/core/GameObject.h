@@ -1,5 +1,6 @@
 #pragma once
 
+#include <new>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -157,7 +158,13 @@ namespace detail {
 template <class T>
 Component* CloneComponent(const Component& source, GameObject& target) {
   if constexpr (std::is_copy_constructible_v<T>) {
-    void* storage = ::operator new(sizeof(T));
+    // Raw storage first, so handles inside the copy can be told from other copies.
+    void* storage;
+    if constexpr (alignof(T) > __STDCPP_DEFAULT_NEW_ALIGNMENT__) {
+      storage = ::operator new (sizeof(T), std::align_val_t{alignof(T)});
+    } else {
+      storage = ::operator new(sizeof(T));
+    }
     CloneRefs* refs = activeCloneRefs;
     if (refs) {
       refs->begin = static_cast<const char*>(storage);

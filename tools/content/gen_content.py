@@ -550,6 +550,8 @@ def ship_poses(n, start, step, heading, used):
 # ---------------------------------------------------------------- the campaign
 
 
+FRI_BUILD = [20, 21, 23, 24, 25, 26]  # friendly buildings that take turns
+
 HINTS = {
     0: ["Take off from the runway and climb to the marker.",
         "Scramble! Get airborne and reach the marker."],
@@ -571,7 +573,7 @@ def build_campaign(hist):
     steps = []       # dicts
     levels = []      # dicts
     npc_used = {}    # id -> (side, L, code)
-    layouts = []     # (level, children lines)
+    turn = [0]       # which friendly building kind comes next
     for L in range(LEVELS):
         isl = L // 6
         island, fri, ai, patterns = CHAPTERS[isl]
@@ -594,6 +596,7 @@ def build_campaign(hist):
             last = si == 2
             groups_e, groups_f = [], []
             n_fighters = min(8, 2 + L // 7) + (1 if si == 2 else 0)
+            wing = 1 if (L >= 24 and L % 2 == 0) else 0  # the wingmen's model
             if t == 1:
                 kind_f = 1 if (L % 2 == 1 and L >= 6) else 0
                 heading = 180
@@ -625,17 +628,26 @@ def build_campaign(hist):
                     else:
                         groups_e.append((10, 1, ship_poses(
                         1, (centre[0] - 3000, centre[2] - 1200), (0, 500), 0, ships_ai)))
-                # wingmen from the second island, a friendly post to protect later on
+                # wingmen from the second island on
                 if L >= 6 and si == 1:
                     nw = 1 + L // 16
-                    groups_f.append((0, nw, fighter_poses(nw, centre, -2300, 650, 0)))
-                if L >= 12 and last and fri >= 0 and L % 3 == 0:
-                    groups_f.append((20, 2, yard_fri.take(2, 0)))
-                    if pattern == "J":
-                        groups_f.append((22, 1, yard_fri.take(1, 0)))
+                    groups_f.append((wing, nw, fighter_poses(nw, centre, -2300, 650, 0)))
+                # our own base to protect: a command post (its loss loses the level)
+                # on the fight-survive-land levels, a few buildings elsewhere
+                if fri >= 0 and L >= 9 and pattern in "CH":
+                    groups_f.append((22, 1, yard_fri.take(1, 0)))
+                    groups_f.append((FRI_BUILD[turn[0] % 6], 2, yard_fri.take(2, 0)))
+                    turn[0] += 1
+                elif fri >= 0 and L >= 12 and last and L % 3 == 0:
+                    groups_f.append((FRI_BUILD[turn[0] % 6], 2, yard_fri.take(2, 0)))
+                    turn[0] += 1
+                # at sea: a friendly warship, and sea platforms to guard
                 if island == 1 and si == 0 and L >= 14:
-                    groups_f.append((11 if L >= 30 else 10, 1, ship_poses(
-                        1, (centre[0] - 400, centre[2] - 3400), (500, 0), 0, ships_fri)))
+                    code = 10 if L < 24 else (12 if pattern == "F" else 11)
+                    groups_f.append((code, 1, ship_poses(
+                        1, (centre[0] - 400, centre[2] - 3600), (600, 0), 0, ships_fri)))
+                if island == 1 and si == 0 and pattern == "F":
+                    groups_f.append((27 if L < 30 else 28, 2, yard_fri.take(2, 0)))
             elif t in (0, 3):
                 if t == 3 and L >= 3:
                     n = max(1, n_fighters - 1)
@@ -647,7 +659,7 @@ def build_campaign(hist):
                     groups_e.append((1, 1 + L // 16, fighter_poses(1 + L // 16, centre, 2900, 900, 180)))
                 if L >= 8:
                     nw = 1 + L // 20
-                    groups_f.append((0, nw, fighter_poses(nw, centre, -2300, 650, 0)))
+                    groups_f.append((wing, nw, fighter_poses(nw, centre, -2300, 650, 0)))
             # time limit and destination
             timelimit = -1
             despos = None

@@ -59,7 +59,7 @@ FIGHTERS = [
     (106, "Cormorant", 4, 2600, 10, 2, 14, 5, 4.0),
     (107, "Frigatebird", 4, 3000, 10, 1, 60000, 5, 4.5),
     (108, "Albatross", 5, 3700, 12, 2, 16, 5, 5.0),
-    (109, "Tidewing", 5, 4400, 13, 1, 110000, 5, 5.0),
+    (109, "Tidewing", 5, 4400, 13, 1, 150000, 5, 5.0),
 ]
 
 # rank steps (experience per rank, the progress store's table)

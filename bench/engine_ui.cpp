@@ -1,9 +1,11 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/EventListener.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
@@ -27,7 +29,8 @@ class Scene2000 {
  public:
   Scene2000() {
     Engine::Init(1);
-    UIRoot::SetScreenSize(1280, 720);
+    Screen::width = 1280;
+    Screen::height = 720;
     GameObject* root = GameObject::Create("UI Root");
     root->AddComponent<UIRoot>();
     int n = 0;
@@ -79,12 +82,12 @@ BENCHMARK(BM_UIHitTest2000)->Unit(benchmark::kMicrosecond)->Repetitions(9)->Repo
 // Laying out, sorting and listing the 2,000 widgets for the renderer.
 void BM_UIDrawList2000(benchmark::State& state) {
   Scene2000 scene;
-  UIDrawList list;
+  std::vector<UIDrawItem> list;
   for (auto _ : state) {
     UI::BuildDrawList(list);
-    benchmark::DoNotOptimize(list.items.data());
+    benchmark::DoNotOptimize(list.data());
   }
-  state.counters["items"] = static_cast<double>(list.items.size());
+  state.counters["items"] = static_cast<double>(list.size());
 }
 BENCHMARK(BM_UIDrawList2000)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 

@@ -56,10 +56,4 @@ struct UIDrawItem {
   Filled FilledQuad() const;
 };
 
-// Everything the UI draws this frame, back to front, and the screen it was laid out for.
-struct UIDrawList {
-  UIScreen screen;
-  std::vector<UIDrawItem> items;
-};
-
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -192,7 +193,6 @@ struct DrawKey {
 };
 
 struct State {
-  UIScreen screen{1280, 720};
   std::vector<Press> presses;
   std::vector<Placed> placed;
   std::vector<HitShape> shapes;
@@ -208,7 +208,7 @@ State& S() {
 GameObject* HitAt(Vector2 pixels) {
   State& s = S();
   LayOut(true, s.placed);
-  const Placed* p = Hit(s.placed, s.shapes, s.shapeIndex, s.screen.ToUI(pixels));
+  const Placed* p = Hit(s.placed, s.shapes, s.shapeIndex, UIRoot::ScreenToUI(pixels));
   return p ? p->go : nullptr;
 }
 
@@ -220,6 +220,13 @@ ScrollView* ViewOf(GameObject* go) {
   return nullptr;
 }
 
+// The object's UI parts, copied: handlers may grow the registry and move its entries.
+// (Components die only at the end of the frame, so the pointers hold meanwhile.)
+detail::UINode PartsOf(const GameObject* go) {
+  const detail::UINode* n = detail::UIRegistry::Get().Find(go);
+  return n ? *n : detail::UINode();
+}
+
 void Begin(const Touch& touch) {
   State& s = S();
   std::erase_if(s.presses, [&](const Press& p) { return p.finger == touch.fingerId; });
@@ -227,40 +234,36 @@ void Begin(const Touch& touch) {
   if (!go) return;
   Press press{touch.fingerId, go, ViewOf(go)};
   s.presses.push_back(press);
-  const detail::UINode* n = detail::UIRegistry::Get().Find(go);
+  const detail::UINode n = PartsOf(go);
   if (press.view) press.view->PressChanged(true);
-  if (n && Live(n->bar) && n->bar->takesTouches()) n->bar->OnTouchPress(s.screen.ToUI(touch.position));
-  if (n && Live(n->listener)) n->listener->onPress(go, true);
+  if (Live(n.bar) && n.bar->takesTouches()) n.bar->OnTouchPress(UIRoot::ScreenToUI(touch.position));
+  if (Live(n.listener)) n.listener->onPress(go, true);
 }
 
 void Move(Press& press, const Touch& touch) {
   GameObject* go = press.target;
   if (!go || touch.deltaPosition.sqrMagnitude() <= 0.0f) return;
-  State& s = S();
   press.moved += touch.deltaPosition.magnitude();
-  const float ppu = s.screen.pixelsPerUnit();
+  const float ppu = UIRoot::pixelsPerUnit();
   if (press.view && press.view->isActiveAndEnabled() && press.view->Scroll(touch.deltaPosition / ppu)) {
     press.scrolled = true;
   }
-  const detail::UINode* n = detail::UIRegistry::Get().Find(go);
-  if (n && Live(n->bar) && n->bar->takesTouches()) {
-    n->bar->OnTouchDrag(s.screen.ToUI(touch.position), touch.deltaPosition / ppu);
-  }
-  if (n && Live(n->listener)) n->listener->onDrag(go, touch.deltaPosition);
+  const detail::UINode n = PartsOf(go);
+  if (Live(n.bar) && n.bar->takesTouches())
+    n.bar->OnTouchDrag(UIRoot::ScreenToUI(touch.position), touch.deltaPosition / ppu);
+  if (Live(n.listener)) n.listener->onDrag(go, touch.deltaPosition);
 }
 
 void End(const Press& press, const Touch* touch) {
   if (press.view) press.view->PressChanged(false);
   GameObject* go = press.target;
   if (!go) return;
-  const detail::UINode* n = detail::UIRegistry::Get().Find(go);
-  if (n && Live(n->listener)) n->listener->onPress(go, false);
+  if (EventListener* l = PartsOf(go).listener; Live(l)) l->onPress(go, false);
   const bool lifted = touch && touch->phase == TouchPhase::Ended;
   if (!lifted || (press.scrolled && press.moved > UI::kClickSlop)) return;
   // Handlers above may have changed the scene: look again.
   if (HitAt(touch->position) != go) return;
-  n = detail::UIRegistry::Get().Find(go);
-  if (n && Live(n->listener)) n->listener->onClick(go);
+  if (EventListener* l = PartsOf(go).listener; Live(l)) l->onClick(go);
 }
 
 void DispatchTouches() {
@@ -327,11 +330,7 @@ bool WidgetBounds(const Transform* t, UIRect& out) {
 }  // namespace detail
 
 UIScreen UIRoot::screen() {
-  return S().screen;
-}
-
-void UIRoot::SetScreenSize(int width, int height) {
-  S().screen = {std::max(width, 0), std::max(height, 0)};
+  return {std::max(Screen::width, 0), std::max(Screen::height, 0)};
 }
 
 void UIRoot::Awake() {
@@ -361,10 +360,9 @@ void UI::Update() {
   }
 }
 
-void UI::BuildDrawList(UIDrawList& out) {
+void UI::BuildDrawList(std::vector<UIDrawItem>& out) {
   State& s = S();
-  out.screen = s.screen;
-  out.items.clear();
+  out.clear();
   LayOut(false, s.placed);
   // Sorting small keys is cheaper than sorting the placed widgets themselves.
   std::vector<DrawKey>& keys = s.drawKeys;
@@ -377,10 +375,10 @@ void UI::BuildDrawList(UIDrawList& out) {
     if (a.depth != b.depth) return a.depth < b.depth;
     return a.order < b.order;
   });
-  out.items.reserve(keys.size());
+  out.reserve(keys.size());
   for (const DrawKey& k : keys) {
     const Placed& p = s.placed[static_cast<size_t>(k.order)];
-    UIDrawItem& item = out.items.emplace_back();
+    UIDrawItem& item = out.emplace_back();
     const UIRect r = p.widget->localRect();
     item.corners = {p.map.Apply({r.xMin, r.yMin}), p.map.Apply({r.xMin, r.yMax}),
                     p.map.Apply({r.xMax, r.yMax}), p.map.Apply({r.xMax, r.yMin})};
@@ -388,7 +386,7 @@ void UI::BuildDrawList(UIDrawList& out) {
     item.color.a = p.alpha;
     item.clipped = p.clipped;
     item.clip = p.clip;
-    if (!p.widget->Draw(item)) out.items.pop_back();
+    if (!p.widget->Draw(item)) out.pop_back();
   }
 }
 

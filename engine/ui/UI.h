@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/math/Vector2.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/UIGeometry.h"
@@ -19,7 +21,7 @@ class UI {
 
   // Everything to draw, back to front: panels by depth, within a panel widgets by depth,
   // then in hierarchy order. For the renderer, once per frame after LateUpdate.
-  static void BuildDrawList(UIDrawList& out);
+  static void BuildDrawList(std::vector<UIDrawItem>& out);
 
   // The object whose widget would take a tap at this screen point (pixels from the
   // bottom-left): the topmost by depth among widgets with a listener, slider, scroll bar

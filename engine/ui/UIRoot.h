@@ -14,10 +14,8 @@ class UIRoot : public Behaviour {
   void Awake() override;
   void OnDestroy() override;
 
-  // The screen the UI is laid out on; the window backend sets it when the window opens
-  // or changes size (1280 x 720 until then).
+  // The screen the UI is laid out on (`Screen`, set by the backend).
   static UIScreen screen();
-  static void SetScreenSize(int width, int height);
   static float pixelsPerUnit() { return screen().pixelsPerUnit(); }
   static Vector2 ScreenToUI(Vector2 pixels) { return screen().ToUI(pixels); }
   static Vector2 UIToScreen(Vector2 ui) { return screen().ToPixels(ui); }

@@ -93,17 +93,16 @@ TEST_F(DrawListTest, OrderAlphaClipAndText) {
   island->textureName = "island0";
   island->color = Color(100 / 255.0f, 100 / 255.0f, 100 / 255.0f, 1);
 
-  UIDrawList list;
+  std::vector<UIDrawItem> list;
   UI::BuildDrawList(list);
   std::vector<std::string> names;
-  for (const UIDrawItem& item : list.items) {
+  for (const UIDrawItem& item : list) {
     names.push_back(item.kind == UIDrawItem::Kind::Text ? "text" : std::string(item.name));
   }
   // No panel (depth 0) first, then the back panel by widget depth, then the front panel.
   EXPECT_EQ(names, (std::vector<std::string>{"island0", "frame", "text", "hp", "icon"}));
-  EXPECT_EQ(list.screen.height, 480);
 
-  const UIDrawItem& hp = list.items[3];
+  const UIDrawItem& hp = list[3];
   EXPECT_EQ(hp.kind, UIDrawItem::Kind::Sprite);
   EXPECT_NEAR(hp.color.a, 0.4f, 1e-6f);  // 0.8 of the sprite times 0.5 of its panel
   EXPECT_FLOAT_EQ(hp.fillAmount, 0.25f);
@@ -111,11 +110,11 @@ TEST_F(DrawListTest, OrderAlphaClipAndText) {
   EXPECT_FLOAT_EQ(hp.corners[0].x, -50.0f);
   EXPECT_FLOAT_EQ(hp.corners[2].y, 50.0f);
 
-  const UIDrawItem& icon = list.items[4];
+  const UIDrawItem& icon = list[4];
   EXPECT_TRUE(icon.clipped);
   EXPECT_EQ(icon.clip, (UIRect{-20, -20, 20, 20}));
 
-  const UIDrawItem& text = list.items[2];
+  const UIDrawItem& text = list[2];
   ASSERT_NE(text.lines, nullptr);
   ASSERT_EQ(text.lines->size(), 2u);
   EXPECT_EQ((*text.lines)[0][0].text, "Bandit");
@@ -126,13 +125,13 @@ TEST_F(DrawListTest, OrderAlphaClipAndText) {
   EXPECT_EQ(text.alignment, TextAlignment::Center);
   EXPECT_FLOAT_EQ(text.verticalPlacement, 1.0f);
 
-  EXPECT_EQ(list.items[0].kind, UIDrawItem::Kind::Texture);
-  EXPECT_NEAR(list.items[0].color.r, 100 / 255.0f, 1e-6f);
+  EXPECT_EQ(list[0].kind, UIDrawItem::Kind::Texture);
+  EXPECT_NEAR(list[0].color.r, 100 / 255.0f, 1e-6f);
 
   // A disabled panel hides everything beneath it.
   frontPanel->enabled = false;
   UI::BuildDrawList(list);
-  EXPECT_EQ(list.items.size(), 4u);
+  EXPECT_EQ(list.size(), 4u);
 }
 
 TEST_F(DrawListTest, WidgetsOutsideAnActiveRootAreNotDrawn) {
@@ -140,13 +139,13 @@ TEST_F(DrawListTest, WidgetsOutsideAnActiveRootAreNotDrawn) {
   loose->AddComponent<Sprite>()->spriteName = "loose";
   Sprite* inside = GameObject::Create("inside", root->transform())->AddComponent<Sprite>();
   inside->spriteName = "inside";
-  UIDrawList list;
+  std::vector<UIDrawItem> list;
   UI::BuildDrawList(list);
-  ASSERT_EQ(list.items.size(), 1u);
-  EXPECT_EQ(list.items[0].name, "inside");
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0].name, "inside");
   root->SetActive(false);
   UI::BuildDrawList(list);
-  EXPECT_TRUE(list.items.empty());
+  EXPECT_TRUE(list.empty());
 }
 
 TEST_F(DrawListTest, LayoutMatchesTheTransforms) {

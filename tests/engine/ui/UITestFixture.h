@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventListener.h"
@@ -25,13 +26,18 @@ class UITest : public ::testing::Test {
     Engine::Init(1);
     // In case the engine's module list does not register it; a second registration is ignored.
     Engine::AddHook(Engine::Hook::UiAnimate, &UI::Update);
-    UIRoot::SetScreenSize(960, 480);
+    savedWidth_ = Screen::width;
+    savedHeight_ = Screen::height;
+    Screen::width = 960;
+    Screen::height = 480;
     root = GameObject::Create("UI Root");
     root->AddComponent<UIRoot>();
   }
   void TearDown() override {
     Engine::Shutdown();
     Input::Reset();
+    Screen::width = savedWidth_;
+    Screen::height = savedHeight_;
   }
 
   void Frames(int n = 1) {
@@ -68,6 +74,10 @@ class UITest : public ::testing::Test {
   static GameObject* HitAt(Vector2 ui) { return UI::HitTest(UIRoot::UIToScreen(ui)); }
 
   GameObject* root = nullptr;
+
+ private:
+  int savedWidth_ = 0;
+  int savedHeight_ = 0;
 };
 
 }  // namespace engine::testing

@@ -16,7 +16,9 @@ enum class ScrollMovement : int32_t { Horizontal, Vertical, Both };
 // clipping panel on its object, else the widget on its object. Drags on the view or on
 // anything beneath it move the content within the extent of the widgets under it. The
 // scroll bars follow the content, and setting a bar's value moves the content (value 0:
-// left or top edges aligned, 1: right or bottom edges aligned) at the next UI update.
+// left or top edges aligned, 1: right or bottom edges aligned) at the next UI update;
+// from its first UI update the content stands where its bars say. Content no larger than
+// the view does not move.
 class ScrollView : public Behaviour {
  public:
   ScrollMovement movement = ScrollMovement::Horizontal;

@@ -31,6 +31,4 @@ void Component::SetEnabledValue(bool value) {
   detail::World::Get().SetEnabled(this, value);
 }
 
-Behaviour::~Behaviour() = default;
-
 }  // namespace engine

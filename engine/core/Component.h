@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 
 namespace engine {
 
@@ -14,6 +16,7 @@ class GameObject;
 class Transform;
 
 namespace detail {
+class Scheduler;
 class World;
 using Cloner = Component* (*)(const Component& source, GameObject& target);
 }  // namespace detail
@@ -67,6 +70,7 @@ class Component : public Object {
   bool enabledValue() const { return enabledValue_; }
 
  private:
+  friend class detail::Scheduler;
   friend class detail::World;
   friend class GameObject;
 
@@ -74,6 +78,7 @@ class Component : public Object {
   detail::Cloner cloner_ = nullptr;
   uint64_t sequence_ = 0;
   int executionOrder_ = 0;
+  int routineCount_ = 0;
   bool enabledValue_ = true;
   bool isTransform_ = false;
   bool awoken_ = false;
@@ -103,9 +108,25 @@ class Behaviour : public Component {
   };
 
   Behaviour() = default;
-  ~Behaviour() override;
 
   EnabledFlag enabled{this};
+
+  // Calls fn after delay seconds of scaled time (then every rate seconds when repeating).
+  // Calls go on while the object is inactive and end with the behaviour.
+  void Invoke(std::string_view name, float delay, std::function<void()> fn);
+  void InvokeRepeating(std::string_view name, float delay, float rate, std::function<void()> fn);
+  void CancelInvoke(std::string_view name);
+  void CancelInvoke();
+  bool IsInvoking(std::string_view name) const;
+  bool IsInvoking() const;
+
+  // Runs the routine up to its first wait, then once per frame when its wait is over.
+  // Routines stop when the object is deactivated or destroyed (not when the behaviour is disabled).
+  Coroutine StartCoroutine(Routine routine);
+  Coroutine StartCoroutine(std::string_view name, Routine routine);
+  void StopCoroutine(std::string_view name);
+  void StopCoroutine(Coroutine routine);
+  void StopAllCoroutines();
 
  protected:
   Behaviour(const Behaviour& o) : Component(o) {}

@@ -4,6 +4,9 @@
 #include <array>
 #include <vector>
 
+#include "engine/core/Application.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
@@ -12,9 +15,8 @@ namespace {
 
 struct EngineState {
   std::array<std::vector<Engine::HookFn>, static_cast<size_t>(Engine::Hook::Count)> hooks;
-  double time = 0.0;
-  double unscaledTime = 0.0;
   double fixedAccumulator = 0.0;
+  double unscaledTime = 0.0;
   uint32_t seed = 0;
 };
 
@@ -43,12 +45,16 @@ void ResetTime() {
 }  // namespace
 
 void Engine::Init(uint32_t seed) {
+  SceneManager::Reset();
   detail::World::Get().Reset();
+  detail::Scheduler::Get().Reset();
   EngineState& s = State();
   for (auto& list : s.hooks) list.clear();
-  s.time = s.unscaledTime = s.fixedAccumulator = 0.0;
+  s.fixedAccumulator = 0.0;
+  s.unscaledTime = 0.0;
   s.seed = seed;
   ResetTime();
+  Application::Reset(true);
   RegisterEngineModules();
   RunHooks(Hook::Init);
 }
@@ -56,41 +62,49 @@ void Engine::Init(uint32_t seed) {
 void Engine::RunFrame(float dt) {
   EngineState& s = State();
   detail::World& world = detail::World::Get();
-  const float unscaled = std::clamp(dt, 0.0f, Time::maximumDeltaTime);
+  detail::Scheduler& scheduler = detail::Scheduler::Get();
+  const float real = dt >= 0.0f ? dt : 0.0f;  // NaN too
+  const float unscaled = std::min(real, Time::maximumDeltaTime);
   const float scale = std::max(Time::timeScale, 0.0f);
   const float scaled = unscaled * scale;
   ++Time::frameCount;
   Time::unscaledDeltaTime = unscaled;
   Time::deltaTime = scaled;
+  scheduler.realtime += real;
   s.unscaledTime += unscaled;
-  s.time += scaled;
+  scheduler.time += scaled;
   Time::unscaledTime = static_cast<float>(s.unscaledTime);
-  Time::realtimeSinceStartup = Time::unscaledTime;
-  Time::time = static_cast<float>(s.time);
+  Time::realtimeSinceStartup = static_cast<float>(scheduler.realtime);
+  Time::time = static_cast<float>(scheduler.time);
 
+  Application::DeliverEvents();
   RunHooks(Hook::Input);
+  SceneManager::ProcessPendingLoad();
   world.RunStarts();
 
   s.fixedAccumulator += scaled;
   const float fixedDt = Time::fixedDeltaTime;
   if (fixedDt > 0.0f) {
-    // Catch up at most as many steps as the longest frame needs.
-    int steps = static_cast<int>(Time::maximumDeltaTime / fixedDt) + 1;
-    while (s.fixedAccumulator >= fixedDt && steps-- > 0) {
+    // At most as many steps as the longest frame needs; a longer backlog is dropped.
+    const int maxSteps = static_cast<int>(Time::maximumDeltaTime / fixedDt) + 1;
+    for (int step = 0; step < maxSteps && s.fixedAccumulator >= fixedDt; ++step) {
       s.fixedAccumulator -= fixedDt;
       Time::fixedTime += fixedDt;
       Time::deltaTime = fixedDt;
       world.RunFixedUpdates();
       RunHooks(Hook::FixedStep);
     }
-    if (steps <= 0) s.fixedAccumulator = 0.0;
+    if (s.fixedAccumulator >= fixedDt) s.fixedAccumulator = 0.0;
     Time::deltaTime = scaled;
   }
 
   world.RunUpdates();
+  scheduler.RunInvokes();
+  scheduler.RunRoutines();
   RunHooks(Hook::UiAnimate);
   world.RunLateUpdates();
   RunHooks(Hook::Draw);
+  scheduler.RunEndOfFrameRoutines();
   world.ProcessDestroys();
   RunHooks(Hook::EndOfFrame);
 }
@@ -98,8 +112,11 @@ void Engine::RunFrame(float dt) {
 void Engine::Shutdown() {
   detail::World& world = detail::World::Get();
   world.ForEachAwokenActive([](Component* c) { c->OnApplicationQuit(); });
+  SceneManager::Reset();
   world.Reset();
+  detail::Scheduler::Get().Reset();
   RunHooks(Hook::Shutdown);
+  Application::Reset(false);
 }
 
 void Engine::AddHook(Hook hook, HookFn fn) {
@@ -113,6 +130,12 @@ void Engine::RemoveHook(Hook hook, HookFn fn) {
 
 uint32_t Engine::seed() {
   return State().seed;
+}
+
+int Engine::objectCount() {
+  const auto& objects = detail::World::Get().objects;
+  return static_cast<int>(
+      std::count_if(objects.begin(), objects.end(), [](const GameObject* go) { return go != nullptr; }));
 }
 
 }  // namespace engine

@@ -22,6 +22,8 @@ class World {
   std::vector<Component*> running;
   // While set, new components wait here for Awake instead of waking at once.
   std::vector<Component*>* awakeSink = nullptr;
+  // Components of a scene being built in the background, waiting to wake.
+  std::vector<Component*>* stagedWaiting = nullptr;
 
   // Scene handle that new root objects join; a scene being built in the background
   // is staged (hidden from finding) until it becomes active.
@@ -95,6 +97,7 @@ class World {
   std::vector<RefBase> destroyQueue_;
   std::vector<RefBase> destroyBatch_;
   std::vector<GameObject*> subtree_;
+  std::vector<bool> wasActive_;
   std::vector<int> buildIndexByHandle_{-1, -1};
   uint64_t nextSequence_ = 1;
   bool pendingStartDirty_ = false;

@@ -10,7 +10,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/platform/headless/HeadlessBackend.h"
+#include "engine/store/PlayerPrefs.h"
 #include "foundation/DataAssets.h"
 #include "scenes/GameScenes.h"
 
@@ -132,6 +134,11 @@ int main(int argc, char** argv) {
 
   RegisterGameScenes();
   engine::Engine::Init(o.seed);
+  engine::PlayerPrefs::Open(engine::DataDir::Get());
+  if (!o.input.empty() && !engine::Input::LoadScript(o.input)) {
+    engine::Engine::Shutdown();
+    return 2;
+  }
   engine::SceneManager::LoadScene(o.scene);
   const int frames = engine::HeadlessBackend::Run(o.frames);
   const engine::Scene scene = engine::SceneManager::GetActiveScene();

@@ -14,6 +14,7 @@
 #include "engine/platform/headless/HeadlessBackend.h"
 #include "engine/store/PlayerPrefs.h"
 #include "foundation/DataAssets.h"
+#include "foundation/GlobalInf.h"
 #include "scenes/GameScenes.h"
 
 namespace {
@@ -134,6 +135,7 @@ int main(int argc, char** argv) {
 
   RegisterGameScenes();
   engine::Engine::Init(o.seed);
+  GlobalInf::InitScreen();
   engine::PlayerPrefs::Open(engine::DataDir::Get());
   if (!o.input.empty() && !engine::Input::LoadScript(o.input)) {
     engine::Engine::Shutdown();

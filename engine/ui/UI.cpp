@@ -12,7 +12,6 @@
 #include "engine/ui/EventListener.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Panel.h"
-#include "engine/ui/ProgressBar.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/UIRegistry.h"
@@ -149,7 +148,7 @@ void LayOut(bool touchOnly, std::vector<Placed>& out) {
 }
 
 bool Touchable(const detail::UINode& n) {
-  return Live(n.listener) || Live(n.scrollView) || (Live(n.bar) && n.bar->takesTouches());
+  return Live(n.listener) || Live(n.scrollView);
 }
 
 // The topmost touchable placed widget at a UI point, or null.
@@ -220,11 +219,10 @@ ScrollView* ViewOf(GameObject* go) {
   return nullptr;
 }
 
-// The object's UI parts, copied: handlers may grow the registry and move its entries.
-// (Components die only at the end of the frame, so the pointers hold meanwhile.)
-detail::UINode PartsOf(const GameObject* go) {
+// The object's live listener, or null.
+EventListener* ListenerOf(const GameObject* go) {
   const detail::UINode* n = detail::UIRegistry::Get().Find(go);
-  return n ? *n : detail::UINode();
+  return n && Live(n->listener) ? n->listener : nullptr;
 }
 
 void Begin(const Touch& touch) {
@@ -234,10 +232,8 @@ void Begin(const Touch& touch) {
   if (!go) return;
   Press press{touch.fingerId, go, ViewOf(go)};
   s.presses.push_back(press);
-  const detail::UINode n = PartsOf(go);
   if (press.view) press.view->PressChanged(true);
-  if (Live(n.bar) && n.bar->takesTouches()) n.bar->OnTouchPress(UIRoot::ScreenToUI(touch.position));
-  if (Live(n.listener)) n.listener->onPress(go, true);
+  if (EventListener* l = ListenerOf(go)) l->onPress(go, true);
 }
 
 void Move(Press& press, const Touch& touch) {
@@ -248,22 +244,19 @@ void Move(Press& press, const Touch& touch) {
   if (press.view && press.view->isActiveAndEnabled() && press.view->Scroll(touch.deltaPosition / ppu)) {
     press.scrolled = true;
   }
-  const detail::UINode n = PartsOf(go);
-  if (Live(n.bar) && n.bar->takesTouches())
-    n.bar->OnTouchDrag(UIRoot::ScreenToUI(touch.position), touch.deltaPosition / ppu);
-  if (Live(n.listener)) n.listener->onDrag(go, touch.deltaPosition);
+  if (EventListener* l = ListenerOf(go)) l->onDrag(go, touch.deltaPosition);
 }
 
 void End(const Press& press, const Touch* touch) {
   if (press.view) press.view->PressChanged(false);
   GameObject* go = press.target;
   if (!go) return;
-  if (EventListener* l = PartsOf(go).listener; Live(l)) l->onPress(go, false);
+  if (EventListener* l = ListenerOf(go)) l->onPress(go, false);
   const bool lifted = touch && touch->phase == TouchPhase::Ended;
   if (!lifted || (press.scrolled && press.moved > UI::kClickSlop)) return;
   // Handlers above may have changed the scene: look again.
   if (HitAt(touch->position) != go) return;
-  if (EventListener* l = PartsOf(go).listener; Live(l)) l->onClick(go);
+  if (EventListener* l = ListenerOf(go)) l->onClick(go);
 }
 
 void DispatchTouches() {

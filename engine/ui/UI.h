@@ -24,9 +24,8 @@ class UI {
   static void BuildDrawList(std::vector<UIDrawItem>& out);
 
   // The object whose widget would take a tap at this screen point (pixels from the
-  // bottom-left): the topmost by depth among widgets with a listener, slider, scroll bar
-  // or scroll view, skipping transparent ones (alpha 0 here or through a parent) and
-  // clipped-away parts. Null when none.
+  // bottom-left): the topmost by depth among widgets with a listener or a scroll view, skipping transparent
+  // ones (alpha 0 here or through a parent) and clipped-away parts. Null when none.
   static GameObject* HitTest(Vector2 screenPixels);
 
   // The map from an object's units to UI units (identity at a UI root).

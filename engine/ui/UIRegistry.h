@@ -12,7 +12,6 @@ class Animation;
 class EventListener;
 class GameObject;
 class Panel;
-class ProgressBar;
 class ScrollView;
 class Transform;
 class Tweener;
@@ -26,11 +25,10 @@ struct UINode {
   Widget* widget = nullptr;
   Panel* panel = nullptr;
   EventListener* listener = nullptr;
-  ProgressBar* bar = nullptr;
   ScrollView* scrollView = nullptr;
   UIRoot* root = nullptr;
 
-  bool empty() const { return !widget && !panel && !listener && !bar && !scrollView && !root; }
+  bool empty() const { return !widget && !panel && !listener && !scrollView && !root; }
 };
 
 // UI nodes by object: an open-addressing table (linear probing), compact enough for the

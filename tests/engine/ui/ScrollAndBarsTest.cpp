@@ -137,20 +137,18 @@ TEST_F(BarTest, ValueClampedAndNotifiedOnlyOnChange) {
   EXPECT_EQ(changes, 4);
 }
 
-TEST_F(BarTest, SliderFollowsTheFinger) {
+TEST_F(BarTest, SliderThumbStandsAtTheValue) {
   GameObject* go = MakeWidget("slider", {100, 0}, {200, 20});
   Slider* slider = go->AddComponent<Slider>();
   GameObject* thumb = GameObject::Create("thumb", go->transform());
   slider->thumb = thumb->transform();
-  Finger(0, TouchPhase::Began, {50, 0});  // a quarter along
-  Frames();
-  EXPECT_FLOAT_EQ(slider->value(), 0.25f);
+  slider->SetValue(0.25f);
   EXPECT_FLOAT_EQ(thumb->transform()->localPosition().x, -50.0f);
-  Finger(0, TouchPhase::Moved, {500, 0});  // past its end
-  Frames();
-  EXPECT_FLOAT_EQ(slider->value(), 1.0f);
-  Finger(0, TouchPhase::Ended, {500, 0});
-  Frames();
+  slider->vertical = true;
+  slider->SetValue(1.0f);
+  EXPECT_FLOAT_EQ(thumb->transform()->localPosition().y, 10.0f);
+  // Bars take no taps: they only show values.
+  EXPECT_EQ(HitAt({100, 0}), nullptr);
 }
 
 }  // namespace

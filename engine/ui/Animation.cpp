@@ -104,13 +104,14 @@ void Animation::OnDestroy() {
   detail::UIRegistry::Remove(detail::UIRegistry::Get().animations, this);
 }
 
-void Animation::Step(float deltaTime) {
+void Animation::Step(float deltaTime, float unscaledDeltaTime) {
   if (!isActiveAndEnabled()) return;
+  const float dt = ignoreTimeScale ? unscaledDeltaTime : deltaTime;
   for (size_t i = 0; i < clips_.size(); ++i) {
     Entry& e = clips_[i];
     AnimationState& s = e.state;
     if (!s.playing) continue;
-    s.time += s.speed * deltaTime;
+    s.time += s.speed * dt;
     const bool atEnd = s.speed > 0.0f && s.time >= e.clip.length;
     const bool atStart = s.speed < 0.0f && s.time <= 0.0f;
     s.time = std::clamp(s.time, 0.0f, e.clip.length);

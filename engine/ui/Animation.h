@@ -38,12 +38,13 @@ struct AnimationState {
 
 // Named clips on an object. Play starts a clip from its state's time at its state's
 // speed (set both first to play backward from the end: time = length, speed = -1); it
-// runs on scaled time until it reaches its end (or its start when backward), leaves the
-// properties there and stops with its time back at 0. With `playAutomatically` the first
-// clip plays from its start whenever the object is enabled.
+// runs on scaled time (unscaled with `ignoreTimeScale`) until it reaches its end (or its start when
+// backward), leaves the properties there and stops with its time back at 0. With `playAutomatically` the
+// first clip plays from its start whenever the object is enabled.
 class Animation : public Behaviour {
  public:
   bool playAutomatically = false;
+  bool ignoreTimeScale = false;
 
   void AddClip(AnimationClip clip);
   const AnimationClip* GetClip(std::string_view name) const;
@@ -63,7 +64,7 @@ class Animation : public Behaviour {
   void OnDestroy() override;
 
   // The UI update advances the playing clip.
-  void Step(float deltaTime);
+  void Step(float deltaTime, float unscaledDeltaTime);
 
  private:
   struct Entry {

@@ -349,7 +349,7 @@ void UI::Update() {
     r.tweens[i]->Step(Time::deltaTime, Time::unscaledDeltaTime);
   }
   for (size_t i = 0, n = r.animations.size(); i < n && i < r.animations.size(); ++i) {
-    r.animations[i]->Step(Time::deltaTime);
+    r.animations[i]->Step(Time::deltaTime, Time::unscaledDeltaTime);
   }
 }
 

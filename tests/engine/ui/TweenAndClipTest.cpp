@@ -214,10 +214,13 @@ TEST_F(ClipTest, StopMissingClipsAndAutomaticPlay) {
   EXPECT_NEAR(Scale(), 0.1f, 1e-5f);
   EXPECT_TRUE(anim->isPlaying());
 
-  // Time stopped: the clip waits.
+  // Time stopped: the clip waits, unless it runs on unscaled time.
   Time::timeScale = 0;
   Frames(30);
   EXPECT_NEAR(Scale(), 0.1f, 1e-5f);
+  anim->ignoreTimeScale = true;
+  Frames(9);
+  EXPECT_NEAR(Scale(), 0.55f, 1e-4f);
   Time::timeScale = 1;
 }
 

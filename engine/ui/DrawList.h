@@ -20,8 +20,11 @@ struct UIDrawItem {
   enum class Kind : int32_t { Sprite, Texture, Text };
 
   Kind kind = Kind::Sprite;
-  // The widget's rectangle as placed on screen: bottom-left, top-left, top-right,
-  // bottom-right (rotation and scale already applied).
+  // The widget's rectangle in its own units and the map from them to UI units.
+  UIRect rect;
+  Affine2D toUI;
+  // The rectangle as placed on screen: bottom-left, top-left, top-right, bottom-right
+  // (rotation and scale already applied).
   std::array<Vector2, 4> corners{};
   // Sprite: the atlas sprite's name; Texture: the texture's name. Valid until the widget changes.
   std::string_view name;

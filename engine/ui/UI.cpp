@@ -373,6 +373,8 @@ void UI::BuildDrawList(std::vector<UIDrawItem>& out) {
     const Placed& p = s.placed[static_cast<size_t>(k.order)];
     UIDrawItem& item = out.emplace_back();
     const UIRect r = p.widget->localRect();
+    item.rect = r;
+    item.toUI = p.map;
     item.corners = {p.map.Apply({r.xMin, r.yMin}), p.map.Apply({r.xMin, r.yMax}),
                     p.map.Apply({r.xMax, r.yMax}), p.map.Apply({r.xMax, r.yMin})};
     item.color = p.widget->color;

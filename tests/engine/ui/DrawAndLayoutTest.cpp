@@ -109,6 +109,8 @@ TEST_F(DrawListTest, OrderAlphaClipAndText) {
   EXPECT_FALSE(hp.clipped);
   EXPECT_FLOAT_EQ(hp.corners[0].x, -50.0f);
   EXPECT_FLOAT_EQ(hp.corners[2].y, 50.0f);
+  EXPECT_EQ(hp.rect, (UIRect{-50, -50, 50, 50}));
+  EXPECT_FLOAT_EQ(hp.toUI.Apply({10, 20}).y, 20.0f);
 
   const UIDrawItem& icon = list[4];
   EXPECT_TRUE(icon.clipped);

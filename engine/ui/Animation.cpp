@@ -13,6 +13,7 @@ namespace engine {
 
 void Animation::AddClip(AnimationClip clip) {
   Entry e{std::move(clip), {}};
+  e.clip.length = std::max(e.clip.length, 0.0f);
   e.state.name = e.clip.name;
   e.state.length = e.clip.length;
   if (Entry* old = Find(e.clip.name)) {

@@ -25,9 +25,13 @@ std::filesystem::path DataDir::Default() {
   return std::filesystem::current_path() / "tidewing-data";
 }
 
-const std::filesystem::path& DataDir::Get() { return Current(); }
+const std::filesystem::path& DataDir::Get() {
+  return Current();
+}
 
-void DataDir::Set(const std::filesystem::path& dir) { Current() = dir; }
+void DataDir::Set(const std::filesystem::path& dir) {
+  Current() = dir;
+}
 
 bool DataDir::Ensure() {
   std::error_code ec;

@@ -24,9 +24,15 @@ void WriteStderr(LogLevel level, std::string_view message) {
 
 }  // namespace
 
-void Debug::Log(std::string_view message) { Write(LogLevel::Info, message); }
-void Debug::LogWarning(std::string_view message) { Write(LogLevel::Warning, message); }
-void Debug::LogError(std::string_view message) { Write(LogLevel::Error, message); }
+void Debug::Log(std::string_view message) {
+  Write(LogLevel::Info, message);
+}
+void Debug::LogWarning(std::string_view message) {
+  Write(LogLevel::Warning, message);
+}
+void Debug::LogError(std::string_view message) {
+  Write(LogLevel::Error, message);
+}
 
 void Debug::Write(LogLevel level, std::string_view message) {
   std::lock_guard lock(SinkMutex());
@@ -49,6 +55,8 @@ LogCapture::LogCapture() {
   });
 }
 
-LogCapture::~LogCapture() { Debug::SetSink(std::move(previous_)); }
+LogCapture::~LogCapture() {
+  Debug::SetSink(std::move(previous_));
+}
 
 }  // namespace engine

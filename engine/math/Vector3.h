@@ -65,7 +65,8 @@ struct Vector3 {
     const Vector3 d(target.x - current.x, target.y - current.y, target.z - current.z);
     const float dist = d.magnitude();
     if (dist <= maxDelta || dist == 0.0f) return target;
-    return {current.x + d.x / dist * maxDelta, current.y + d.y / dist * maxDelta, current.z + d.z / dist * maxDelta};
+    return {current.x + d.x / dist * maxDelta, current.y + d.y / dist * maxDelta,
+            current.z + d.z / dist * maxDelta};
   }
   static Vector3 Project(Vector3 v, Vector3 onNormal) {
     const float sq = onNormal.sqrMagnitude();
@@ -91,14 +92,36 @@ struct Vector3 {
   constexpr Vector3 operator-() const { return {-x, -y, -z}; }
   constexpr Vector3 operator*(float s) const { return {x * s, y * s, z * s}; }
   constexpr Vector3 operator/(float s) const { return {x / s, y / s, z / s}; }
-  constexpr Vector3& operator+=(Vector3 o) { x += o.x; y += o.y; z += o.z; return *this; }
-  constexpr Vector3& operator-=(Vector3 o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
-  constexpr Vector3& operator*=(float s) { x *= s; y *= s; z *= s; return *this; }
-  constexpr Vector3& operator/=(float s) { x /= s; y /= s; z /= s; return *this; }
+  constexpr Vector3& operator+=(Vector3 o) {
+    x += o.x;
+    y += o.y;
+    z += o.z;
+    return *this;
+  }
+  constexpr Vector3& operator-=(Vector3 o) {
+    x -= o.x;
+    y -= o.y;
+    z -= o.z;
+    return *this;
+  }
+  constexpr Vector3& operator*=(float s) {
+    x *= s;
+    y *= s;
+    z *= s;
+    return *this;
+  }
+  constexpr Vector3& operator/=(float s) {
+    x /= s;
+    y /= s;
+    z /= s;
+    return *this;
+  }
   // Equal when closer than 1e-5, as the engine compares vectors.
   constexpr bool operator==(Vector3 o) const { return (*this - o).sqrMagnitude() < 1e-10f; }
 };
 
-constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }
+constexpr Vector3 operator*(float s, Vector3 v) {
+  return v * s;
+}
 
 }  // namespace engine

@@ -8,14 +8,14 @@
 
 namespace {
 
-using engine::Rgba8;
+using engine::Color32;
 using engine::SpriteAtlas;
 namespace P = engine::SpritePainters;
 
-constexpr Rgba8 kRed{226, 52, 44, 255}, kOrange{240, 150, 40, 255}, kYellow{250, 214, 60, 255};
-constexpr Rgba8 kGreen{70, 190, 80, 255}, kBlue{60, 130, 220, 255}, kGrey{130, 134, 140, 255};
-constexpr Rgba8 kWhite{255, 255, 255, 255}, kEdge{24, 32, 48, 255}, kNavy{28, 44, 78, 230};
-constexpr Rgba8 kGold{236, 190, 60, 255}, kCyan{80, 210, 240, 255};
+constexpr Color32 kRed{226, 52, 44, 255}, kOrange{240, 150, 40, 255}, kYellow{250, 214, 60, 255};
+constexpr Color32 kGreen{70, 190, 80, 255}, kBlue{60, 130, 220, 255}, kGrey{130, 134, 140, 255};
+constexpr Color32 kWhite{255, 255, 255, 255}, kEdge{24, 32, 48, 255}, kNavy{28, 44, 78, 230};
+constexpr Color32 kGold{236, 190, 60, 255}, kCyan{80, 210, 240, 255};
 
 // The number after `prefix` when the rest of the name is only digits.
 bool NumberAfter(std::string_view name, std::string_view prefix, int& number) {
@@ -25,8 +25,8 @@ bool NumberAfter(std::string_view name, std::string_view prefix, int& number) {
   return ec == std::errc() && end == digits.data() + digits.size();
 }
 
-Rgba8 PieceColor(int id) {
-  static constexpr Rgba8 kColors[] = {
+Color32 PieceColor(int id) {
+  static constexpr Color32 kColors[] = {
       {70, 150, 230, 255}, {230, 120, 60, 255}, {90, 180, 90, 255}, {190, 80, 200, 255}, {220, 190, 60, 255}};
   return kColors[id % 5];
 }

@@ -9,9 +9,9 @@ namespace engine {
 Canvas::Canvas(Image& image, int x, int y, int width, int height)
     : image_(image), x_(x), y_(y), width_(width), height_(height) {}
 
-void Canvas::Blend(int x, int y, Rgba8 color, float coverage) {
+void Canvas::Blend(int x, int y, Color32 color, float coverage) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_ || coverage <= 0.0f) return;
-  Rgba8& dst = image_.at(x_ + x, y_ + y);
+  Color32& dst = image_.at(x_ + x, y_ + y);
   const float sa = static_cast<float>(color.a) / 255.0f * coverage;
   const float da = static_cast<float>(dst.a) / 255.0f;
   const float oa = sa + da * (1.0f - sa);
@@ -25,18 +25,18 @@ void Canvas::Blend(int x, int y, Rgba8 color, float coverage) {
 }
 
 void Canvas::Paint(float x0, float y0, float x1, float y1, const std::function<bool(float, float)>& inside,
-                   Rgba8 color) {
+                   Color32 color) {
   Paint(x0, y0, x1, y1, inside, [color](float) { return color; });
 }
 
 void Canvas::Paint(float x0, float y0, float x1, float y1, const std::function<bool(float, float)>& inside,
-                   const std::function<Rgba8(float)>& rowColor) {
+                   const std::function<Color32(float)>& rowColor) {
   const int ix0 = std::max(0, static_cast<int>(std::floor(x0)));
   const int iy0 = std::max(0, static_cast<int>(std::floor(y0)));
   const int ix1 = std::min(width_, static_cast<int>(std::ceil(x1)));
   const int iy1 = std::min(height_, static_cast<int>(std::ceil(y1)));
   for (int y = iy0; y < iy1; ++y) {
-    const Rgba8 color = rowColor(static_cast<float>(y) + 0.5f);
+    const Color32 color = rowColor(static_cast<float>(y) + 0.5f);
     for (int x = ix0; x < ix1; ++x) {
       int hits = 0;
       for (int sy = 0; sy < 4; ++sy) {
@@ -52,13 +52,13 @@ void Canvas::Paint(float x0, float y0, float x1, float y1, const std::function<b
   }
 }
 
-void Canvas::Clear(Rgba8 color) {
+void Canvas::Clear(Color32 color) {
   for (int y = 0; y < height_; ++y) {
     for (int x = 0; x < width_; ++x) image_.at(x_ + x, y_ + y) = color;
   }
 }
 
-void Canvas::FillRect(float x0, float y0, float x1, float y1, Rgba8 color) {
+void Canvas::FillRect(float x0, float y0, float x1, float y1, Color32 color) {
   Paint(
       x0, y0, x1, y1, [&](float x, float y) { return x >= x0 && x < x1 && y >= y0 && y < y1; }, color);
 }
@@ -85,7 +85,7 @@ bool InPolygon(const std::vector<Vector2>& points, float x, float y) {
 
 }  // namespace
 
-void Canvas::FillRoundRect(float x0, float y0, float x1, float y1, float radius, Rgba8 color) {
+void Canvas::FillRoundRect(float x0, float y0, float x1, float y1, float radius, Color32 color) {
   radius = std::min({radius, (x1 - x0) * 0.5f, (y1 - y0) * 0.5f});
   Paint(
       x0, y0, x1, y1,
@@ -93,7 +93,7 @@ void Canvas::FillRoundRect(float x0, float y0, float x1, float y1, float radius,
 }
 
 void Canvas::StrokeRoundRect(float x0, float y0, float x1, float y1, float radius, float thickness,
-                             Rgba8 color) {
+                             Color32 color) {
   radius = std::min({radius, (x1 - x0) * 0.5f, (y1 - y0) * 0.5f});
   Paint(
       x0, y0, x1, y1,
@@ -104,13 +104,13 @@ void Canvas::StrokeRoundRect(float x0, float y0, float x1, float y1, float radiu
       color);
 }
 
-void Canvas::FillCircle(float cx, float cy, float radius, Rgba8 color) {
+void Canvas::FillCircle(float cx, float cy, float radius, Color32 color) {
   Paint(
       cx - radius, cy - radius, cx + radius, cy + radius,
       [&](float x, float y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= radius * radius; }, color);
 }
 
-void Canvas::StrokeCircle(float cx, float cy, float radius, float thickness, Rgba8 color) {
+void Canvas::StrokeCircle(float cx, float cy, float radius, float thickness, Color32 color) {
   const float inner = std::max(0.0f, radius - thickness);
   Paint(
       cx - radius, cy - radius, cx + radius, cy + radius,
@@ -121,7 +121,7 @@ void Canvas::StrokeCircle(float cx, float cy, float radius, float thickness, Rgb
       color);
 }
 
-void Canvas::FillPolygon(const std::vector<Vector2>& points, Rgba8 color) {
+void Canvas::FillPolygon(const std::vector<Vector2>& points, Color32 color) {
   if (points.size() < 3) return;
   float x0 = points[0].x, y0 = points[0].y, x1 = x0, y1 = y0;
   for (const Vector2& p : points) {
@@ -134,7 +134,7 @@ void Canvas::FillPolygon(const std::vector<Vector2>& points, Rgba8 color) {
       x0, y0, x1, y1, [&](float x, float y) { return InPolygon(points, x, y); }, color);
 }
 
-void Canvas::StrokeLine(Vector2 a, Vector2 b, float thickness, Rgba8 color) {
+void Canvas::StrokeLine(Vector2 a, Vector2 b, float thickness, Color32 color) {
   const Vector2 d = b - a;
   const float len2 = std::max(d.sqrMagnitude(), 1e-6f);
   const float r = thickness * 0.5f;
@@ -148,7 +148,7 @@ void Canvas::StrokeLine(Vector2 a, Vector2 b, float thickness, Rgba8 color) {
       color);
 }
 
-void Canvas::FillStar(float cx, float cy, float outer, float inner, int points, Rgba8 color, bool half) {
+void Canvas::FillStar(float cx, float cy, float outer, float inner, int points, Color32 color, bool half) {
   std::vector<Vector2> poly;
   for (int i = 0; i < points * 2; ++i) {
     const float a = std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(points) -
@@ -165,8 +165,8 @@ void Canvas::FillStar(float cx, float cy, float outer, float inner, int points, 
       [&](float x, float y) { return x <= cx && InPolygon(poly, x, y); }, color);
 }
 
-void Canvas::FillRoundRectGradient(float x0, float y0, float x1, float y1, float radius, Rgba8 top,
-                                   Rgba8 bottom) {
+void Canvas::FillRoundRectGradient(float x0, float y0, float x1, float y1, float radius, Color32 top,
+                                   Color32 bottom) {
   radius = std::min({radius, (x1 - x0) * 0.5f, (y1 - y0) * 0.5f});
   Paint(
       x0, y0, x1, y1,
@@ -176,7 +176,8 @@ void Canvas::FillRoundRectGradient(float x0, float y0, float x1, float y1, float
         auto mix = [t](uint8_t a, uint8_t b) {
           return static_cast<uint8_t>(std::lround(static_cast<float>(a) + (static_cast<float>(b) - a) * t));
         };
-        return Rgba8{mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b), mix(top.a, bottom.a)};
+        return Color32{mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b),
+                       mix(top.a, bottom.a)};
       });
 }
 

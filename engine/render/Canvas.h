@@ -17,28 +17,29 @@ class Canvas {
   int width() const { return width_; }
   int height() const { return height_; }
 
-  void Clear(Rgba8 color);
-  void FillRect(float x0, float y0, float x1, float y1, Rgba8 color);
-  void FillRoundRect(float x0, float y0, float x1, float y1, float radius, Rgba8 color);
-  void StrokeRoundRect(float x0, float y0, float x1, float y1, float radius, float thickness, Rgba8 color);
-  void FillCircle(float cx, float cy, float radius, Rgba8 color);
-  void StrokeCircle(float cx, float cy, float radius, float thickness, Rgba8 color);
-  void FillPolygon(const std::vector<Vector2>& points, Rgba8 color);
-  void StrokeLine(Vector2 a, Vector2 b, float thickness, Rgba8 color);
+  void Clear(Color32 color);
+  void FillRect(float x0, float y0, float x1, float y1, Color32 color);
+  void FillRoundRect(float x0, float y0, float x1, float y1, float radius, Color32 color);
+  void StrokeRoundRect(float x0, float y0, float x1, float y1, float radius, float thickness, Color32 color);
+  void FillCircle(float cx, float cy, float radius, Color32 color);
+  void StrokeCircle(float cx, float cy, float radius, float thickness, Color32 color);
+  void FillPolygon(const std::vector<Vector2>& points, Color32 color);
+  void StrokeLine(Vector2 a, Vector2 b, float thickness, Color32 color);
   // A star with `points` tips; `half` paints only its left half.
-  void FillStar(float cx, float cy, float outer, float inner, int points, Rgba8 color, bool half = false);
+  void FillStar(float cx, float cy, float outer, float inner, int points, Color32 color, bool half = false);
   // A rounded rectangle shaded from `top` to `bottom`.
-  void FillRoundRectGradient(float x0, float y0, float x1, float y1, float radius, Rgba8 top, Rgba8 bottom);
+  void FillRoundRectGradient(float x0, float y0, float x1, float y1, float radius, Color32 top,
+                             Color32 bottom);
 
   // Paints `color` wherever `inside` holds, 4 x 4 samples a pixel, within the bounds.
   void Paint(float x0, float y0, float x1, float y1, const std::function<bool(float, float)>& inside,
-             Rgba8 color);
+             Color32 color);
   // The same with a colour per pixel row.
   void Paint(float x0, float y0, float x1, float y1, const std::function<bool(float, float)>& inside,
-             const std::function<Rgba8(float)>& rowColor);
+             const std::function<Color32(float)>& rowColor);
 
  private:
-  void Blend(int x, int y, Rgba8 color, float coverage);
+  void Blend(int x, int y, Color32 color, float coverage);
 
   Image& image_;
   int x_, y_, width_, height_;

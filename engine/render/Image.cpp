@@ -5,12 +5,12 @@
 
 namespace engine {
 
-Image::Image(int width, int height, Rgba8 fill)
+Image::Image(int width, int height, Color32 fill)
     : width_(width > 0 ? width : 0),
       height_(height > 0 ? height : 0),
       pixels_(static_cast<size_t>(width_) * height_, fill) {}
 
-void Image::Fill(Rgba8 color) {
+void Image::Fill(Color32 color) {
   std::fill(pixels_.begin(), pixels_.end(), color);
 }
 

@@ -66,14 +66,14 @@ void Mesh::Clear() {
   MarkChanged();
 }
 
-uint32_t Mesh::AddVertex(Vector3 position, Vector3 normal, Rgba8 color) {
+uint32_t Mesh::AddVertex(Vector3 position, Vector3 normal, Color32 color) {
   positions.push_back(position);
   normals.push_back(normal);
   colors.push_back(color);
   return static_cast<uint32_t>(positions.size() - 1);
 }
 
-void Mesh::AddFace(Vector3 a, Vector3 b, Vector3 c, Rgba8 color) {
+void Mesh::AddFace(Vector3 a, Vector3 b, Vector3 c, Color32 color) {
   Vector3 n = Vector3::Cross(b - a, c - a).normalized();
   if (n.sqrMagnitude() == 0.0f) n = Vector3::up();
   const uint32_t i = AddVertex(a, n, color);
@@ -82,7 +82,7 @@ void Mesh::AddFace(Vector3 a, Vector3 b, Vector3 c, Rgba8 color) {
   indices.insert(indices.end(), {i, i + 1, i + 2});
 }
 
-void Mesh::AddFaceOutward(Vector3 a, Vector3 b, Vector3 c, Rgba8 color, Vector3 inside) {
+void Mesh::AddFaceOutward(Vector3 a, Vector3 b, Vector3 c, Color32 color, Vector3 inside) {
   const Vector3 n = Vector3::Cross(b - a, c - a);
   const Vector3 centre = (a + b + c) / 3.0f;
   if (Vector3::Dot(n, centre - inside) < 0.0f) {

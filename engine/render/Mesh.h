@@ -22,7 +22,7 @@ class Mesh {
 
   std::vector<Vector3> positions;
   std::vector<Vector3> normals;
-  std::vector<Rgba8> colors;
+  std::vector<Color32> colors;
   std::vector<Vector2> uvs;  // empty, or one per vertex
   std::vector<uint32_t> indices;
 
@@ -37,11 +37,11 @@ class Mesh {
   void Clear();
 
   // Appends a flat triangle with its own three vertices, the face normal and one colour.
-  void AddFace(Vector3 a, Vector3 b, Vector3 c, Rgba8 color);
+  void AddFace(Vector3 a, Vector3 b, Vector3 c, Color32 color);
   // The same, wound so that the face looks away from `inside`.
-  void AddFaceOutward(Vector3 a, Vector3 b, Vector3 c, Rgba8 color, Vector3 inside);
+  void AddFaceOutward(Vector3 a, Vector3 b, Vector3 c, Color32 color, Vector3 inside);
   // Appends a vertex; returns its index.
-  uint32_t AddVertex(Vector3 position, Vector3 normal, Rgba8 color);
+  uint32_t AddVertex(Vector3 position, Vector3 normal, Color32 color);
   void Append(const Mesh& other);
 
   // Axis-aligned bounds of the positions (zero when empty).

@@ -16,14 +16,14 @@ Vector3 Centre(const Ring& ring) {
   return c / static_cast<float>(ring.size());
 }
 
-void AddSolidFace(Mesh& m, Vector3 a, Vector3 b, Vector3 c, Rgba8 color, Vector3 inside) {
+void AddSolidFace(Mesh& m, Vector3 a, Vector3 b, Vector3 c, Color32 color, Vector3 inside) {
   if (Vector3::Cross(b - a, c - a).sqrMagnitude() < 1e-12f) return;  // degenerate
   m.AddFaceOutward(a, b, c, color, inside);
 }
 
 // A closed solid lofted through rings of equal size (convex cross-sections), both ends
 // capped by a fan from their centre.
-void AddTube(Mesh& m, const std::vector<Ring>& rings, Rgba8 color) {
+void AddTube(Mesh& m, const std::vector<Ring>& rings, Color32 color) {
   const size_t n = rings.front().size();
   for (size_t i = 0; i + 1 < rings.size(); ++i) {
     const Vector3 inside = (Centre(rings[i]) + Centre(rings[i + 1])) * 0.5f;
@@ -57,14 +57,14 @@ Ring Ellipse(float x, float y, float z, float rx, float ry, int sides) {
 struct Station {
   float z, rx, ry;
 };
-void AddLathe(Mesh& m, float x, float y, const std::vector<Station>& stations, int sides, Rgba8 color) {
+void AddLathe(Mesh& m, float x, float y, const std::vector<Station>& stations, int sides, Color32 color) {
   std::vector<Ring> rings;
   for (const Station& s : stations) rings.push_back(Ellipse(x, y, s.z, s.rx, s.ry, sides));
   AddTube(m, rings, color);
 }
 
 // A cylinder standing on the XZ plane.
-void AddColumn(Mesh& m, Vector3 base, float radius, float height, int sides, Rgba8 color) {
+void AddColumn(Mesh& m, Vector3 base, float radius, float height, int sides, Color32 color) {
   auto ring = [&](float y) {
     Ring r;
     for (int j = 0; j < sides; ++j) {
@@ -76,7 +76,7 @@ void AddColumn(Mesh& m, Vector3 base, float radius, float height, int sides, Rgb
   AddTube(m, {ring(0.0f), ring(height)}, color);
 }
 
-void AddBox(Mesh& m, Vector3 centre, Vector3 half, Rgba8 color) {
+void AddBox(Mesh& m, Vector3 centre, Vector3 half, Color32 color) {
   auto rect = [&](float y) {
     return Ring{{centre.x - half.x, y, centre.z - half.z},
                 {centre.x + half.x, y, centre.z - half.z},
@@ -87,7 +87,7 @@ void AddBox(Mesh& m, Vector3 centre, Vector3 half, Rgba8 color) {
 }
 
 // A flat plate: a convex outline in the XZ plane, `thickness` thick about height y.
-void AddPlateXZ(Mesh& m, const std::vector<Vector2>& outline, float y, float thickness, Rgba8 color) {
+void AddPlateXZ(Mesh& m, const std::vector<Vector2>& outline, float y, float thickness, Color32 color) {
   Ring bottom, top;
   for (const Vector2& p : outline) {
     bottom.emplace_back(p.x, y - thickness * 0.5f, p.y);
@@ -98,7 +98,7 @@ void AddPlateXZ(Mesh& m, const std::vector<Vector2>& outline, float y, float thi
 
 // A fin: a convex outline (z, y) at side x, `thickness` thick, leaning out by `cant` degrees.
 void AddFin(Mesh& m, const std::vector<Vector2>& outlineZY, float x, float thickness, float cant,
-            Rgba8 color) {
+            Color32 color) {
   const float c = std::cos(cant * kDegToRad);
   const float s = std::sin(cant * kDegToRad);
   const float baseY = outlineZY.front().y;
@@ -114,7 +114,7 @@ void AddFin(Mesh& m, const std::vector<Vector2>& outlineZY, float x, float thick
 }
 
 // Colours a little lighter or darker.
-Rgba8 Shade(Rgba8 c, float f) {
+Color32 Shade(Color32 c, float f) {
   auto ch = [f](uint8_t v) {
     return static_cast<uint8_t>(std::clamp(static_cast<float>(v) * f, 0.0f, 255.0f));
   };
@@ -252,7 +252,7 @@ Mesh Fighter(const FighterLook& look) {
 Mesh Warship(float length) {
   Mesh m;
   const float l = length, w = length * 0.13f;
-  const Rgba8 hull{112, 118, 126, 255}, deck{92, 96, 102, 255}, metal{150, 154, 160, 255};
+  const Color32 hull{112, 118, 126, 255}, deck{92, 96, 102, 255}, metal{150, 154, 160, 255};
   auto outline = [&](float y, float shrink) {
     return Ring{{0.0f, y, l * 0.5f * shrink},
                 {w * 0.5f * shrink, y, l * 0.22f},
@@ -278,7 +278,7 @@ Mesh Warship(float length) {
 Mesh AircraftCarrier(float length) {
   Mesh m;
   const float l = length, w = length * 0.12f;
-  const Rgba8 hull{104, 110, 118, 255}, deck{70, 74, 80, 255}, island{140, 146, 152, 255},
+  const Color32 hull{104, 110, 118, 255}, deck{70, 74, 80, 255}, island{140, 146, 152, 255},
       paint{230, 230, 220, 255};
   auto outline = [&](float y, float shrink) {
     return Ring{{0.0f, y, l * 0.5f * shrink},
@@ -307,8 +307,8 @@ Mesh AircraftCarrier(float length) {
 
 Mesh Building(BuildingKind kind) {
   Mesh m;
-  const Rgba8 concrete{176, 170, 156, 255}, roof{120, 96, 80, 255}, steel{150, 156, 160, 255};
-  const Rgba8 olive{100, 112, 80, 255};
+  const Color32 concrete{176, 170, 156, 255}, roof{120, 96, 80, 255}, steel{150, 156, 160, 255};
+  const Color32 olive{100, 112, 80, 255};
   switch (kind) {
     case BuildingKind::Tower:
       AddBox(m, {0.0f, 14.0f, 0.0f}, {4.0f, 14.0f, 4.0f}, concrete);
@@ -364,19 +364,19 @@ Mesh Island(const IslandShape& shape) {
       at(i, k) = {x, field.Height(x, z), z};
     }
   }
-  const Rgba8 sand{214, 198, 150, 255}, grass{92, 140, 70, 255}, forest{64, 108, 58, 255};
-  const Rgba8 rock{128, 120, 108, 255}, asphalt{64, 66, 70, 255};
+  const Color32 sand{214, 198, 150, 255}, grass{92, 140, 70, 255}, forest{64, 108, 58, 255};
+  const Color32 rock{128, 120, 108, 255}, asphalt{64, 66, 70, 255};
   auto ground = [&](Vector3 c, int i, int k) {
     if (field.OnRunway(c.x, c.z)) return asphalt;
     const float t = c.y / std::max(1.0f, shape.height);
-    Rgba8 base = c.y < 2.5f ? sand : t < 0.35f ? grass : t < 0.6f ? forest : rock;
+    Color32 base = c.y < 2.5f ? sand : t < 0.35f ? grass : t < 0.6f ? forest : rock;
     return Shade(base, 0.92f + 0.16f * Hash01(i, k, shape.seed + 17u));
   };
   for (int k = 0; k < n; ++k) {
     for (int i = 0; i < n; ++i) {
       const Vector3 a = at(i, k), b = at(i + 1, k), c = at(i + 1, k + 1), d = at(i, k + 1);
       const Vector3 centre = (a + b + c + d) * 0.25f;
-      const Rgba8 color = ground(centre, i, k);
+      const Color32 color = ground(centre, i, k);
       const Vector3 below = centre - Vector3(0.0f, 1000.0f, 0.0f);
       m.AddFaceOutward(a, b, c, color, below);
       m.AddFaceOutward(a, c, d, color, below);
@@ -388,7 +388,7 @@ Mesh Island(const IslandShape& shape) {
   for (int k = 0; k < n; ++k) border.push_back(at(n, k));
   for (int i = n; i > 0; --i) border.push_back(at(i, n));
   for (int k = n; k > 0; --k) border.push_back(at(0, k));
-  const Rgba8 cliff{90, 84, 76, 255};
+  const Color32 cliff{90, 84, 76, 255};
   const Vector3 bottomCentre(0.0f, -shape.depth, 0.0f);
   for (size_t j = 0; j < border.size(); ++j) {
     const Vector3 p = border[j], q = border[(j + 1) % border.size()];
@@ -399,7 +399,7 @@ Mesh Island(const IslandShape& shape) {
     AddSolidFace(m, bottomCentre, pb, qb, cliff, Vector3());
   }
   if (shape.runway) {
-    const Rgba8 paint{235, 235, 225, 255};
+    const Color32 paint{235, 235, 225, 255};
     const float y = shape.runwayHeight + 0.15f;
     for (float x = -shape.runwayLength * 0.5f + 20.0f; x < shape.runwayLength * 0.5f - 20.0f; x += 40.0f) {
       AddBox(m, {x + 10.0f, y, 0.0f}, {8.0f, 0.15f, 0.6f}, paint);
@@ -408,7 +408,7 @@ Mesh Island(const IslandShape& shape) {
   return m;
 }
 
-Mesh SeaPlane(float size, int cells, Rgba8 color, uint32_t seed) {
+Mesh SeaPlane(float size, int cells, Color32 color, uint32_t seed) {
   Mesh m;
   cells = std::max(1, cells);
   const float step = size / static_cast<float>(cells);
@@ -466,7 +466,7 @@ Mesh SkyDome(int segments, int rings) {
   return m;
 }
 
-Mesh BulletTracer(float length, float width, Rgba8 color) {
+Mesh BulletTracer(float length, float width, Color32 color) {
   Mesh m;
   AddLathe(m, 0.0f, 0.0f,
            {{-length * 0.5f, width * 0.2f, width * 0.2f},
@@ -476,7 +476,7 @@ Mesh BulletTracer(float length, float width, Rgba8 color) {
   return m;
 }
 
-Mesh Missile(float length, Rgba8 body, Rgba8 fins) {
+Mesh Missile(float length, Color32 body, Color32 fins) {
   Mesh m;
   const float l = length, r = length * 0.045f;
   AddLathe(m, 0.0f, 0.0f,
@@ -496,7 +496,7 @@ Mesh BillboardQuad() {
   return m;
 }
 
-void AppendBillboard(Mesh& out, Vector3 centre, float size, float rotationDegrees, Rgba8 color,
+void AppendBillboard(Mesh& out, Vector3 centre, float size, float rotationDegrees, Color32 color,
                      Vector3 cameraRight, Vector3 cameraUp) {
   const float c = std::cos(rotationDegrees * kDegToRad) * size * 0.5f;
   const float s = std::sin(rotationDegrees * kDegToRad) * size * 0.5f;

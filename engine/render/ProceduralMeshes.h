@@ -14,10 +14,10 @@ struct FighterLook {
   float wingSpan = 1.0f;    // relative span
   bool twinTails = false;
   bool canards = false;
-  Rgba8 body{150, 158, 168, 255};
-  Rgba8 wing{128, 136, 146, 255};
-  Rgba8 accent{70, 80, 96, 255};
-  Rgba8 canopy{40, 60, 90, 255};
+  Color32 body{150, 158, 168, 255};
+  Color32 wing{128, 136, 146, 255};
+  Color32 accent{70, 80, 96, 255};
+  Color32 canopy{40, 60, 90, 255};
 };
 
 enum class BuildingKind : int32_t { Tower, Hangar, Bunker, CommandPost, FuelTank, Radar };
@@ -52,7 +52,7 @@ class IslandHeightField {
 struct TrailPoint {
   Vector3 position;
   float width = 1.0f;
-  Rgba8 color;
+  Color32 color{255, 255, 255, 255};
 };
 
 // Deterministic low-poly meshes. Solids are closed; the fighter, ships and projectiles
@@ -65,15 +65,15 @@ Mesh AircraftCarrier(float length = 300.0f);
 Mesh Building(BuildingKind kind);
 Mesh Island(const IslandShape& shape);
 // A flat grid at y = 0, `size` across, with texture coordinates one per cell.
-Mesh SeaPlane(float size, int cells, Rgba8 color, uint32_t seed = 7);
+Mesh SeaPlane(float size, int cells, Color32 color, uint32_t seed = 7);
 // The unit sky dome seen from inside, reaching a little below the horizon.
 Mesh SkyDome(int segments = 24, int rings = 8);
-Mesh BulletTracer(float length = 6.0f, float width = 0.3f, Rgba8 color = {255, 230, 120, 255});
-Mesh Missile(float length = 4.0f, Rgba8 body = {225, 225, 230, 255}, Rgba8 fins = {200, 60, 50, 255});
+Mesh BulletTracer(float length = 6.0f, float width = 0.3f, Color32 color = {255, 230, 120, 255});
+Mesh Missile(float length = 4.0f, Color32 body = {225, 225, 230, 255}, Color32 fins = {200, 60, 50, 255});
 // A unit quad in the XY plane facing -Z, with texture coordinates.
 Mesh BillboardQuad();
 // Appends a quad around `centre` spanned by the camera's right and up axes.
-void AppendBillboard(Mesh& out, Vector3 centre, float size, float rotationDegrees, Rgba8 color,
+void AppendBillboard(Mesh& out, Vector3 centre, float size, float rotationDegrees, Color32 color,
                      Vector3 cameraRight, Vector3 cameraUp);
 // Appends a ribbon through the points, turned to face `viewPosition`.
 void AppendTrailRibbon(Mesh& out, const std::vector<TrailPoint>& points, Vector3 viewPosition);

@@ -19,7 +19,7 @@ SpriteAtlas::SpriteAtlas(int size) : image_(size, size) {
     for (int py = 0; py < 16; ++py) {
       for (int px = 0; px < 16; ++px) {
         image_.at(x + px, y + py) =
-            ((px / 4 + py / 4) % 2 == 0) ? Rgba8{255, 0, 255, 255} : Rgba8{0, 0, 0, 255};
+            ((px / 4 + py / 4) % 2 == 0) ? Color32{255, 0, 255, 255} : Color32{0, 0, 0, 255};
       }
     }
     const auto s = static_cast<float>(image_.width());

@@ -16,16 +16,16 @@ float W(const Canvas& c) {
 float H(const Canvas& c) {
   return static_cast<float>(c.height());
 }
-Rgba8 Dark(Rgba8 c, float f = 0.6f) {
+Color32 Dark(Color32 c, float f = 0.6f) {
   auto ch = [f](uint8_t v) { return static_cast<uint8_t>(static_cast<float>(v) * f); };
   return {ch(c.r), ch(c.g), ch(c.b), c.a};
 }
-Rgba8 Light(Rgba8 c, float f = 0.45f) {
+Color32 Light(Color32 c, float f = 0.45f) {
   auto ch = [f](uint8_t v) { return static_cast<uint8_t>(static_cast<float>(v) + (255.0f - v) * f); };
   return {ch(c.r), ch(c.g), ch(c.b), c.a};
 }
-constexpr Rgba8 kWhite{255, 255, 255, 255};
-constexpr Rgba8 kOutline{20, 24, 32, 255};
+constexpr Color32 kWhite{255, 255, 255, 255};
+constexpr Color32 kOutline{20, 24, 32, 255};
 
 // Maps a point of a 100 x 100 design square into the canvas.
 V At(const Canvas& c, float x, float y) {
@@ -37,7 +37,7 @@ std::vector<V> Design(const Canvas& c, std::initializer_list<V> points) {
   return out;
 }
 
-void Badge(Canvas& c, Rgba8 fill) {
+void Badge(Canvas& c, Color32 fill) {
   const float r = std::min(W(c), H(c)) * 0.5f;
   c.FillCircle(W(c) * 0.5f, H(c) * 0.5f, r, kOutline);
   c.FillCircle(W(c) * 0.5f, H(c) * 0.5f, r - 2.0f, fill);
@@ -45,7 +45,7 @@ void Badge(Canvas& c, Rgba8 fill) {
 
 }  // namespace
 
-void Digits(Canvas& c, int number, float cx, float cy, float h, Rgba8 color) {
+void Digits(Canvas& c, int number, float cx, float cy, float h, Color32 color) {
   // Segments a..g of a seven-segment display.
   static constexpr uint8_t kSegments[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
   const std::string text = std::to_string(std::max(0, number));
@@ -65,7 +65,7 @@ void Digits(Canvas& c, int number, float cx, float cy, float h, Rgba8 color) {
   }
 }
 
-SpriteAtlas::Painter Panel(Rgba8 fill, Rgba8 edge, float radius, float edgeWidth) {
+SpriteAtlas::Painter Panel(Color32 fill, Color32 edge, float radius, float edgeWidth) {
   return [=](Canvas& c) {
     c.FillRoundRect(0, 0, W(c), H(c), radius, edge);
     c.FillRoundRect(edgeWidth, edgeWidth, W(c) - edgeWidth, H(c) - edgeWidth,
@@ -73,7 +73,7 @@ SpriteAtlas::Painter Panel(Rgba8 fill, Rgba8 edge, float radius, float edgeWidth
   };
 }
 
-SpriteAtlas::Painter Button(Rgba8 top, Rgba8 bottom, Rgba8 edge, float radius) {
+SpriteAtlas::Painter Button(Color32 top, Color32 bottom, Color32 edge, float radius) {
   return [=](Canvas& c) {
     c.FillRoundRect(0, 0, W(c), H(c), radius, edge);
     c.FillRoundRectGradient(2, 2, W(c) - 2, H(c) - 2, std::max(0.0f, radius - 2), top, bottom);
@@ -81,17 +81,17 @@ SpriteAtlas::Painter Button(Rgba8 top, Rgba8 bottom, Rgba8 edge, float radius) {
   };
 }
 
-SpriteAtlas::Painter Circle(Rgba8 fill) {
+SpriteAtlas::Painter Circle(Color32 fill) {
   return [=](Canvas& c) { c.FillCircle(W(c) * 0.5f, H(c) * 0.5f, std::min(W(c), H(c)) * 0.5f, fill); };
 }
 
-SpriteAtlas::Painter Ring(Rgba8 color, float thickness) {
+SpriteAtlas::Painter Ring(Color32 color, float thickness) {
   return [=](Canvas& c) {
     c.StrokeCircle(W(c) * 0.5f, H(c) * 0.5f, std::min(W(c), H(c)) * 0.5f, thickness, color);
   };
 }
 
-SpriteAtlas::Painter Star(Rgba8 fill, Rgba8 edge, bool half) {
+SpriteAtlas::Painter Star(Color32 fill, Color32 edge, bool half) {
   return [=](Canvas& c) {
     const float r = std::min(W(c), H(c)) * 0.5f;
     const float cy = H(c) * 0.53f;
@@ -101,14 +101,14 @@ SpriteAtlas::Painter Star(Rgba8 fill, Rgba8 edge, bool half) {
   };
 }
 
-SpriteAtlas::Painter Arrow(Rgba8 fill, Rgba8 edge) {
+SpriteAtlas::Painter Arrow(Color32 fill, Color32 edge) {
   return [=](Canvas& c) {
     c.FillPolygon(Design(c, {{50, 0}, {100, 55}, {70, 55}, {70, 100}, {30, 100}, {30, 55}, {0, 55}}), edge);
     c.FillPolygon(Design(c, {{50, 9}, {88, 50}, {63, 50}, {63, 93}, {37, 93}, {37, 50}, {12, 50}}), fill);
   };
 }
 
-SpriteAtlas::Painter TargetFrame(Rgba8 color, bool boss) {
+SpriteAtlas::Painter TargetFrame(Color32 color, bool boss) {
   return [=](Canvas& c) {
     const float w = W(c), h = H(c), t = std::max(2.0f, w * 0.06f), l = w * 0.3f;
     for (int pass = 0; pass < (boss ? 2 : 1); ++pass) {
@@ -126,7 +126,7 @@ SpriteAtlas::Painter TargetFrame(Rgba8 color, bool boss) {
   };
 }
 
-SpriteAtlas::Painter AimCross(Rgba8 color) {
+SpriteAtlas::Painter AimCross(Color32 color) {
   return [=](Canvas& c) {
     const float w = W(c), h = H(c), t = std::max(2.0f, w * 0.06f);
     c.StrokeCircle(w * 0.5f, h * 0.5f, w * 0.32f, t, color);
@@ -138,7 +138,7 @@ SpriteAtlas::Painter AimCross(Rgba8 color) {
   };
 }
 
-SpriteAtlas::Painter Gem(Rgba8 fill) {
+SpriteAtlas::Painter Gem(Color32 fill) {
   return [=](Canvas& c) {
     c.FillPolygon(Design(c, {{25, 5}, {75, 5}, {100, 35}, {50, 100}, {0, 35}}), Dark(fill, 0.55f));
     c.FillPolygon(Design(c, {{28, 10}, {72, 10}, {93, 35}, {50, 92}, {7, 35}}), fill);
@@ -147,7 +147,7 @@ SpriteAtlas::Painter Gem(Rgba8 fill) {
   };
 }
 
-SpriteAtlas::Painter Coin(Rgba8 fill) {
+SpriteAtlas::Painter Coin(Color32 fill) {
   return [=](Canvas& c) {
     const float r = std::min(W(c), H(c)) * 0.5f;
     c.FillCircle(W(c) * 0.5f, H(c) * 0.5f, r, Dark(fill, 0.6f));
@@ -157,7 +157,7 @@ SpriteAtlas::Painter Coin(Rgba8 fill) {
   };
 }
 
-SpriteAtlas::Painter Lock(Rgba8 color) {
+SpriteAtlas::Painter Lock(Color32 color) {
   return [=](Canvas& c) {
     const float w = W(c), h = H(c);
     c.StrokeRoundRect(w * 0.25f, h * 0.05f, w * 0.75f, h * 0.65f, w * 0.25f, w * 0.1f, color);
@@ -167,7 +167,7 @@ SpriteAtlas::Painter Lock(Rgba8 color) {
   };
 }
 
-SpriteAtlas::Painter Check(Rgba8 color) {
+SpriteAtlas::Painter Check(Color32 color) {
   return [=](Canvas& c) {
     const float t = W(c) * 0.16f;
     c.StrokeLine(At(c, 12, 52), At(c, 40, 82), t, color);
@@ -175,7 +175,7 @@ SpriteAtlas::Painter Check(Rgba8 color) {
   };
 }
 
-SpriteAtlas::Painter Cross(Rgba8 color) {
+SpriteAtlas::Painter Cross(Color32 color) {
   return [=](Canvas& c) {
     const float t = W(c) * 0.16f;
     c.StrokeLine(At(c, 15, 15), At(c, 85, 85), t, color);
@@ -183,7 +183,7 @@ SpriteAtlas::Painter Cross(Rgba8 color) {
   };
 }
 
-SpriteAtlas::Painter VideoButton(Rgba8 fill, Rgba8 sign) {
+SpriteAtlas::Painter VideoButton(Color32 fill, Color32 sign) {
   return [=](Canvas& c) {
     c.FillRoundRect(0, 0, W(c), H(c), H(c) * 0.2f, Dark(fill));
     c.FillRoundRectGradient(2, 2, W(c) - 2, H(c) - 2, H(c) * 0.18f, Light(fill, 0.2f), fill);
@@ -192,7 +192,7 @@ SpriteAtlas::Painter VideoButton(Rgba8 fill, Rgba8 sign) {
   };
 }
 
-SpriteAtlas::Painter Chest(Rgba8 wood, Rgba8 metal) {
+SpriteAtlas::Painter Chest(Color32 wood, Color32 metal) {
   return [=](Canvas& c) {
     c.FillRoundRect(W(c) * 0.05f, H(c) * 0.1f, W(c) * 0.95f, H(c) * 0.45f, W(c) * 0.12f, Light(wood, 0.15f));
     c.FillRect(W(c) * 0.05f, H(c) * 0.4f, W(c) * 0.95f, H(c) * 0.95f, wood);
@@ -203,14 +203,14 @@ SpriteAtlas::Painter Chest(Rgba8 wood, Rgba8 metal) {
   };
 }
 
-SpriteAtlas::Painter Altitude(Rgba8 color) {
+SpriteAtlas::Painter Altitude(Color32 color) {
   return [=](Canvas& c) {
     c.FillPolygon(Design(c, {{0, 100}, {35, 45}, {50, 62}, {70, 35}, {100, 100}}), color);
     c.FillPolygon(Design(c, {{70, 0}, {90, 22}, {78, 22}, {78, 32}, {62, 32}, {62, 22}, {50, 22}}), color);
   };
 }
 
-SpriteAtlas::Painter Lightning(Rgba8 color, int marks) {
+SpriteAtlas::Painter Lightning(Color32 color, int marks) {
   return [=](Canvas& c) {
     c.FillPolygon(Design(c, {{55, 0}, {15, 55}, {45, 55}, {35, 100}, {80, 40}, {50, 40}, {65, 0}}), color);
     for (int i = 0; i < marks; ++i) {
@@ -219,7 +219,7 @@ SpriteAtlas::Painter Lightning(Rgba8 color, int marks) {
   };
 }
 
-SpriteAtlas::Painter ShipFlag(Rgba8 badge, Rgba8 sign) {
+SpriteAtlas::Painter ShipFlag(Color32 badge, Color32 sign) {
   return [=](Canvas& c) {
     Badge(c, badge);
     c.FillPolygon(Design(c, {{14, 58}, {86, 58}, {76, 72}, {24, 72}}), sign);
@@ -228,7 +228,7 @@ SpriteAtlas::Painter ShipFlag(Rgba8 badge, Rgba8 sign) {
   };
 }
 
-SpriteAtlas::Painter BuildingFlag(Rgba8 badge, Rgba8 sign) {
+SpriteAtlas::Painter BuildingFlag(Color32 badge, Color32 sign) {
   return [=](Canvas& c) {
     Badge(c, badge);
     c.FillRect(At(c, 22, 45).x, At(c, 22, 45).y, At(c, 46, 75).x, At(c, 46, 75).y, sign);
@@ -237,7 +237,7 @@ SpriteAtlas::Painter BuildingFlag(Rgba8 badge, Rgba8 sign) {
   };
 }
 
-SpriteAtlas::Painter PlaneFlag(Rgba8 badge, Rgba8 sign) {
+SpriteAtlas::Painter PlaneFlag(Color32 badge, Color32 sign) {
   return [=](Canvas& c) {
     Badge(c, badge);
     c.FillPolygon(Design(c, {{50, 14},
@@ -260,7 +260,7 @@ SpriteAtlas::Painter PlaneFlag(Rgba8 badge, Rgba8 sign) {
   };
 }
 
-SpriteAtlas::Painter Piece(Rgba8 fill, int number) {
+SpriteAtlas::Painter Piece(Color32 fill, int number) {
   return [=](Canvas& c) {
     const float w = W(c), h = H(c);
     c.FillRoundRect(w * 0.12f, h * 0.22f, w * 0.88f, h * 0.95f, w * 0.08f, Dark(fill));
@@ -274,7 +274,7 @@ SpriteAtlas::Painter Piece(Rgba8 fill, int number) {
 SpriteAtlas::Painter RankBadge(int level) {
   return [=](Canvas& c) {
     const float w = W(c), h = H(c);
-    const Rgba8 gold{232, 190, 70, 255}, navy{40, 56, 104, 255}, silver{210, 214, 222, 255};
+    const Color32 gold{232, 190, 70, 255}, navy{40, 56, 104, 255}, silver{210, 214, 222, 255};
     c.FillPolygon(Design(c, {{50, 0}, {100, 22}, {92, 78}, {50, 100}, {8, 78}, {0, 22}}), kOutline);
     c.FillPolygon(Design(c, {{50, 5}, {95, 25}, {88, 75}, {50, 95}, {12, 75}, {5, 25}}), navy);
     if (level <= 8) {
@@ -292,7 +292,7 @@ SpriteAtlas::Painter RankBadge(int level) {
     } else if (level <= 14) {
       // Officers: bars, then leaves.
       const int bars = level - 8;
-      const Rgba8 color = bars % 2 == 0 ? gold : silver;
+      const Color32 color = bars % 2 == 0 ? gold : silver;
       for (int i = 0; i < std::min(3, bars); ++i) {
         const float x = 30.0f + 15.0f * static_cast<float>(i) + (3 - std::min(3, bars)) * 7.5f;
         c.FillRect(At(c, x, 28).x, At(c, x, 28).y, At(c, x + 9, 72).x, At(c, x + 9, 72).y, color);
@@ -311,7 +311,7 @@ SpriteAtlas::Painter RankBadge(int level) {
   };
 }
 
-SpriteAtlas::Painter Shield(Rgba8 fill, int number) {
+SpriteAtlas::Painter Shield(Color32 fill, int number) {
   return [=](Canvas& c) {
     c.FillPolygon(Design(c, {{50, 2}, {92, 16}, {88, 60}, {50, 98}, {12, 60}, {8, 16}}), Dark(fill));
     c.FillPolygon(Design(c, {{50, 9}, {85, 21}, {81, 58}, {50, 90}, {19, 58}, {15, 21}}), fill);
@@ -319,7 +319,7 @@ SpriteAtlas::Painter Shield(Rgba8 fill, int number) {
   };
 }
 
-SpriteAtlas::Painter GunIcon(Rgba8 fill, int number) {
+SpriteAtlas::Painter GunIcon(Color32 fill, int number) {
   return [=](Canvas& c) {
     c.FillRoundRect(At(c, 10, 34).x, At(c, 10, 34).y, At(c, 62, 60).x, At(c, 62, 60).y, 4.0f, fill);
     c.FillRect(At(c, 60, 40).x, At(c, 60, 40).y, At(c, 96, 46).x, At(c, 96, 46).y, Dark(fill));
@@ -329,7 +329,7 @@ SpriteAtlas::Painter GunIcon(Rgba8 fill, int number) {
   };
 }
 
-SpriteAtlas::Painter MissileIcon(Rgba8 fill, int number, int count) {
+SpriteAtlas::Painter MissileIcon(Color32 fill, int number, int count) {
   return [=](Canvas& c) {
     const int n = std::clamp(count, 1, 3);
     for (int i = 0; i < n; ++i) {

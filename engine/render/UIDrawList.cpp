@@ -32,19 +32,19 @@ void UIDrawList::PopClip() {
   if (clipStack_.size() > 1) clipStack_.pop_back();
 }
 
-void UIDrawList::Push(Vector2 min, Vector2 max, float u0, float v0, float u1, float v1, Rgba8 color,
+void UIDrawList::Push(Vector2 min, Vector2 max, float u0, float v0, float u1, float v1, Color32 color,
                       UITexture texture) {
   if (max.x <= min.x || max.y <= min.y || color.a == 0) return;
   quads_.push_back({min, max, u0, v0, u1, v1, color, texture, clipStack_.back()});
 }
 
-void UIDrawList::AddRect(Vector2 min, Vector2 max, Rgba8 color) {
+void UIDrawList::AddRect(Vector2 min, Vector2 max, Color32 color) {
   const SpriteFrame& white = atlas_.white();
   const float du = (white.u1 - white.u0) * 0.5f, dv = (white.v1 - white.v0) * 0.5f;
   Push(min, max, white.u0 + du, white.v0 + dv, white.u0 + du, white.v0 + dv, color, UITexture::Sprites);
 }
 
-void UIDrawList::AddSprite(std::string_view name, Vector2 min, Vector2 max, Rgba8 color, float fill) {
+void UIDrawList::AddSprite(std::string_view name, Vector2 min, Vector2 max, Color32 color, float fill) {
   const SpriteFrame& f = atlas_.Find(name);
   fill = std::clamp(fill, 0.0f, 1.0f);
   if (fill <= 0.0f) return;
@@ -96,7 +96,7 @@ float UIDrawList::MeasureText(std::string_view utf8, float size) {
   return font_.Measure(utf8, PixelSize(size)) / pixelsPerUnit_;
 }
 
-float UIDrawList::AddText(std::string_view utf8, Vector2 anchor, float size, Rgba8 color, float alignX) {
+float UIDrawList::AddText(std::string_view utf8, Vector2 anchor, float size, Color32 color, float alignX) {
   const int px = PixelSize(size);
   glyphs_.clear();
   const float width = font_.Layout(utf8, px, glyphs_) / pixelsPerUnit_;

@@ -17,7 +17,7 @@ enum class UITexture : uint8_t { Sprites, Glyphs };
 struct UIQuad {
   Vector2 min, max;
   float u0, v0, u1, v1;  // v0 at the top edge
-  Rgba8 color;
+  Color32 color;
   UITexture texture;
   uint16_t clip;  // index into clips(); 0 is the whole screen
 };
@@ -43,13 +43,13 @@ class UIDrawList {
   void PushClip(Vector2 min, Vector2 max);
   void PopClip();
 
-  void AddRect(Vector2 min, Vector2 max, Rgba8 color);
+  void AddRect(Vector2 min, Vector2 max, Color32 color);
   // A sprite by name stretched over the rectangle (nine-sliced when it has borders).
   // `fill` below 1 shows only its left part, as a horizontal fill bar does.
-  void AddSprite(std::string_view name, Vector2 min, Vector2 max, Rgba8 color, float fill = 1.0f);
+  void AddSprite(std::string_view name, Vector2 min, Vector2 max, Color32 color, float fill = 1.0f);
   // One line of text `size` units high. `anchor` lies on the line's vertical centre, at
   // its left (alignX 0), middle (0.5) or right (1). Returns the width in units.
-  float AddText(std::string_view utf8, Vector2 anchor, float size, Rgba8 color, float alignX = 0.0f);
+  float AddText(std::string_view utf8, Vector2 anchor, float size, Color32 color, float alignX = 0.0f);
   float MeasureText(std::string_view utf8, float size);
 
   const std::vector<UIQuad>& quads() const { return quads_; }
@@ -58,7 +58,8 @@ class UIDrawList {
   Font& font() { return font_; }
 
  private:
-  void Push(Vector2 min, Vector2 max, float u0, float v0, float u1, float v1, Rgba8 color, UITexture texture);
+  void Push(Vector2 min, Vector2 max, float u0, float v0, float u1, float v1, Color32 color,
+            UITexture texture);
   int PixelSize(float size) const;
 
   SpriteAtlas& atlas_;

@@ -21,9 +21,9 @@ TEST(SpriteAtlas, PaintsNamedSpritesWhereTheFrameSays) {
   EXPECT_FALSE(f.placeholder);
   EXPECT_EQ(f.width, 10);
   EXPECT_EQ(f.border[3], 4);
-  EXPECT_EQ(atlas.image().at(f.x, f.y), (Rgba8{255, 0, 0, 255}));
-  EXPECT_EQ(atlas.image().at(f.x + 9, f.y + 5), (Rgba8{255, 0, 0, 255}));
-  EXPECT_NE(atlas.image().at(f.x + 10, f.y), (Rgba8{255, 0, 0, 255}));  // padding keeps neighbours apart
+  EXPECT_EQ(atlas.image().at(f.x, f.y), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(atlas.image().at(f.x + 9, f.y + 5), (Color32{255, 0, 0, 255}));
+  EXPECT_NE(atlas.image().at(f.x + 10, f.y), (Color32{255, 0, 0, 255}));  // padding keeps neighbours apart
   EXPECT_FLOAT_EQ(f.u1 - f.u0, 10.0f / 256.0f);
   EXPECT_EQ(OpaquePixels(atlas, atlas.white()), 16);
 }
@@ -37,9 +37,9 @@ TEST(SpriteAtlas, UnknownNamesGetOneCheckerAndOneWarning) {
   EXPECT_EQ(&a, &b);
   EXPECT_EQ(a.name, "no_such_sprite");
   EXPECT_EQ(log.text(), "sprite not in the atlas: no_such_sprite\n");
-  const Rgba8 first = atlas.image().at(a.x, a.y), next = atlas.image().at(a.x + 4, a.y);
-  EXPECT_EQ(first, (Rgba8{255, 0, 255, 255}));
-  EXPECT_EQ(next, (Rgba8{0, 0, 0, 255}));
+  const Color32 first = atlas.image().at(a.x, a.y), next = atlas.image().at(a.x + 4, a.y);
+  EXPECT_EQ(first, (Color32{255, 0, 255, 255}));
+  EXPECT_EQ(next, (Color32{0, 0, 0, 255}));
 }
 
 TEST(SpriteAtlas, GeneratorsPaintFamiliesOnFirstUse) {

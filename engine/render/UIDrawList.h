@@ -54,8 +54,8 @@ class UIDrawList {
 
   const std::vector<UIQuad>& quads() const { return quads_; }
   const std::vector<UIClip>& clips() const { return clips_; }
-  SpriteAtlas& atlas() { return atlas_; }
-  Font& font() { return font_; }
+  SpriteAtlas& atlas() const { return atlas_; }
+  Font& font() const { return font_; }
 
  private:
   void Push(Vector2 min, Vector2 max, float u0, float v0, float u1, float v1, Color32 color,

@@ -1,0 +1,30 @@
+#pragma once
+
+namespace engine {
+
+// The running application: quit request, pause and focus state, frame-rate target.
+class Application {
+ public:
+  // Frames per second the window backend aims at; -1 for the platform default.
+  static inline int targetFrameRate = -1;
+
+  // True between Engine::Init and Engine::Shutdown.
+  static bool isPlaying();
+  static bool isFocused();
+  static bool isPaused();
+
+  // Asks the main loop to stop after the current frame (OnApplicationQuit is delivered then).
+  static void Quit();
+  static bool quitRequested();
+
+  // Backends and tests: the change is delivered to the components' OnApplicationPause /
+  // OnApplicationFocus at the start of the next frame.
+  static void SetPaused(bool paused);
+  static void SetFocused(bool focused);
+
+  // Engine.
+  static void DeliverEvents();
+  static void Reset(bool playing);
+};
+
+}  // namespace engine

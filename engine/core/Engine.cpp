@@ -1,0 +1,131 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+namespace engine {
+namespace {
+
+struct EngineState {
+  std::array<std::vector<Engine::HookFn>, static_cast<size_t>(Engine::Hook::Count)> hooks;
+  double fixedAccumulator = 0.0;
+  uint32_t seed = 0;
+};
+
+EngineState& State() {
+  static EngineState state;
+  return state;
+}
+
+void RunHooks(Engine::Hook hook) {
+  const auto& list = State().hooks[static_cast<size_t>(hook)];
+  for (size_t i = 0; i < list.size(); ++i) list[i]();
+}
+
+void ResetTime() {
+  Time::deltaTime = 0.0f;
+  Time::unscaledDeltaTime = 0.0f;
+  Time::time = 0.0f;
+  Time::unscaledTime = 0.0f;
+  Time::realtimeSinceStartup = 0.0f;
+  Time::fixedDeltaTime = 0.02f;
+  Time::fixedTime = 0.0f;
+  Time::timeScale = 1.0f;
+  Time::frameCount = 0;
+}
+
+}  // namespace
+
+void Engine::Init(uint32_t seed) {
+  SceneManager::Reset();
+  detail::World::Get().Reset();
+  detail::Scheduler::Get().Reset();
+  EngineState& s = State();
+  for (auto& list : s.hooks) list.clear();
+  s.fixedAccumulator = 0.0;
+  s.seed = seed;
+  ResetTime();
+  Application::Reset(true);
+  RegisterEngineModules();
+  RunHooks(Hook::Init);
+}
+
+void Engine::RunFrame(float dt) {
+  EngineState& s = State();
+  detail::World& world = detail::World::Get();
+  detail::Scheduler& scheduler = detail::Scheduler::Get();
+  const float unscaled = std::clamp(dt, 0.0f, Time::maximumDeltaTime);
+  const float scale = std::max(Time::timeScale, 0.0f);
+  const float scaled = unscaled * scale;
+  ++Time::frameCount;
+  Time::unscaledDeltaTime = unscaled;
+  Time::deltaTime = scaled;
+  scheduler.realtime += unscaled;
+  scheduler.time += scaled;
+  Time::unscaledTime = static_cast<float>(scheduler.realtime);
+  Time::realtimeSinceStartup = Time::unscaledTime;
+  Time::time = static_cast<float>(scheduler.time);
+
+  Application::DeliverEvents();
+  RunHooks(Hook::Input);
+  SceneManager::ProcessPendingLoad();
+  world.RunStarts();
+
+  s.fixedAccumulator += scaled;
+  const float fixedDt = Time::fixedDeltaTime;
+  if (fixedDt > 0.0f) {
+    // Catch up at most as many steps as the longest frame needs.
+    int steps = static_cast<int>(Time::maximumDeltaTime / fixedDt) + 1;
+    while (s.fixedAccumulator >= fixedDt && steps-- > 0) {
+      s.fixedAccumulator -= fixedDt;
+      Time::fixedTime += fixedDt;
+      Time::deltaTime = fixedDt;
+      world.RunFixedUpdates();
+      RunHooks(Hook::FixedStep);
+    }
+    if (steps <= 0) s.fixedAccumulator = 0.0;
+    Time::deltaTime = scaled;
+  }
+
+  world.RunUpdates();
+  scheduler.RunInvokes();
+  scheduler.RunRoutines();
+  RunHooks(Hook::UiAnimate);
+  world.RunLateUpdates();
+  RunHooks(Hook::Draw);
+  scheduler.RunEndOfFrameRoutines();
+  world.ProcessDestroys();
+  RunHooks(Hook::EndOfFrame);
+}
+
+void Engine::Shutdown() {
+  detail::World& world = detail::World::Get();
+  world.ForEachAwokenActive([](Component* c) { c->OnApplicationQuit(); });
+  SceneManager::Reset();
+  world.Reset();
+  detail::Scheduler::Get().Reset();
+  RunHooks(Hook::Shutdown);
+  Application::Reset(false);
+}
+
+void Engine::AddHook(Hook hook, HookFn fn) {
+  auto& list = State().hooks[static_cast<size_t>(hook)];
+  if (fn && std::find(list.begin(), list.end(), fn) == list.end()) list.push_back(fn);
+}
+
+void Engine::RemoveHook(Hook hook, HookFn fn) {
+  std::erase(State().hooks[static_cast<size_t>(hook)], fn);
+}
+
+uint32_t Engine::seed() {
+  return State().seed;
+}
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/physics/Geometry.h"
+
+namespace engine::geometry {
+
+// A bounding volume hierarchy over boxes, rebuilt whenever the boxes move. Rebuilding
+// reuses its buffers, so a steady scene allocates nothing.
+class Bvh {
+ public:
+  void Build(const std::vector<Aabb>& boxes);
+
+  // Visits the boxes the ray may enter within maxDistance, nearest subtree first. The
+  // visitor returns the distance still worth searching (its closest hit so far), which
+  // prunes what lies beyond.
+  template <typename Visit>
+  void Raycast(const Ray& ray, float maxDistance, Visit&& visit) const;
+
+  // Visits every box that overlaps the query box.
+  template <typename Visit>
+  void Query(const Aabb& box, Visit&& visit) const;
+
+ private:
+  struct Node {
+    Aabb bounds;
+    int32_t left = -1;  // child nodes, or -1 for a leaf
+    int32_t right = -1;
+    int32_t first = 0;  // leaf: range in order_
+    int32_t count = 0;
+  };
+
+  int32_t BuildRange(const std::vector<Aabb>& boxes, int32_t first, int32_t count);
+
+  std::vector<Node> nodes_;
+  std::vector<int32_t> order_;
+  std::vector<Vector3> centers_;
+  mutable std::vector<int32_t> stack_;
+};
+
+template <typename Visit>
+void Bvh::Raycast(const Ray& ray, float maxDistance, Visit&& visit) const {
+  if (nodes_.empty()) return;
+  stack_.clear();
+  stack_.push_back(0);
+  while (!stack_.empty()) {
+    const Node& node = nodes_[static_cast<size_t>(stack_.back())];
+    stack_.pop_back();
+    if (node.bounds.RayEntry(ray, maxDistance) < 0.0f) continue;
+    if (node.left < 0) {
+      for (int32_t k = 0; k < node.count; ++k) {
+        maxDistance = visit(order_[static_cast<size_t>(node.first + k)], maxDistance);
+      }
+      continue;
+    }
+    const float l = nodes_[static_cast<size_t>(node.left)].bounds.RayEntry(ray, maxDistance);
+    const float r = nodes_[static_cast<size_t>(node.right)].bounds.RayEntry(ray, maxDistance);
+    // Push the farther child first so the nearer one is searched first.
+    if (l >= 0.0f && r >= 0.0f) {
+      stack_.push_back(l <= r ? node.right : node.left);
+      stack_.push_back(l <= r ? node.left : node.right);
+    } else if (l >= 0.0f) {
+      stack_.push_back(node.left);
+    } else if (r >= 0.0f) {
+      stack_.push_back(node.right);
+    }
+  }
+}
+
+template <typename Visit>
+void Bvh::Query(const Aabb& box, Visit&& visit) const {
+  if (nodes_.empty()) return;
+  stack_.clear();
+  stack_.push_back(0);
+  while (!stack_.empty()) {
+    const Node& node = nodes_[static_cast<size_t>(stack_.back())];
+    stack_.pop_back();
+    if (!node.bounds.Overlaps(box)) continue;
+    if (node.left < 0) {
+      for (int32_t k = 0; k < node.count; ++k) visit(order_[static_cast<size_t>(node.first + k)]);
+      continue;
+    }
+    stack_.push_back(node.left);
+    stack_.push_back(node.right);
+  }
+}
+
+}  // namespace engine::geometry

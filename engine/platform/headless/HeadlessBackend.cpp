@@ -1,0 +1,17 @@
+#include "engine/platform/headless/HeadlessBackend.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+int HeadlessBackend::Run(int frames, float frameTime) {
+  int ran = 0;
+  while ((frames <= 0 || ran < frames) && !Application::quitRequested()) {
+    Engine::RunFrame(frameTime);
+    ++ran;
+  }
+  return ran;
+}
+
+}  // namespace engine

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "tests/engine/core/EngineFixture.h"
+
+namespace engine::testing {
+namespace {
+
+class PhysicsTest : public EngineTest {
+ protected:
+  template <class C>
+  C* Place(const char* name, Vector3 position, int layer = 0) {
+    GameObject* go = GameObject::Create(name);
+    go->layer = layer;
+    go->transform()->SetPosition(position);
+    return go->AddComponent<C>();
+  }
+};
+
+TEST_F(PhysicsTest, RaycastHits) {
+  Place<BoxCollider>("near", {0, 0, 10});
+  Place<SphereCollider>("far", {0, 0, 20});
+  Place<BoxCollider>("other layer", {0, 0, 5}, 8);
+  Place<BoxCollider>("trigger", {0, 0, 3})->isTrigger = true;
+  Place<SeaCollider>("sea", {0, -50, 0});
+
+  struct Case {
+    const char* name;
+    Vector3 origin;
+    Vector3 direction;
+    float maxDistance;
+    int mask;
+    const char* hit;  // null: no hit
+    float distance;
+  };
+  const Case cases[] = {
+      {"closest of several, triggers ignored", {0, 0, 0}, {0, 0, 1}, 100, ~(1 << 8), "near", 9.5f},
+      {"mask lets the other layer through",
+       {0, 0, 0},
+       {0, 0, 1},
+       100,
+       Physics::AllLayers,
+       "other layer",
+       4.5f},
+      {"mask of that layer only", {0, 0, 6}, {0, 0, 1}, 100, 1 << 8, nullptr, 0},
+      {"short ray", {0, 0, 0}, {0, 0, 1}, 9, ~(1 << 8), nullptr, 0},
+      {"starting inside skips that collider", {0, 0, 10}, {0, 0, 1}, 100, ~(1 << 8), "far", 9.5f},
+      {"down to the sea", {100, 0, 0}, {0, -1, 0}, 1000, Physics::DefaultRaycastLayers, "sea", 50},
+      {"zero direction", {0, 0, 0}, {0, 0, 0}, 100, Physics::AllLayers, nullptr, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RaycastHit hit;
+    const bool got = Physics::Raycast(c.origin, c.direction, hit, c.maxDistance, c.mask);
+    ASSERT_EQ(got, c.hit != nullptr);
+    if (!got) continue;
+    EXPECT_EQ(hit.gameObject->name, c.hit);
+    EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
+    EXPECT_NEAR(Vector3::Distance(hit.point, c.origin + c.direction.normalized() * c.distance), 0, 1e-3f);
+  }
+}
+
+TEST_F(PhysicsTest, ShapesFollowTheirTransforms) {
+  BoxCollider* box = Place<BoxCollider>("box", {0, 0, 10});
+  box->size = {2, 2, 2};
+  box->transform()->SetLocalScale({2, 2, 2});
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+  EXPECT_NEAR(hit.distance, 8, 1e-3f) << "size 2 scaled by 2";
+
+  box->transform()->SetPosition({0, 0, 30});
+  Physics::SyncTransforms();
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+  EXPECT_NEAR(hit.distance, 28, 1e-3f);
+
+  box->gameObject()->SetActive(false);
+  EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit)) << "inactive colliders are gone";
+  box->gameObject()->SetActive(true);
+  box->enabled = false;
+  EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit)) << "disabled colliders are gone";
+}
+
+// Records the trigger calls its object receives.
+class TriggerLog : public Behaviour {
+ public:
+  explicit TriggerLog(std::vector<std::string>* log) : log_(log) {}
+  void OnTriggerEnter(Collider& other) override { Say("Enter", other); }
+  void OnTriggerStay(Collider& other) override { Say("Stay", other); }
+  void OnTriggerExit(Collider& other) override { Say("Exit", other); }
+
+ private:
+  void Say(const char* what, Collider& other) { log_->push_back(name() + ":" + what + ":" + other.name()); }
+  std::vector<std::string>* log_;
+};
+
+TEST_F(PhysicsTest, TriggerEnterStayExit) {
+  std::vector<std::string> log;
+  // A moving body with a trigger sensor, and a static wall.
+  GameObject* plane = GameObject::Create("plane");
+  plane->AddComponent<Rigidbody>();
+  SphereCollider* sensor = plane->AddComponent<SphereCollider>();
+  sensor->isTrigger = true;
+  plane->AddComponent<TriggerLog>(&log);
+  BoxCollider* wall = Place<BoxCollider>("wall", {0, 0, 10});
+  wall->gameObject()->AddComponent<TriggerLog>(&log);
+
+  const auto steps = [&](int n) {
+    log.clear();
+    for (int i = 0; i < n; ++i) Physics::FixedStep();
+  };
+  steps(1);
+  EXPECT_TRUE(log.empty());
+
+  plane->transform()->SetPosition({0, 0, 9.2f});
+  steps(2);
+  EXPECT_EQ(log, (std::vector<std::string>{"plane:Enter:wall", "wall:Enter:plane", "plane:Stay:wall",
+                                           "wall:Stay:plane"}));
+
+  plane->transform()->SetPosition({0, 0, 0});
+  steps(2);
+  EXPECT_EQ(log, (std::vector<std::string>{"plane:Exit:wall", "wall:Exit:plane"}));
+
+  plane->transform()->SetPosition({0, 0, 9.2f});
+  steps(1);
+  wall->gameObject()->SetActive(false);
+  steps(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"plane:Exit:wall"}))
+      << "a collider that goes away ends the contact";
+}
+
+TEST_F(PhysicsTest, TriggerPairsNeedABodyAndTwoBodies) {
+  std::vector<std::string> log;
+  // Two static triggers side by side: no body, no contact.
+  Place<SphereCollider>("a", {0, 0, 0})->isTrigger = true;
+  Place<SphereCollider>("b", {0, 0, 0.5f})->gameObject()->AddComponent<TriggerLog>(&log);
+  // A body whose own parts overlap: same body, no contact.
+  GameObject* ship = GameObject::Create("ship");
+  ship->transform()->SetPosition({100, 0, 0});
+  ship->AddComponent<Rigidbody>();
+  ship->AddComponent<TriggerLog>(&log);
+  GameObject* part = GameObject::Create("part", ship->transform());
+  part->transform()->SetLocalPosition({0, 0, 0});
+  part->AddComponent<BoxCollider>()->isTrigger = true;
+  ship->AddComponent<BoxCollider>();
+  // Non-triggers never touch.
+  GameObject* body = GameObject::Create("body");
+  body->transform()->SetPosition({200, 0, 0});
+  body->AddComponent<Rigidbody>();
+  body->AddComponent<BoxCollider>();
+  body->AddComponent<TriggerLog>(&log);
+  Place<BoxCollider>("rock", {200, 0, 0.5f});
+
+  Physics::FixedStep();
+  EXPECT_TRUE(log.empty());
+
+  // A part's contact reaches the body's object too.
+  Place<SphereCollider>("buoy", {100, 0, 0.2f})->gameObject()->AddComponent<TriggerLog>(&log);
+  Physics::FixedStep();
+  EXPECT_EQ(log, (std::vector<std::string>{"ship:Enter:buoy", "buoy:Enter:part"}));
+}
+
+TEST_F(PhysicsTest, FixedStepsOfTheFrameLoopDeliverContacts) {
+  std::vector<std::string> log;
+  GameObject* plane = GameObject::Create("plane");
+  plane->AddComponent<Rigidbody>();
+  plane->AddComponent<CapsuleCollider>()->isTrigger = true;
+  plane->AddComponent<TriggerLog>(&log);
+  GameObject* runway = GameObject::Create("runway");
+  runway->tag = "jichang";
+  runway->AddComponent<BoxCollider>()->size = {10, 1, 100};
+  Frames(3);
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.front(), "plane:Enter:runway");
+}
+
+}  // namespace
+}  // namespace engine::testing

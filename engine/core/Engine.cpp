@@ -16,6 +16,7 @@ namespace {
 struct EngineState {
   std::array<std::vector<Engine::HookFn>, static_cast<size_t>(Engine::Hook::Count)> hooks;
   double fixedAccumulator = 0.0;
+  double unscaledTime = 0.0;
   uint32_t seed = 0;
 };
 
@@ -50,6 +51,7 @@ void Engine::Init(uint32_t seed) {
   EngineState& s = State();
   for (auto& list : s.hooks) list.clear();
   s.fixedAccumulator = 0.0;
+  s.unscaledTime = 0.0;
   s.seed = seed;
   ResetTime();
   Application::Reset(true);
@@ -61,16 +63,18 @@ void Engine::RunFrame(float dt) {
   EngineState& s = State();
   detail::World& world = detail::World::Get();
   detail::Scheduler& scheduler = detail::Scheduler::Get();
-  const float unscaled = std::clamp(dt, 0.0f, Time::maximumDeltaTime);
+  const float real = dt >= 0.0f ? dt : 0.0f;  // NaN too
+  const float unscaled = std::min(real, Time::maximumDeltaTime);
   const float scale = std::max(Time::timeScale, 0.0f);
   const float scaled = unscaled * scale;
   ++Time::frameCount;
   Time::unscaledDeltaTime = unscaled;
   Time::deltaTime = scaled;
-  scheduler.realtime += unscaled;
+  scheduler.realtime += real;
+  s.unscaledTime += unscaled;
   scheduler.time += scaled;
-  Time::unscaledTime = static_cast<float>(scheduler.realtime);
-  Time::realtimeSinceStartup = Time::unscaledTime;
+  Time::unscaledTime = static_cast<float>(s.unscaledTime);
+  Time::realtimeSinceStartup = static_cast<float>(scheduler.realtime);
   Time::time = static_cast<float>(scheduler.time);
 
   Application::DeliverEvents();
@@ -81,16 +85,16 @@ void Engine::RunFrame(float dt) {
   s.fixedAccumulator += scaled;
   const float fixedDt = Time::fixedDeltaTime;
   if (fixedDt > 0.0f) {
-    // Catch up at most as many steps as the longest frame needs.
-    int steps = static_cast<int>(Time::maximumDeltaTime / fixedDt) + 1;
-    while (s.fixedAccumulator >= fixedDt && steps-- > 0) {
+    // At most as many steps as the longest frame needs; a longer backlog is dropped.
+    const int maxSteps = static_cast<int>(Time::maximumDeltaTime / fixedDt) + 1;
+    for (int step = 0; step < maxSteps && s.fixedAccumulator >= fixedDt; ++step) {
       s.fixedAccumulator -= fixedDt;
       Time::fixedTime += fixedDt;
       Time::deltaTime = fixedDt;
       world.RunFixedUpdates();
       RunHooks(Hook::FixedStep);
     }
-    if (steps <= 0) s.fixedAccumulator = 0.0;
+    if (s.fixedAccumulator >= fixedDt) s.fixedAccumulator = 0.0;
     Time::deltaTime = scaled;
   }
 
@@ -126,6 +130,12 @@ void Engine::RemoveHook(Hook hook, HookFn fn) {
 
 uint32_t Engine::seed() {
   return State().seed;
+}
+
+int Engine::objectCount() {
+  const auto& objects = detail::World::Get().objects;
+  return static_cast<int>(
+      std::count_if(objects.begin(), objects.end(), [](const GameObject* go) { return go != nullptr; }));
 }
 
 }  // namespace engine

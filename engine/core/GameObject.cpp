@@ -26,6 +26,15 @@ GameObject::~GameObject() {
   for (size_t i = components_.size(); i-- > 0;) delete components_[i];
 }
 
+GameObject::Layer& GameObject::Layer::operator=(int value) {
+  if (value < 0 || value > 31) {
+    Debug::LogError("layer " + std::to_string(value) + " is outside 0..31");
+  } else {
+    value_ = value;
+  }
+  return *this;
+}
+
 void GameObject::SetActive(bool value) {
   if (activeSelf_ == value) return;
   activeSelf_ = value;
@@ -103,6 +112,8 @@ struct CloneState {
 };
 
 GameObject* CloneTree(const GameObject* source, Transform* parent, CloneState& state) {
+  // Taken first: a copy placed inside the original must not be copied again.
+  const std::vector<Transform*> children = source->transform()->children();
   GameObject* copy = GameObject::Create(source->name, nullptr);
   copy->tag = source->tag;
   copy->layer = source->layer;
@@ -127,7 +138,7 @@ GameObject* CloneTree(const GameObject* source, Transform* parent, CloneState& s
       Debug::LogError("Instantiate: a component of \"" + source->name + "\" cannot be copied");
     }
   }
-  for (const Transform* child : st->children()) CloneTree(child->gameObject(), t, state);
+  for (const Transform* child : children) CloneTree(child->gameObject(), t, state);
   return copy;
 }
 

@@ -78,10 +78,51 @@ TEST_F(GameObjectTest, InstantiateCopiesTheHierarchyAndPointsHandlesAtTheCopy) {
   EXPECT_EQ(h->part.get(), part->transform());
 }
 
+TEST_F(GameObjectTest, InstantiateInsideTheOriginalCopiesItOnce) {
+  GameObject* original = GameObject::Create("box");
+  GameObject::Create("lid", original->transform());
+  GameObject* copy = Instantiate(original, original->transform());
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(original->transform()->childCount(), 2);
+  EXPECT_EQ(copy->transform()->childCount(), 1);
+}
+
 TEST_F(GameObjectTest, InstantiateOfNullIsALoggedError) {
   LogCapture log;
   EXPECT_EQ(Instantiate(static_cast<const GameObject*>(nullptr)), nullptr);
   EXPECT_TRUE(log.Contains("Instantiate"));
+}
+
+TEST_F(GameObjectTest, LayerOutsideRangeIsRefused) {
+  GameObject* go = GameObject::Create("go");
+  go->layer = 31;
+  for (int bad : {-1, 32}) {
+    LogCapture log;
+    go->layer = bad;
+    EXPECT_TRUE(log.Contains("layer " + std::to_string(bad))) << bad;
+    EXPECT_EQ(go->layer, 31);
+  }
+}
+
+// Adds to its own and a sibling object while being destroyed.
+struct Clinger : Behaviour {
+  Ref<GameObject> sibling;
+  void OnDestroy() override {
+    AddComponent();
+    if (sibling) sibling->AddComponent<Base>();
+  }
+  void AddComponent() { gameObject()->AddComponent<Base>(); }
+};
+
+TEST_F(GameObjectTest, ComponentsAddedWhileDyingDieWithTheirObject) {
+  GameObject* root = GameObject::Create("root");
+  GameObject* first = GameObject::Create("first", root->transform());
+  GameObject* second = GameObject::Create("second", root->transform());
+  second->AddComponent<Clinger>()->sibling = first;
+  Object::Destroy(root);
+  Frames(2);
+  EXPECT_EQ(GameObject::Find("first"), nullptr);
+  EXPECT_EQ(GameObject::FindObjectOfType<Base>(true), nullptr);
 }
 
 TEST_F(GameObjectTest, ReparentingUpdatesActiveState) {

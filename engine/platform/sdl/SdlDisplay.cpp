@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/platform/sdl/Gl.h"
 
@@ -135,6 +136,8 @@ bool SdlDisplay::Open(const DisplayOptions& options) {
     width_ = options.width;
     height_ = options.height;
   }
+  Screen::width = width_;
+  Screen::height = height_;
   return EnsureTarget();
 }
 
@@ -269,6 +272,8 @@ void SdlDisplay::PumpEvents(const DisplayEvents& events) {
               SDL_GL_GetDrawableSize(window_, &width_, &height_);
               width_ = std::max(1, width_);
               height_ = std::max(1, height_);
+              Screen::width = width_;
+              Screen::height = height_;
               if (events.resized) events.resized(width_, height_);
             }
             break;

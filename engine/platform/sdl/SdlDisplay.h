@@ -7,6 +7,7 @@
 #include "engine/platform/sdl/GlRenderer.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderFrame.h"
+#include "engine/render/RenderSystem.h"
 
 struct SDL_Window;
 
@@ -30,23 +31,25 @@ struct DisplayEvents {
 // An SDL2 window (resizable) or an offscreen surface with an OpenGL 3.3 core context.
 // Frames are drawn into a frame buffer of the drawable's size, so the last one can be
 // read back; Present shows it in the window.
-class SdlDisplay {
+class SdlDisplay final : public RenderTarget {
  public:
   SdlDisplay();
-  ~SdlDisplay();
+  ~SdlDisplay() override;
   SdlDisplay(const SdlDisplay&) = delete;
   SdlDisplay& operator=(const SdlDisplay&) = delete;
 
-  // False, with one clear message, when there is no display or no OpenGL 3.3.
+  // False, with one clear message, when there is no display or no OpenGL 3.3. Sets
+  // Screen::width and height to the drawable size.
   bool Open(const DisplayOptions& options);
   bool isOpen() const { return context_ != nullptr; }
   int width() const { return width_; }
   int height() const { return height_; }
 
-  void Render(const RenderFrame& frame);
+  // Also sets Screen::width and height.
+  void Render(const RenderFrame& frame) override;
   void Present();
   // The last rendered frame, rows from the top.
-  Image ReadPixels();
+  Image ReadPixels() override;
   // Desktop events into Input (mouse as touch 0, keys, Escape as back) and `events`.
   void PumpEvents(const DisplayEvents& events);
 

@@ -1,6 +1,5 @@
 #include "engine/render/ScreenCapture.h"
 
-#include <charconv>
 #include <string>
 #include <vector>
 
@@ -46,20 +45,6 @@ void ScreenCapture::FrameDrawn(const std::function<Image()>& readPixels) {
       Write(image, path);
     }
   }
-}
-
-std::optional<ScreenshotAt> ScreenCapture::Parse(std::string_view value) {
-  const size_t colon = value.find(':');
-  ScreenshotAt shot;
-  if (colon != std::string_view::npos && colon + 1 < value.size()) {
-    const auto [end, ec] = std::from_chars(value.data(), value.data() + colon, shot.frame);
-    if (ec == std::errc() && end == value.data() + colon && shot.frame >= 0) {
-      shot.path = std::filesystem::path(std::string(value.substr(colon + 1)));
-      return shot;
-    }
-  }
-  Debug::LogError("--screenshot-at wants FRAME:FILE, not " + std::string(value));
-  return std::nullopt;
 }
 
 }  // namespace engine

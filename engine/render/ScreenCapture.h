@@ -2,15 +2,13 @@
 
 #include <filesystem>
 #include <functional>
-#include <optional>
-#include <string_view>
 
 #include "engine/render/Image.h"
 
 namespace engine {
 
 struct ScreenshotAt {
-  int frame = 0;
+  int frame = 0;  // frames count from 1
   std::filesystem::path path;
 };
 
@@ -28,8 +26,6 @@ class ScreenCapture {
   static bool Write(const Image& image, const std::filesystem::path& path);
   // The path a request resolves to.
   static std::filesystem::path Resolve(const std::filesystem::path& path);
-  // "FRAME:FILE" of --screenshot-at; empty (and a logged error naming the value) when bad.
-  static std::optional<ScreenshotAt> Parse(std::string_view value);
 };
 
 }  // namespace engine

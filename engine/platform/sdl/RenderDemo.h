@@ -2,29 +2,24 @@
 
 #include <vector>
 
-#include "engine/render/Mesh.h"
-#include "engine/render/RenderFrame.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 #include "engine/render/ScreenCapture.h"
-#include "engine/render/UIDrawList.h"
 
 namespace engine {
 
-// A small scene that shows the drawing at work: a fighter with a trail and smoke over the
-// sea, an island with its runway, ships, and a label, a button and a progress bar.
-class RenderDemo {
- public:
+// A small scene that shows the drawing at work: a fighter and a wingman with a trail
+// over the sea, an island with its runway and buildings, ships with smoke, and a label,
+// a button and a progress bar in the 2D pass. Built from objects and components and run
+// by the engine's frame loop like any scene.
+struct RenderDemo {
   static constexpr Color32 kLabelColor{255, 226, 40, 255};
   static constexpr const char* kLabel = "Tidewing";
   static constexpr Vector2 kLabelAnchor{0.0f, 190.0f};
   static constexpr float kLabelSize = 40.0f;
 
-  RenderDemo();
-  // The frame at `time` seconds for a screen of width x height pixels.
-  void Fill(RenderFrame& frame, UIDrawList& ui, int width, int height, float time);
-
- private:
-  Mesh sea_, island_, fighter_, wingman_, warship_, carrier_, tower_, hangar_, missile_;
-  std::vector<TrailPoint> trail_;
+  // Creates the demo's objects in the current scene and sets the UI pass.
+  static void Build();
 };
 
 struct RenderDemoOptions {
@@ -35,8 +30,8 @@ struct RenderDemoOptions {
   std::vector<ScreenshotAt> screenshots;
 };
 
-// Runs the demo; returns the process exit code (1 when the window or the offscreen
-// context a screenshot needs cannot be had).
+// Runs the demo from Engine::Init to Shutdown; returns the process exit code (1 when the
+// window, or the offscreen context a screenshot needs, cannot be had).
 int RunRenderDemo(const RenderDemoOptions& options);
 
 }  // namespace engine

@@ -51,7 +51,7 @@ TEST_F(OffscreenRender, DemoShowsSkyAboveTheHorizonAndTheLabel) {
   RenderDemoOptions options;
   options.headless = true;
   options.frames = 3;
-  options.screenshots = {{2, dir_ / "demo.png"}};
+  options.screenshots = {{3, dir_ / "demo.png"}};
   ASSERT_EQ(RunRenderDemo(options), 0);
   const auto image = PngFile::Read(dir_ / "demo.png");
   ASSERT_TRUE(image.has_value());
@@ -94,7 +94,7 @@ TEST_F(OffscreenRender, UnwritableScreenshotIsLoggedNotFatal) {
   options.frames = 2;
   options.width = 320;
   options.height = 180;
-  options.screenshots = {{0, dir_ / "taken"}, {1, dir_ / "small.png"}};
+  options.screenshots = {{1, dir_ / "taken"}, {2, dir_ / "small.png"}};
   LogCapture log;
   EXPECT_EQ(RunRenderDemo(options), 0);
   EXPECT_TRUE(log.Contains("cannot write " + (dir_ / "taken").string()));

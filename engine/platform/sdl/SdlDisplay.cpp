@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -70,10 +71,29 @@ bool StartVideo(bool offscreen) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     mode = -1;
   }
+  // SDL would fall back to its invisible offscreen driver when there is no display.
+  const char* forced = std::getenv("SDL_VIDEODRIVER");
+  const bool chosen = forced != nullptr && *forced != '\0';
+  auto present = [](const char* name) {
+    const char* v = std::getenv(name);
+    return v != nullptr && *v != '\0';
+  };
+  if (!offscreen && !chosen && !present("DISPLAY") && !present("WAYLAND_DISPLAY")) {
+    Debug::LogError(
+        "cannot open a window: no display (DISPLAY and WAYLAND_DISPLAY are unset); --headless runs without "
+        "one");
+    return false;
+  }
   SDL_SetHint(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : "");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     Debug::LogError(std::string("cannot open a window: ") + SDL_GetError() +
-                    (offscreen ? "" : " (no display? --headless runs without one)"));
+                    (offscreen ? "" : "; --headless runs without one"));
+    return false;
+  }
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (!offscreen && !chosen && (driver == "offscreen" || driver == "dummy")) {
+    Debug::LogError("cannot open a window: no display; --headless runs without one");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }
   if (SDL_GL_LoadLibrary(nullptr) != 0) {

@@ -528,10 +528,10 @@ void GlRenderer::DrawUI(const UIDrawList& ui, int width, int height) {
   vertices.reserve(quads.size() * 4);
   for (const UIQuad& q : quads) {
     const uint8_t c[4] = {q.color.r, q.color.g, q.color.b, q.color.a};
-    vertices.push_back({{q.min.x, q.min.y}, {q.u0, q.v1}, {c[0], c[1], c[2], c[3]}});
-    vertices.push_back({{q.min.x, q.max.y}, {q.u0, q.v0}, {c[0], c[1], c[2], c[3]}});
-    vertices.push_back({{q.max.x, q.max.y}, {q.u1, q.v0}, {c[0], c[1], c[2], c[3]}});
-    vertices.push_back({{q.max.x, q.min.y}, {q.u1, q.v1}, {c[0], c[1], c[2], c[3]}});
+    const float us[4] = {q.u0, q.u0, q.u1, q.u1}, vs[4] = {q.v1, q.v0, q.v0, q.v1};
+    for (int k = 0; k < 4; ++k) {
+      vertices.push_back({{q.corners[k].x, q.corners[k].y}, {us[k], vs[k]}, {c[0], c[1], c[2], c[3]}});
+    }
   }
   gl::BindVertexArray(uiVao_);
   gl::BindBuffer(GL_ARRAY_BUFFER, uiVbo_);

@@ -116,16 +116,19 @@ struct CullCase {
   uint32_t mask;
   float cullDistance;
   bool fog;
-  bool red;  // the square shows
+  float stripeOffset;  // below 0: a plain material
+  bool red;            // the square shows
 };
 
 TEST_F(OffscreenRender, ScreenshotOfTheEngineFrameHonoursMasksCullDistancesAndFog) {
   const CullCase cases[] = {
-      {"drawn", 0xFFFFFFFFu, 0.0f, false, true},
-      {"masked out", ~(1u << 2), 0.0f, false, false},
-      {"beyond its layer's distance", 0xFFFFFFFFu, 30.0f, false, false},
-      {"within its layer's distance", 0xFFFFFFFFu, 80.0f, false, true},
-      {"in thick fog", 0xFFFFFFFFu, 0.0f, true, false},
+      {"drawn", 0xFFFFFFFFu, 0.0f, false, -1.0f, true},
+      {"masked out", ~(1u << 2), 0.0f, false, -1.0f, false},
+      {"beyond its layer's distance", 0xFFFFFFFFu, 30.0f, false, -1.0f, false},
+      {"within its layer's distance", 0xFFFFFFFFu, 80.0f, false, -1.0f, true},
+      {"in thick fog", 0xFFFFFFFFu, 0.0f, true, -1.0f, false},
+      {"stripes scrolled onto the centre", 0xFFFFFFFFu, 0.0f, false, 0.375f, true},
+      {"stripes scrolled away from it", 0xFFFFFFFFu, 0.0f, false, 0.0f, false},
   };
   SdlDisplay display;
   DisplayOptions options;
@@ -154,6 +157,8 @@ TEST_F(OffscreenRender, ScreenshotOfTheEngineFrameHonoursMasksCullDistancesAndFo
     square->transform()->SetLocalScale({20, 20, 1});
     MaterialRef red = MakeMaterial("red", Color::red());
     red->lit = false;
+    red->stripes = c.stripeOffset >= 0.0f;
+    red->mainTextureOffset = {0.0f, c.stripeOffset};
     square->AddComponent<MeshRenderer>(Square(), red);
     LaunchOptions::screenshotFrame = 2;
     LaunchOptions::screenshotFile = (dir_ / "shot.png").string();

@@ -127,7 +127,7 @@ TEST_F(OffscreenRender, ScreenshotOfTheEngineFrameHonoursMasksCullDistancesAndFo
       {"beyond its layer's distance", 0xFFFFFFFFu, 30.0f, false, -1.0f, false},
       {"within its layer's distance", 0xFFFFFFFFu, 80.0f, false, -1.0f, true},
       {"in thick fog", 0xFFFFFFFFu, 0.0f, true, -1.0f, false},
-      {"stripes scrolled onto the centre", 0xFFFFFFFFu, 0.0f, false, 0.375f, true},
+      {"stripes scrolled onto the centre", 0xFFFFFFFFu, 0.0f, false, 0.2f, true},
       {"stripes scrolled away from it", 0xFFFFFFFFu, 0.0f, false, 0.0f, false},
   };
   SdlDisplay display;

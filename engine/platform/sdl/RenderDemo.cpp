@@ -1,6 +1,7 @@
 #include "engine/platform/sdl/RenderDemo.h"
 
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -87,7 +88,9 @@ class DemoScreenshots : public Behaviour {
   explicit DemoScreenshots(std::vector<ScreenshotAt> shots) : shots_(std::move(shots)) {}
   void LateUpdate() override {
     for (const ScreenshotAt& shot : shots_) {
-      if (shot.frame == Time::frameCount) ScreenCapture::CaptureScreenshot(shot.path);
+      // Paths are the command line's: from the working folder.
+      if (shot.frame == Time::frameCount)
+        ScreenCapture::CaptureScreenshot(std::filesystem::absolute(shot.path));
     }
   }
 

@@ -10,6 +10,7 @@ namespace engine {
 
 class GameObject;
 class Transform;
+class UIDrawList;
 
 // The UI toolkit's frame work.
 class UI {
@@ -22,6 +23,9 @@ class UI {
   // Everything to draw, back to front: panels by depth, within a panel widgets by depth,
   // then in hierarchy order. For the renderer, once per frame after LateUpdate.
   static void BuildDrawList(std::vector<UIDrawItem>& out);
+  // The renderer's 2D pass (`RenderSystem::SetUIPass(&UI::Draw)`): BuildDrawList's items
+  // turned into quads, text runs and clip rectangles of its list.
+  static void Draw(UIDrawList& list);
 
   // The object whose widget would take a tap at this screen point (pixels from the
   // bottom-left): the topmost by depth among widgets with a listener or a scroll view, skipping transparent

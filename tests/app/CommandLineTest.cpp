@@ -93,8 +93,8 @@ TEST_F(CommandLineTest, HelpAndGoodValuesAreAccepted) {
   }
   const fs::path feed = dir_ / "feed.txt";
   std::ofstream(feed) << "\n";
-  const Result r = Run("--headless --frames 2 --input '" + feed.string() +
-                       "' --screenshot-at 1:shot.png --data-dir '" + (dir_ / "data").string() + "'");
+  const Result r = Run("--headless --frames 2 --input '" + feed.string() + "' --screenshot-at 1:'" +
+                       (dir_ / "first.png").string() + "' --data-dir '" + (dir_ / "data").string() + "'");
   EXPECT_EQ(r.code, 0) << r.err;
 }
 

@@ -169,6 +169,14 @@ void Fields(V& v, plane_buy& r) {
   v("weapons", r.weapons);
   v("star", r.star);
 }
+// The shop rule that ends every equipment record.
+template <class V, class T>
+void ShopFields(V& v, T& r) {
+  v("unlocktype", r.unlocktype);
+  v("unlocknum", r.unlocknum);
+  v("planelevel", r.planelevel);
+  v("star", r.star);
+}
 template <class V>
 void Fields(V& v, weapon_gun& r) {
   v("id", r.id);
@@ -178,10 +186,7 @@ void Fields(V& v, weapon_gun& r) {
   v("maxnum", r.maxnum);
   v("time", r.time);
   v("levelupgold", r.levelupgold);
-  v("unlocktype", r.unlocktype);
-  v("unlocknum", r.unlocknum);
-  v("planelevel", r.planelevel);
-  v("star", r.star);
+  ShopFields(v, r);
 }
 template <class V>
 void Fields(V& v, weaopn_armour& r) {
@@ -190,20 +195,14 @@ void Fields(V& v, weaopn_armour& r) {
   v("hp", r.hp);
   v("def", r.def);
   v("levelupgold", r.levelupgold);
-  v("unlocktype", r.unlocktype);
-  v("unlocknum", r.unlocknum);
-  v("planelevel", r.planelevel);
-  v("star", r.star);
+  ShopFields(v, r);
 }
 template <class V>
 void Fields(V& v, weapon_miss& r) {
   v("id", r.id);
   v("name", r.name);
   v("num", r.num);
-  v("unlocktype", r.unlocktype);
-  v("unlocknum", r.unlocknum);
-  v("planelevel", r.planelevel);
-  v("star", r.star);
+  ShopFields(v, r);
 }
 template <class V>
 void Fields(V& v, ChallengeData& r) {

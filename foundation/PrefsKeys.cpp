@@ -1,0 +1,73 @@
+#include "foundation/PrefsKeys.h"
+
+#include "engine/core/Clock.h"
+#include "engine/store/PlayerPrefs.h"
+
+using engine::PlayerPrefs;
+
+namespace {
+
+constexpr int32_t kPow10[6] = {1, 10, 100, 1000, 10000, 100000};
+
+}  // namespace
+
+std::string PrefsKeys::Name(PrefKey key, int i) {
+  return std::string(key.name) + std::to_string(i);
+}
+
+int32_t PrefsKeys::Get(PrefKey key) {
+  return PlayerPrefs::GetInt(key.name, key.defaultvalue);
+}
+
+int32_t PrefsKeys::Get(PrefKey key, int i) {
+  return PlayerPrefs::GetInt(Name(key, i), key.Default(i));
+}
+
+void PrefsKeys::Set(PrefKey key, int32_t value) {
+  PlayerPrefs::SetInt(key.name, value);
+}
+
+void PrefsKeys::Set(PrefKey key, int i, int32_t value) {
+  PlayerPrefs::SetInt(Name(key, i), value);
+}
+
+std::string PrefsKeys::Get(PrefTextKey key) {
+  return PlayerPrefs::GetString(key.name, key.defaultvalue);
+}
+
+std::string PrefsKeys::Get(PrefTextKey key, int i) {
+  return PlayerPrefs::GetString(std::string(key.name) + std::to_string(i), key.defaultvalue);
+}
+
+void PrefsKeys::Set(PrefTextKey key, std::string_view value) {
+  PlayerPrefs::SetString(key.name, value);
+}
+
+void PrefsKeys::Set(PrefTextKey key, int i, std::string_view value) {
+  PlayerPrefs::SetString(std::string(key.name) + std::to_string(i), value);
+}
+
+std::string PrefsKeys::DateName(PrefKey key) { return std::string(key.name) + engine::Clock::ShortDate(); }
+
+std::string PrefsKeys::TickText() { return std::to_string(engine::Clock::LocalTicks()); }
+
+int32_t PrefsKeys::IslandStars(int32_t value) {
+  int32_t n = value % islandunlock;
+  int32_t sum = 0;
+  while (n > 0) {
+    sum += n % 10;
+    n /= 10;
+  }
+  return sum;
+}
+
+int32_t PrefsKeys::IslandLevelStars(int32_t value, int j) {
+  if (j < 0 || j > 5) return 0;
+  const int32_t n = value % islandunlock;
+  return n < 0 ? 0 : n / kPow10[j] % 10;
+}
+
+int32_t PrefsKeys::WithLevelStars(int32_t value, int j, int32_t stars) {
+  if (j < 0 || j > 5) return value;
+  return value + (stars - IslandLevelStars(value, j)) * kPow10[j];
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Component.h"
+
+enum class EFFECTTYPE : int32_t {
+  bulletwater = 0,
+  lowhpsmoke = 1,
+  lowhpsmoke_ship = 2,
+  diedexplosion = 3,
+  bulletterrain = 4,
+  missileExplosion = 5,
+  youdaodan = 6,
+  diedexplosion_ship = 7,
+  lowhpsmoke_building = 8,
+};
+
+// A pooled effect. Shown with a timer (`showeffect`) it returns itself to the pool after
+// `limitedtime` seconds; shown by activating its object, its owner returns it.
+class Effectobj : public engine::Behaviour {
+ public:
+  EFFECTTYPE cureffecttype = EFFECTTYPE::bulletwater;
+  bool isshow = false;
+  float curshowtime = 0.0f;
+  float limitedtime = 2.0f;
+
+  void showeffect();
+  void Update() override;
+};

@@ -1,5 +1,6 @@
 #include "scenes/GameScenes.h"
 
+#include "combat/ProvisionalBattle.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -38,5 +39,5 @@ void BuildPlaceholder() {
 void RegisterGameScenes() {
   engine::SceneManager::RegisterScene(0, "menu", BuildPlaceholder);
   engine::SceneManager::RegisterScene(1, "transition", BuildPlaceholder);
-  engine::SceneManager::RegisterScene(2, "battle", BuildPlaceholder);
+  engine::SceneManager::RegisterScene(2, "battle", &ProvisionalBattle::Build);
 }

@@ -237,6 +237,18 @@ GameObject* PlayerFighters::Build(int i) {
   return root;
 }
 
+plane_smothfollow* PlayerFighters::Create(int planeindex, int& used) {
+  used = Resolve(planeindex);
+  const std::string path = "Player/" + playernames[static_cast<size_t>(used)];
+  GameObject* go = engine::Instantiate(engine::Resources::Load(path));
+  if (plane_smothfollow* f = go ? go->GetComponent<plane_smothfollow>() : nullptr) return f;
+  engine::Debug::LogError("The template \"" + path + "\" gives no fighter: flying " + playernames[0] +
+                          " instead");
+  if (go) engine::Object::Destroy(go);
+  used = 0;
+  return Build(0)->GetComponent<plane_smothfollow>();
+}
+
 void PlayerFighters::RegisterTemplates() {
   for (int i = 0; i < kCount; ++i) {
     engine::Resources::Register("Player/" + playernames[static_cast<size_t>(i)], [i] { return Build(i); });

@@ -134,12 +134,10 @@ void ProvisionalBattle::Build() {
 
 void ProvisionalBattle::Start() {
   // The fighter as the scene assembly sets it up: tuning, template, start pose.
-  planeindex = PlayerFighters::Resolve(GlobalInf::CurPlayerAtt.planeindex);
+  plane_smothfollow* fighter = PlayerFighters::Create(GlobalInf::CurPlayerAtt.planeindex, planeindex);
   DefaultLoadout(planeindex);
   PlaneMoveController* pivot = PlaneMoveController::instance;
   pivot->initinfo(PlayerFighters::playerCtlatt[static_cast<size_t>(planeindex)]);
-  const std::string path = "Player/" + PlayerFighters::playernames[static_cast<size_t>(planeindex)];
-  auto* fighter = engine::Instantiate(engine::Resources::Load(path))->GetComponent<plane_smothfollow>();
   fighter->init_plane();
   fighter->set_speedeffect(GameObject::Create("speedeffect"));
   pivot->init_posrot(kStart);

@@ -8,4 +8,6 @@ void EditAllLevel::Update() {
   Run();
 }
 
-void EditAllLevel::Run() { MapMarkers::CollectAndRun(*transform(), alllevel); }
+void EditAllLevel::Run() {
+  MapMarkers::CollectAndRun(*transform(), alllevel);
+}

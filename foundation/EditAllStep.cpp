@@ -8,4 +8,6 @@ void EditAllStep::Update() {
   Run();
 }
 
-void EditAllStep::Run() { MapMarkers::CollectAndRun(*transform(), allsteps); }
+void EditAllStep::Run() {
+  MapMarkers::CollectAndRun(*transform(), allsteps);
+}

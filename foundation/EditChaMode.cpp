@@ -33,11 +33,20 @@ void EditChaMode::Run() {
   MapMarkers::ReadMap(*transform(), info.center, info.start_pr, info.jidi1id, info.jidi2id, info.island);
   bool stored = true;
   switch (challmode) {
-    case 0: stored = Store(store->tdmdata, modetype, info); break;
-    case 1: stored = Store(store->surdata, modetype, info); break;
-    case 2: stored = Store(store->dtbdata, modetype, info); break;
-    case 3: stored = Store(store->ffadata, modetype, info); break;
-    default: break;
+    case 0:
+      stored = Store(store->tdmdata, modetype, info);
+      break;
+    case 1:
+      stored = Store(store->surdata, modetype, info);
+      break;
+    case 2:
+      stored = Store(store->dtbdata, modetype, info);
+      break;
+    case 3:
+      stored = Store(store->ffadata, modetype, info);
+      break;
+    default:
+      break;
   }
   if (!stored) {
     engine::Debug::LogError("challenge mode " + std::to_string(challmode) + " has no record " +

@@ -5,7 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "foundation/DataController.h"
 
-PosRot MapMarkers::PoseOf(const engine::Transform& marker) { return {marker.position(), marker.eulerAngles()}; }
+PosRot MapMarkers::PoseOf(const engine::Transform& marker) {
+  return {marker.position(), marker.eulerAngles()};
+}
 
 std::vector<PosRot> MapMarkers::ChildPoses(const engine::Transform& parent) {
   std::vector<PosRot> poses;
@@ -13,16 +15,17 @@ std::vector<PosRot> MapMarkers::ChildPoses(const engine::Transform& parent) {
   return poses;
 }
 
-void MapMarkers::ReadMap(const engine::Transform& root, engine::Vector3& center, PosRot& start_pr, int32_t& jidi1id,
-                         int32_t& jidi2id, int32_t& island) {
+void MapMarkers::ReadMap(const engine::Transform& root, engine::Vector3& center, PosRot& start_pr,
+                         int32_t& jidi1id, int32_t& jidi2id, int32_t& island) {
   struct Named {
     std::string_view name;
     int32_t* field;
     int32_t value;
   };
-  const Named ids[] = {{"Fri_JD_1", &jidi1id, 2},         {"Fri_JD_2", &jidi1id, 3},      {"AI_JD_1", &jidi2id, 0},
-                       {"AI_JD_2", &jidi2id, 1},          {"AI_JD_3", &jidi2id, 4},       {"AI_JD_4", &jidi2id, 5},
-                       {"bigisland_single", &island, 0}, {"qundao_single", &island, 1}, {"island_double", &island, 2}};
+  const Named ids[] = {
+      {"Fri_JD_1", &jidi1id, 2},        {"Fri_JD_2", &jidi1id, 3},     {"AI_JD_1", &jidi2id, 0},
+      {"AI_JD_2", &jidi2id, 1},         {"AI_JD_3", &jidi2id, 4},      {"AI_JD_4", &jidi2id, 5},
+      {"bigisland_single", &island, 0}, {"qundao_single", &island, 1}, {"island_double", &island, 2}};
   for (const engine::Transform* child : root.children()) {
     const std::string& name = child->gameObject()->name;
     if (name == "center") {

@@ -21,8 +21,8 @@ class MapMarkers {
   static std::vector<PosRot> ChildPoses(const engine::Transform& parent);
   // Reads the children named "center", "00_player", "Fri_JD_1/2", "AI_JD_1..4",
   // "bigisland_single", "qundao_single", "island_double"; other names are ignored.
-  static void ReadMap(const engine::Transform& root, engine::Vector3& center, PosRot& start_pr, int32_t& jidi1id,
-                      int32_t& jidi2id, int32_t& island);
+  static void ReadMap(const engine::Transform& root, engine::Vector3& center, PosRot& start_pr,
+                      int32_t& jidi1id, int32_t& jidi2id, int32_t& island);
   // One placement group per parent k with children: ID k, the children's poses and count.
   static std::vector<NPC_ID_num> Groups(const std::vector<engine::Ref<engine::Transform>>& roots);
   // Batch tools: adds the tools T on the direct children of `root` to `list` (once each), shows

@@ -47,9 +47,13 @@ void PrefsKeys::Set(PrefTextKey key, int i, std::string_view value) {
   PlayerPrefs::SetString(std::string(key.name) + std::to_string(i), value);
 }
 
-std::string PrefsKeys::DateName(PrefKey key) { return std::string(key.name) + engine::Clock::ShortDate(); }
+std::string PrefsKeys::DateName(PrefKey key) {
+  return std::string(key.name) + engine::Clock::ShortDate();
+}
 
-std::string PrefsKeys::TickText() { return std::to_string(engine::Clock::LocalTicks()); }
+std::string PrefsKeys::TickText() {
+  return std::to_string(engine::Clock::LocalTicks());
+}
 
 int32_t PrefsKeys::IslandStars(int32_t value) {
   int32_t n = value % islandunlock;

@@ -42,7 +42,8 @@ void editsteppos::Run() {
     }
   }
   if (!step) {
-    engine::Debug::LogError("step" + std::to_string(stepid) + ": no step has this ID; its poses are not written");
+    engine::Debug::LogError("step" + std::to_string(stepid) +
+                            ": no step has this ID; its poses are not written");
     return;
   }
   for (const engine::Transform* child : transform()->children()) {

@@ -16,6 +16,7 @@ static void BM_FlightFrame(benchmark::State& state) {
   engine::Engine::Init(1);
   GlobalInf::loading_over = true;
   GlobalInf::gameover = false;
+  GlobalInf::hasInit = true;
   GlobalInf::currentQuality = Quality::High;
   GlobalInf::CurPlayerAtt.curheal = {1000, 20};
   PlayerFighters::RegisterTemplates();

@@ -14,7 +14,7 @@ void EffectPool::OnDestroy() {
 }
 
 Effectobj* EffectPool::GetEffectObj(int needtype) {
-  if (static_cast<int>(GlobalInf::currentQuality) < 50) return nullptr;
+  if (static_cast<int>(GlobalInf::CurrentQuality()) < 50) return nullptr;
   if (needtype < 0 || needtype >= kKinds) return nullptr;
   auto& freeList = disablelists[static_cast<size_t>(needtype)];
   Effectobj* e = nullptr;

@@ -20,7 +20,7 @@ struct ProjectileLists {
       p = disablelist.front().get();
       disablelist.erase(disablelist.begin());
     }
-    if (!p && static_cast<int>(GlobalInf::currentQuality) > 100 && original) {
+    if (!p && static_cast<int>(GlobalInf::CurrentQuality()) > 100 && original) {
       if (engine::GameObject* copy = engine::Instantiate(original->gameObject(), parent)) {
         copy->SetActive(false);
         p = copy->GetComponent<T>();

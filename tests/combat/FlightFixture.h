@@ -28,6 +28,7 @@ class FlightTest : public ::testing::Test {
     GlobalInf::gamemode = TASKMODE::level;
     GlobalInf::isinverty = false;
     GlobalInf::PlaneCtrlType = PLANECTRLTYPE::BUTTON;
+    GlobalInf::hasInit = true;
     GlobalInf::currentQuality = Quality::Medium;
     GlobalInf::centerpoint = engine::Vector3::zero();
     GlobalInf::flyrange = 8000;

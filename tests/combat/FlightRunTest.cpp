@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/platform/headless/HeadlessBackend.h"
 #include "foundation/GlobalInf.h"
@@ -21,11 +22,6 @@ const std::filesystem::path kScript =
     std::filesystem::path(TIDEWING_SOURCE_DIR) / "tests/fixtures/flight/takeoff_climb_turn_land.txt";
 constexpr int kFrames = 7500;
 
-struct RunResult {
-  std::string line;
-  ProvisionalBattle record;
-};
-
 // The scripted circuit in the provisional battle scene; the state line it prints at the end.
 std::string RunCircuit(int planeindex = 0) {
   const std::filesystem::path data = std::filesystem::temp_directory_path() / "tidewing_flight_run";
@@ -33,6 +29,16 @@ std::string RunCircuit(int planeindex = 0) {
   engine::DataDir::Set(data);
   GlobalInf::CurPlayerAtt = PlayerAtt{};
   GlobalInf::CurPlayerAtt.planeindex = planeindex;
+  GlobalInf::PlaneCtrlType = PLANECTRLTYPE::BUTTON;
+  GlobalInf::isinverty = false;
+  GlobalInf::gamefirst = false;
+  GlobalInf::gamemode = TASKMODE::level;
+  GlobalInf::flyrange = 8000;
+  GlobalInf::hasInit = true;
+  GlobalInf::currentQuality = Quality::High;
+  engine::Screen::width = 1280;
+  engine::Screen::height = 720;
+  GlobalInf::InitScreen();
   engine::SceneManager::RegisterScene(2, "battle", &ProvisionalBattle::Build);
   engine::Engine::Init(7);
   EXPECT_TRUE(engine::Input::LoadScript(kScript));

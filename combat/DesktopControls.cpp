@@ -29,5 +29,7 @@ void DesktopControls::Update() {
   fighter->decflag = dec;
   fighter->singlemissileFlag = Input::GetKey(KeyCode::K);
   fighter->guidedmissileFlag = Input::GetKey(KeyCode::L);
-  if (Input::GetKeyDown(KeyCode::Space) && !fighter->isdied) fighter->youdaodanfire();
+  // The decoy button works while an enemy missile is locked on the player.
+  if (Input::GetKeyDown(KeyCode::Space) && !fighter->isdied && !fighter->curMissileAimlist.empty())
+    fighter->youdaodanfire();
 }

@@ -7,8 +7,8 @@ class Joystick;
 
 // Keyboard and mouse in place of the touch controls: a mouse drag (touch 0) is the stick,
 // W or Up holds the accelerate button, S or Down the decelerate button, K the single-target
-// missile button, L the multi-target missile button, Space the decoy button. J (gun) and
-// Z (speed effect) are read by the fighter itself.
+// missile button, L the multi-target missile button, Space the decoy button (while a missile is locked on). J
+// (gun) and Z (speed effect) are read by the fighter itself.
 class DesktopControls : public engine::Behaviour {
  public:
   static constexpr int executionOrder = -100;

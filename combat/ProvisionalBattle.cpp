@@ -230,7 +230,9 @@ void ProvisionalBattle::LateUpdate() {
   const float yaw = t->eulerAngles().y;
   turned += engine::Mathf::DeltaAngle(lastyaw_, yaw);
   lastyaw_ = yaw;
-  if (fighter->machinegunFlag && gunshots <= 0) fighter->machinegunFlag = false;
+  // The buttons hold only while there is ammunition left.
+  if (gunshots <= 0) fighter->machinegunFlag = false;
+  if (singlemissiles <= 0) fighter->singlemissileFlag = false;
   if (!fighter->isdied) {
     deadtime = 0.0f;
     return;

@@ -1,61 +1,29 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <cstdio>
 #include <filesystem>
 #include <string>
-
-#include "combat/PlaneMoveController.h"
-#include "combat/ProvisionalBattle.h"
-#include "engine/core/DataDir.h"
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/Screen.h"
-#include "engine/input/Input.h"
-#include "engine/platform/headless/HeadlessBackend.h"
-#include "foundation/GlobalInf.h"
 
 namespace {
 
 const std::filesystem::path kScript =
     std::filesystem::path(TIDEWING_SOURCE_DIR) / "tests/fixtures/flight/takeoff_climb_turn_land.txt";
-constexpr int kFrames = 7500;
 
-// The scripted circuit in the provisional battle scene; the state line it prints at the end.
-std::string RunCircuit(int planeindex = 0) {
+// Runs the game headless in the battle scene with the scripted circuit; the state line that
+// the provisional battle prints when it quits.
+std::string RunCircuit(const std::string& extra = "") {
   const std::filesystem::path data = std::filesystem::temp_directory_path() / "tidewing_flight_run";
-  std::filesystem::create_directories(data);
-  engine::DataDir::Set(data);
-  GlobalInf::CurPlayerAtt = PlayerAtt{};
-  GlobalInf::CurPlayerAtt.planeindex = planeindex;
-  GlobalInf::PlaneCtrlType = PLANECTRLTYPE::BUTTON;
-  GlobalInf::isinverty = false;
-  GlobalInf::gamefirst = false;
-  GlobalInf::gamemode = TASKMODE::level;
-  GlobalInf::flyrange = 8000;
-  GlobalInf::hasInit = true;
-  GlobalInf::currentQuality = Quality::High;
-  engine::Screen::width = 1280;
-  engine::Screen::height = 720;
-  GlobalInf::InitScreen();
-  engine::SceneManager::RegisterScene(2, "battle", &ProvisionalBattle::Build);
-  engine::Engine::Init(7);
-  EXPECT_TRUE(engine::Input::LoadScript(kScript));
-  engine::SceneManager::LoadScene(2);
-  const bool trace = std::getenv("FLIGHT_TRACE") != nullptr;
-  for (int f = 0; f < kFrames; f += 60) {
-    engine::HeadlessBackend::Run(60);
-    if (trace) {
-      if (auto* b = engine::GameObject::FindObjectOfType<ProvisionalBattle>())
-        std::printf("%5d %s\n", f + 60, b->StateLine().c_str());
-    }
-  }
-  engine::LogCapture log;
-  engine::Engine::Shutdown();
-  const std::string& text = log.text();
-  const size_t at = text.find("flight: ");
-  return at == std::string::npos ? std::string() : text.substr(at, text.find('\n', at) - at);
+  std::filesystem::remove_all(data);
+  const std::string command = std::string(TIDEWING_EXE) + " --headless --scene 2 --frames 7500 --seed 7 --data-dir " +
+                              data.string() + " --input " + kScript.string() + extra + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return {};
+  std::string out;
+  char buffer[512];
+  while (fgets(buffer, sizeof buffer, pipe)) out += buffer;
+  pclose(pipe);
+  const size_t at = out.find("flight: ");
+  return at == std::string::npos ? out : out.substr(at, out.find('\n', at) - at);
 }
 
 float Field(const std::string& line, const std::string& name) {
@@ -68,7 +36,7 @@ float Field(const std::string& line, const std::string& name) {
 TEST(FlightRun, TakesOffClimbsTurnsAndLandsTheSameWayEveryTime) {
   const std::string first = RunCircuit();
   std::printf("%s\n", first.c_str());
-  ASSERT_FALSE(first.empty());
+  ASSERT_EQ(first.rfind("flight: F4 ", 0), 0u) << first;
   EXPECT_GT(Field(first, "maxheight"), 500.0f);
   EXPECT_GE(Field(first, "turned"), 360.0f);
   EXPECT_EQ(Field(first, "landings"), 1.0f);

@@ -5,6 +5,7 @@
 #include "combat/EffectPool.h"
 #include "combat/HealthController.h"
 #include "combat/PlayerFighters.h"
+#include "combat/ProvisionalBattle.h"
 #include "combat/bulletpool.h"
 #include "combat/checkcollider.h"
 #include "combat/groundtrigger.h"
@@ -280,16 +281,31 @@ TEST(PlayerFighters, TenTemplatesRiseWithTheirTier) {
     EXPECT_NE(go->GetComponentInChildren<groundtrigger>(), nullptr) << i;
     EXPECT_NE(go->GetComponentInChildren<checkcollider>(), nullptr) << i;
     EXPECT_EQ(f->plane_body->gameObject()->tag, "Player");
-    if (i % 2 == 1) {  // each tier is faster and turns harder than the one below
-      const ctl_att& lo = PlayerFighters::playerCtlatt[i - 1];
-      const ctl_att& hi = PlayerFighters::playerCtlatt[i];
-      if (i >= 3) {
-        const ctl_att& below = PlayerFighters::playerCtlatt[i - 2];
-        EXPECT_GT(lo.maxspeed + hi.maxspeed, below.maxspeed + PlayerFighters::playerCtlatt[i - 3].maxspeed)
-            << i;
-        EXPECT_GT(lo.rotatey + hi.rotatey, below.rotatey + PlayerFighters::playerCtlatt[i - 3].rotatey) << i;
-      }
-    }
+  }
+  // Each tier (two fighters) is faster and turns harder than the one below.
+  auto tier = [](int t, int32_t ctl_att::*field) {
+    return PlayerFighters::playerCtlatt[2 * t].*field + PlayerFighters::playerCtlatt[2 * t + 1].*field;
+  };
+  for (int t = 1; t < PlayerFighters::kCount / 2; ++t) {
+    EXPECT_GT(tier(t, &ctl_att::maxspeed), tier(t - 1, &ctl_att::maxspeed)) << t;
+    EXPECT_GT(tier(t, &ctl_att::maxspeedlimit), tier(t - 1, &ctl_att::maxspeedlimit)) << t;
+    EXPECT_GT(tier(t, &ctl_att::accspeed), tier(t - 1, &ctl_att::accspeed)) << t;
+    EXPECT_GT(tier(t, &ctl_att::rotatey), tier(t - 1, &ctl_att::rotatey)) << t;
   }
   engine::Engine::Shutdown();
+}
+
+TEST(ProvisionalBattle, BadPlaneIndexFliesTheFirstFighter) {
+  GlobalInf::CurPlayerAtt = PlayerAtt{};
+  GlobalInf::CurPlayerAtt.planeindex = 42;
+  engine::Engine::Init(1);
+  engine::LogCapture log;
+  ProvisionalBattle::Build();
+  engine::Engine::RunFrame(1.0f / 60.0f);
+  ASSERT_NE(plane_smothfollow::instance, nullptr);
+  EXPECT_EQ(plane_smothfollow::instance->name(), "F4(Clone)");
+  EXPECT_TRUE(log.Contains("Plane index 42 is outside 0..9: flying F4 instead"));
+  EXPECT_EQ(plane_smothfollow::instance->PlayerHealth->MaxHP, 800);
+  engine::Engine::Shutdown();
+  GlobalInf::CurPlayerAtt = PlayerAtt{};
 }

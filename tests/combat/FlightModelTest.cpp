@@ -4,8 +4,11 @@
 #include "combat/Joystick.h"
 #include "combat/PlaneMoveController.h"
 #include "combat/groundtrigger.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/Widget.h"
 #include "tests/combat/FlightFixture.h"
 
 using engine::Vector2;
@@ -224,33 +227,42 @@ TEST_F(FlightTest, LowestTierFliesFixedNumbers) {
   EXPECT_EQ(pivot->body_rotation_z, 70.0f);
 }
 
-// The stick: 120 units wide (radius 60), 1.5 pixels per UI unit.
+// The stick at the bottom-left of a 1280 x 720 screen (1.5 pixels per UI unit), its touch
+// area over the whole screen, its base 120 units wide (radius 60).
 class StickTest : public FlightTest {
  protected:
   void SetUp() override {
     FlightTest::SetUp();
-    engine::GameObject* go = engine::GameObject::Create("Joystick");
+    engine::Screen::width = 1280;
+    engine::Screen::height = 720;
+    engine::GameObject* root = engine::GameObject::Create("UI Root");
+    root->AddComponent<engine::UIRoot>();
+    engine::GameObject* go = engine::GameObject::Create("Joystick", root->transform());
     go->SetActive(false);
+    go->transform()->SetLocalPosition({-1280.0f / 3.0f, -240.0f, 0.0f});
     stick = go->AddComponent<Joystick>();
-    stick->outsideWidth = 120.0f;
-    stick->areaSize = {400.0f, 300.0f};
-    stick->insideCircle = engine::GameObject::Create("knob", go->transform())->transform();
-    stick->outsideCircle = engine::GameObject::Create("base", go->transform())->transform();
+    stick->allstick = go->AddComponent<engine::Widget>();
+    stick->joyStickAreaBtn = Child("area", go, {1280.0f / 1.5f, 480.0f});
+    stick->outsideCircle = Child("base", go, {120.0f, 120.0f});
+    stick->insideCircle = Child("knob", go, {56.0f, 56.0f});
     stick->gravityCurve = engine::AnimationCurve::Linear(-1.0f, -1.0f, 1.0f, 1.0f);
     go->SetActive(true);
+  }
+  static engine::Widget* Child(const char* name, engine::GameObject* parent, Vector2 size) {
+    auto* w = engine::GameObject::Create(name, parent->transform())->AddComponent<engine::Widget>();
+    w->SetDimensions(size.x, size.y);
+    return w;
   }
   // Presses at `at` pixels, then drags by `drag` pixels; the stick target after the drag.
   Vector2 Drag(Vector2 at, Vector2 drag) {
     engine::Input::PushTouch(0, engine::TouchPhase::Began, at);
     Frames(1);
-    stick->OnPress(true, engine::Input::GetTouch(0));
     engine::Input::PushTouch(0, engine::TouchPhase::Moved, at + drag);
     Frames(1);
     return Joystick::joystickend;
   }
-  void Lift() {
-    engine::Input::PushTouch(0, engine::TouchPhase::Ended, {0.0f, 0.0f});
-    stick->OnPress(false, engine::Touch{});
+  void Lift(Vector2 at) {
+    engine::Input::PushTouch(0, engine::TouchPhase::Ended, at);
     Frames(1);
   }
 
@@ -280,12 +292,13 @@ TEST_F(StickTest, ClampsInvertsAndReleases) {
     EXPECT_NEAR(end.x, c.expected.x, 1e-4f) << c.name;
     EXPECT_NEAR(end.y, c.expected.y, 1e-4f) << c.name;
     EXPECT_NEAR(Joystick::joystickAxis.x, c.expected.x / 6.0f, 1e-4f) << c.name;
-    EXPECT_EQ(stick->allstickAlpha, 1.0f);
-    Lift();
+    EXPECT_EQ(stick->allstick->alpha(), 1.0f);
+    Lift(Vector2(900.0f, 600.0f) + c.drag);
     EXPECT_EQ(Joystick::joystickAxis, Vector2());
     EXPECT_EQ(Joystick::joystickend, Vector2());
-    EXPECT_EQ(stick->allstickAlpha, 0.3f);
-    EXPECT_NEAR(stick->insideCircle->localPosition().x, 200.0f, 1e-4f);
+    EXPECT_EQ(stick->allstick->alpha(), 0.3f);
+    EXPECT_NEAR(stick->insideCircle->transform()->localPosition().x, 1280.0f / 3.0f, 1e-3f);
+    EXPECT_NEAR(stick->insideCircle->transform()->localPosition().y, 240.0f, 1e-3f);
   }
 }
 

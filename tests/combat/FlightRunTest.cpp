@@ -14,8 +14,9 @@ const std::filesystem::path kScript =
 std::string RunCircuit(const std::string& extra = "") {
   const std::filesystem::path data = std::filesystem::temp_directory_path() / "tidewing_flight_run";
   std::filesystem::remove_all(data);
-  const std::string command = std::string(TIDEWING_EXE) + " --headless --scene 2 --frames 7500 --seed 7 --data-dir " +
-                              data.string() + " --input " + kScript.string() + extra + " 2>&1";
+  const std::string command = std::string(TIDEWING_EXE) +
+                              " --headless --scene 2 --frames 7500 --seed 7 --data-dir " + data.string() +
+                              " --input " + kScript.string() + extra + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return {};
   std::string out;

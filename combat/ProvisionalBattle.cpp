@@ -216,6 +216,8 @@ void ProvisionalBattle::Build() {
   if (!engine::LaunchOptions::headless && engine::AudioSystem::clips().size() == 0)
     engine::AudioSynth::RegisterAll(engine::AudioSystem::clips());
   PlayerFighters::RegisterTemplates();
+  // Started here without the menu: the stored settings apply as the menu would apply them.
+  GlobalInf::SetBegin();
   GlobalInf::gameover = false;
   GlobalInf::loading_over = true;
   GlobalInf::centerpoint = Vector3::zero();

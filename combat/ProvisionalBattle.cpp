@@ -180,7 +180,7 @@ engine::Sprite* UISprite(const char* name, const char* sprite, Transform* parent
   return s;
 }
 
-// The stick over the whole screen at the bottom-left corner, the throttle buttons on the
+// The stick on the left half of the screen (its lower three quarters), the throttle buttons on the
 // right above it, and the desktop keys.
 void BuildControls() {
   const float w = GlobalInf::screenRatioWidth;
@@ -192,7 +192,7 @@ void BuildControls() {
   auto* stick = stickObject->AddComponent<Joystick>();
   stick->allstick = stickObject->AddComponent<engine::Widget>();
   stick->joyStickAreaBtn =
-      UIWidget<engine::Widget>("joyStickAreaBtn", stickObject->transform(), {}, {w, 480.0f});
+      UIWidget<engine::Widget>("joyStickAreaBtn", stickObject->transform(), {}, {w * 0.5f, 360.0f});
   stick->outsideCircle =
       UISprite("outsideCircle", "stick_base", stickObject->transform(), {}, {120.0f, 120.0f});
   stick->insideCircle = UISprite("insideCircle", "stick_knob", stickObject->transform(), {}, {56.0f, 56.0f});

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <string>
 
-// The scripted circuit with a screenshot during the last turn, over the sea (as
+// The scripted circuit with a screenshot in the climb, out over the sea (as
 // `--screenshot-at` takes it). FLIGHT_PICTURE names where to keep it; skipped where the
 // game cannot open an offscreen display.
-TEST(FlightPicture, FighterTurningOverTheSea) {
+TEST(FlightPicture, FighterClimbingOverTheSea) {
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tidewing_flight_picture";
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
@@ -19,8 +19,8 @@ TEST(FlightPicture, FighterTurningOverTheSea) {
       (std::filesystem::path(TIDEWING_SOURCE_DIR) / "tests/fixtures/flight/takeoff_climb_turn_land.txt")
           .string();
   const std::string command =
-      std::string(TIDEWING_EXE) + " --headless --scene 2 --frames 4562 --seed 7 --data-dir " + dir.string() +
-      " --input " + script + " --screenshot-at 4560:" + png.string() + " > /dev/null 2>&1";
+      std::string(TIDEWING_EXE) + " --headless --scene 2 --frames 902 --seed 7 --data-dir " + dir.string() +
+      " --input " + script + " --screenshot-at 900:" + png.string() + " > /dev/null 2>&1";
   const int status = std::system(command.c_str());
   if (WIFEXITED(status) && WEXITSTATUS(status) == 1) GTEST_SKIP() << "no offscreen display here";
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);

@@ -1,6 +1,136 @@
+#include <charconv>
 #include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
 
-int main() {
-  std::puts("tidewing");
+#include "engine/core/DataDir.h"
+#include "engine/core/Engine.h"
+#include "engine/core/LaunchOptions.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/platform/headless/HeadlessBackend.h"
+#include "scenes/GameScenes.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: tidewing [options]\n"
+    "  --help                  list the options and exit\n"
+    "  --headless              no window: frames as fast as possible with a fixed frame time\n"
+    "  --frames N              stop after N frames (N >= 1)\n"
+    "  --seed S                seed of the random numbers (0..4294967295)\n"
+    "  --data-dir DIR          the data folder (settings and progress)\n"
+    "  --input FILE            a scripted input feed\n"
+    "  --scene N               the scene to start in (0 menu, 1 transition, 2 battle)\n"
+    "  --screenshot-at F:FILE  save a screenshot after frame F into FILE\n";
+
+struct Options {
+  bool help = false;
+  bool headless = false;
+  int frames = 0;  // 0: until the game quits
+  uint32_t seed = 0;
+  std::string dataDir;
+  std::string input;
+  int scene = 0;
+  int screenshotFrame = 0;
+  std::string screenshotFile;
+};
+
+// Prints a one-line error naming the option; the caller exits with 2.
+bool Fail(const std::string& message) {
+  std::fprintf(stderr, "tidewing: %s (see --help)\n", message.c_str());
+  return false;
+}
+
+template <class T>
+bool ParseNumber(std::string_view text, T& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end && !text.empty();
+}
+
+bool Parse(int argc, char** argv, Options& o) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    auto value = [&](std::string_view& out) {
+      if (i + 1 >= argc) return Fail(std::string(arg) + " needs a value");
+      out = argv[++i];
+      return true;
+    };
+    std::string_view v;
+    if (arg == "--help") {
+      o.help = true;
+    } else if (arg == "--headless") {
+      o.headless = true;
+    } else if (arg == "--frames") {
+      if (!value(v)) return false;
+      if (!ParseNumber(v, o.frames) || o.frames < 1) {
+        return Fail("--frames needs a whole number of at least 1, not \"" + std::string(v) + "\"");
+      }
+    } else if (arg == "--seed") {
+      if (!value(v)) return false;
+      if (!ParseNumber(v, o.seed))
+        return Fail("--seed needs a whole number 0..4294967295, not \"" + std::string(v) + "\"");
+    } else if (arg == "--data-dir") {
+      if (!value(v)) return false;
+      if (v.empty()) return Fail("--data-dir needs a folder");
+      o.dataDir = v;
+    } else if (arg == "--input") {
+      if (!value(v)) return false;
+      std::error_code ec;
+      if (!std::filesystem::is_regular_file(std::string(v), ec)) {
+        return Fail("--input: no input feed file \"" + std::string(v) + "\"");
+      }
+      o.input = v;
+    } else if (arg == "--scene") {
+      if (!value(v)) return false;
+      if (!ParseNumber(v, o.scene) || o.scene < 0 || o.scene > 2) {
+        return Fail("--scene needs 0, 1 or 2, not \"" + std::string(v) + "\"");
+      }
+    } else if (arg == "--screenshot-at") {
+      if (!value(v)) return false;
+      const size_t colon = v.find(':');
+      if (colon == std::string_view::npos || !ParseNumber(v.substr(0, colon), o.screenshotFrame) ||
+          o.screenshotFrame < 1 || colon + 1 >= v.size()) {
+        return Fail("--screenshot-at needs FRAME:FILE with FRAME >= 1, not \"" + std::string(v) + "\"");
+      }
+      o.screenshotFile = v.substr(colon + 1);
+    } else {
+      return Fail("unknown option \"" + std::string(arg) + "\"");
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  if (!Parse(argc, argv, o)) return 2;
+  if (o.help) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  if (!o.headless) {
+    std::fputs("tidewing: the window backend is not built yet; run with --headless\n", stderr);
+    return 1;
+  }
+  if (!o.dataDir.empty()) engine::DataDir::Set(o.dataDir);
+  if (!engine::DataDir::Ensure()) return 2;
+  engine::LaunchOptions::headless = o.headless;
+  engine::LaunchOptions::inputFile = o.input;
+  engine::LaunchOptions::screenshotFrame = o.screenshotFrame;
+  engine::LaunchOptions::screenshotFile = o.screenshotFile;
+
+  RegisterGameScenes();
+  engine::Engine::Init(o.seed);
+  engine::SceneManager::LoadScene(o.scene);
+  const int frames = engine::HeadlessBackend::Run(o.frames);
+  const engine::Scene scene = engine::SceneManager::GetActiveScene();
+  std::printf("tidewing: %d frames, %.3f s simulated, %d objects, scene %d \"%s\"\n", frames,
+              engine::Time::time, engine::Engine::objectCount(), scene.buildIndex, scene.name.c_str());
+  engine::Engine::Shutdown();
   return 0;
 }

@@ -128,4 +128,10 @@ uint32_t Engine::seed() {
   return State().seed;
 }
 
+int Engine::objectCount() {
+  const auto& objects = detail::World::Get().objects;
+  return static_cast<int>(
+      std::count_if(objects.begin(), objects.end(), [](const GameObject* go) { return go != nullptr; }));
+}
+
 }  // namespace engine

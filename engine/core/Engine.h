@@ -34,6 +34,8 @@ class Engine {
   static void AddHook(Hook hook, HookFn fn);
   static void RemoveHook(Hook hook, HookFn fn);
   static uint32_t seed();
+  // Live game objects (for summaries and diagnostics).
+  static int objectCount();
 };
 
 // Registers the hooks of the engine modules (input, physics, UI, settings store, random

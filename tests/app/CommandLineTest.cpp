@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+  int code;
+  std::string out;
+  std::string err;
+};
+
+class CommandLineTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "tidewing-cli-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  static std::string Slurp(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+
+  Result Run(const std::string& args) {
+    const fs::path out = dir_ / "out.txt";
+    const fs::path err = dir_ / "err.txt";
+    const std::string cmd =
+        std::string("'") + TIDEWING_EXE + "' " + args + " >'" + out.string() + "' 2>'" + err.string() + "'";
+    const int status = std::system(cmd.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(out), Slurp(err)};
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(CommandLineTest, HeadlessFramesRunAndPrintASummary) {
+  const std::string data = (dir_ / "data").string();
+  const Result r = Run("--headless --frames 30 --seed 7 --scene 2 --data-dir '" + data + "'");
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find("30 frames"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("0.500 s"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("scene 2"), std::string::npos) << r.out;
+  EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1);
+  EXPECT_TRUE(fs::is_directory(data));
+  // Deterministic: the same run prints the same line.
+  EXPECT_EQ(Run("--headless --frames 30 --seed 7 --scene 2 --data-dir '" + data + "'").out, r.out);
+}
+
+TEST_F(CommandLineTest, BadOptionsNameThemselvesAndExitWith2) {
+  const std::string data = " --data-dir '" + (dir_ / "data").string() + "'";
+  struct Case {
+    std::string args;
+    std::string named;
+  };
+  const Case cases[] = {
+      {"--bogus", "--bogus"},
+      {"--headless --frames", "--frames"},
+      {"--headless --frames ten", "\"ten\""},
+      {"--headless --frames 0", "--frames"},
+      {"--headless --seed -3", "--seed"},
+      {"--headless --scene 3", "--scene"},
+      {"--headless --screenshot-at 12", "--screenshot-at"},
+      {"--headless --screenshot-at x:shot.png", "--screenshot-at"},
+      {"--headless --input '" + (dir_ / "missing.feed").string() + "'", "missing.feed"},
+  };
+  for (const Case& c : cases) {
+    const Result r = Run(c.args + data);
+    EXPECT_EQ(r.code, 2) << c.args;
+    EXPECT_NE(r.err.find(c.named), std::string::npos) << c.args << ": " << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_TRUE(r.out.empty());
+  }
+}
+
+TEST_F(CommandLineTest, HelpAndGoodValuesAreAccepted) {
+  const Result help = Run("--help");
+  EXPECT_EQ(help.code, 0);
+  for (const char* option :
+       {"--headless", "--frames", "--seed", "--data-dir", "--input", "--scene", "--screenshot-at"}) {
+    EXPECT_NE(help.out.find(option), std::string::npos) << option;
+  }
+  const fs::path feed = dir_ / "feed.txt";
+  std::ofstream(feed) << "\n";
+  const Result r = Run("--headless --frames 2 --input '" + feed.string() +
+                       "' --screenshot-at 1:shot.png --data-dir '" + (dir_ / "data").string() + "'");
+  EXPECT_EQ(r.code, 0) << r.err;
+}
+
+TEST_F(CommandLineTest, WithoutHeadlessSaysTheWindowIsNotBuilt) {
+  const Result r = Run("--frames 1");
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("window backend"), std::string::npos);
+}
+
+}  // namespace

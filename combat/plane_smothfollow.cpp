@@ -1,0 +1,34 @@
+#include "combat/plane_smothfollow.h"
+
+#include <algorithm>
+
+#include "battle/UIController.h"
+#include "combat/missilemove.h"
+
+void plane_smothfollow::Awake() {
+  if (!instance) instance = this;
+}
+
+void plane_smothfollow::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void plane_smothfollow::getdamage(int hurt, int pene, int parent, bool isbullet) {
+  ++hitcount;
+  lasthurt = hurt;
+  lastpene = pene;
+  lastparent = parent;
+  lastisbullet = isbullet;
+}
+
+void plane_smothfollow::addaimMissile(missilemove* mis) {
+  curMissileAimlist.emplace_back(mis);
+}
+
+void plane_smothfollow::decaimMissile(missilemove* mis) {
+  auto it = std::find_if(curMissileAimlist.begin(), curMissileAimlist.end(),
+                         [mis](const engine::Ref<missilemove>& m) { return m.get() == mis; });
+  if (it != curMissileAimlist.end()) curMissileAimlist.erase(it);
+  if (mis) mis->ishaveaim = false;
+  if (curMissileAimlist.empty() && UIController::instance) UIController::instance->planeisaim(false);
+}

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "foundation/DataAssets.h"
 #include "foundation/JoinIndex.h"
 
 namespace {
@@ -18,6 +19,15 @@ size_t ChallengeRecords(size_t count) {
 }
 
 }  // namespace
+
+void DataController::Awake() {
+  if (!instance) instance = this;
+  if (DataAssets::loadonwake) DataAssets::LoadOrQuit(*this);
+}
+
+void DataController::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
 
 const PieceData* DataController::Getpiece(int id) const {
   const PieceData* piece = ItemAt(piecedata, id);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "foundation/ChallengeRecords.h"
 #include "foundation/LevelRecords.h"
 #include "foundation/RewardRecords.h"
@@ -12,7 +13,7 @@
 // The battle scene's data store. Its lists are filled, cross-linked and laid out at authoring
 // time (tools/author) and loaded from the battle asset when the scene is built; the game only
 // reads them. Cross-references between records are list positions.
-class DataController {
+class DataController : public engine::Behaviour {
  public:
   static inline DataController* instance = nullptr;
 
@@ -35,6 +36,10 @@ class DataController {
   std::vector<PieceData> piecedata;
   std::array<float, 5> resultratio{1.3f, 1.0f, 0.8f, 0.6f, 0.5f};
   std::string debuglog;
+
+  // Registers the scene's store and loads the battle asset (unless the authoring tool fills it).
+  void Awake() override;
+  void OnDestroy() override;
 
   // piecedata[id], or null with "not found piece!" when id is not a position of the list.
   const PieceData* Getpiece(int id) const;

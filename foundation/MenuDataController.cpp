@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "foundation/DataAssets.h"
 #include "foundation/GlobalInf.h"
 #include "foundation/JoinIndex.h"
 #include "foundation/MenuPlayerprefs.h"
@@ -32,6 +33,15 @@ const T* Fitted(const std::vector<T>& list, int slot, int plane, const char* kin
 }
 
 }  // namespace
+
+void MenuDataController::Awake() {
+  if (!instance) instance = this;
+  if (DataAssets::loadonwake) DataAssets::LoadOrQuit(*this);
+}
+
+void MenuDataController::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
 
 const PieceData* MenuDataController::Getpiece(int id) const {
   for (const PieceData& piece : piecedata) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "foundation/ChallengeRecords.h"
 #include "foundation/HangarRecords.h"
 #include "foundation/LevelRecords.h"
@@ -10,7 +11,7 @@
 
 // The menu scene's data store: filled at authoring time, loaded from the menu asset when the
 // scene is built. Also computes the player's loadout for the battle.
-class MenuDataController {
+class MenuDataController : public engine::Behaviour {
  public:
   static inline MenuDataController* instance = nullptr;
 
@@ -34,6 +35,10 @@ class MenuDataController {
   std::vector<BonusData> firstbonusdata;
   std::vector<BonusData> bonusdata;
   std::vector<LevelBox> levelboxdata;
+
+  // Registers the scene's store and loads the menu asset (unless the authoring tool fills it).
+  void Awake() override;
+  void OnDestroy() override;
 
   // The first piece that unlocks the fighter or item with this identifier, or null (silently).
   const PieceData* Getpiece(int id) const;

@@ -15,6 +15,14 @@ void ReadLocks(std::array<weaponlock, N>& locks, PrefKey lock, PrefKey curlv) {
 
 }  // namespace
 
+void MenuPlayerprefs::Awake() {
+  if (!instance) instance = this;
+}
+
+void MenuPlayerprefs::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
 void MenuPlayerprefs::readStoreData() {
   if (storeflag) return;
   storeflag = true;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/core/Component.h"
 #include "foundation/SaveRecords.h"
 
 // The menu scene's view of the saved progress. Each group is read from the settings store the
@@ -10,7 +11,7 @@
 //
 // This holds the hangar group (fighters' locks and fitted items, the items' locks and upgrade
 // levels) that the loadout calculation reads, and the furthest level that the piece look-ups read.
-class MenuPlayerprefs {
+class MenuPlayerprefs : public engine::Behaviour {
  public:
   static inline MenuPlayerprefs* instance = nullptr;
 
@@ -23,6 +24,9 @@ class MenuPlayerprefs {
   std::array<weaponlock, 2> misslock{};
   std::array<int32_t, 10> planehint{};
   bool storeflag = false;
+
+  void Awake() override;
+  void OnDestroy() override;
 
   // Loads the hangar group once: per fighter its lock and fitted items, per item its lock and
   // upgrade level, the new-fighter hints (fighter 0's hint is treated as shown).

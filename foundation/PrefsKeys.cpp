@@ -1,7 +1,6 @@
 #include "foundation/PrefsKeys.h"
 
-#include <ctime>
-
+#include "engine/core/Clock.h"
 #include "engine/store/PlayerPrefs.h"
 
 using engine::PlayerPrefs;
@@ -9,13 +8,6 @@ using engine::PlayerPrefs;
 namespace {
 
 constexpr int32_t kPow10[6] = {1, 10, 100, 1000, 10000, 100000};
-
-std::tm LocalTime(std::chrono::system_clock::time_point when) {
-  const std::time_t t = std::chrono::system_clock::to_time_t(when);
-  std::tm local{};
-  localtime_r(&t, &local);
-  return local;
-}
 
 }  // namespace
 
@@ -55,29 +47,12 @@ void PrefsKeys::Set(PrefTextKey key, int i, std::string_view value) {
   PlayerPrefs::SetString(std::string(key.name) + std::to_string(i), value);
 }
 
-std::string PrefsKeys::ShortDate(std::chrono::system_clock::time_point when) {
-  const std::tm local = LocalTime(when);
-  return std::to_string(local.tm_mon + 1) + "/" + std::to_string(local.tm_mday) + "/" +
-         std::to_string(local.tm_year + 1900);
+std::string PrefsKeys::DateName(PrefKey key) {
+  return std::string(key.name) + engine::Clock::ShortDate();
 }
 
-std::string PrefsKeys::DateName(PrefKey key, std::chrono::system_clock::time_point when) {
-  return std::string(key.name) + ShortDate(when);
-}
-
-int64_t PrefsKeys::LocalTicks(std::chrono::system_clock::time_point when) {
-  // Seconds from 0001-01-01 to 1970-01-01.
-  constexpr int64_t kEpochSeconds = 62135596800LL;
-  const std::tm local = LocalTime(when);
-  const auto since = when.time_since_epoch();
-  const int64_t seconds = std::chrono::duration_cast<std::chrono::seconds>(since).count();
-  const int64_t sub =
-      std::chrono::duration_cast<std::chrono::nanoseconds>(since).count() - seconds * 1000000000LL;
-  return (seconds + local.tm_gmtoff + kEpochSeconds) * 10000000LL + sub / 100;
-}
-
-std::string PrefsKeys::TickText(std::chrono::system_clock::time_point when) {
-  return std::to_string(LocalTicks(when));
+std::string PrefsKeys::TickText() {
+  return std::to_string(engine::Clock::LocalTicks());
 }
 
 int32_t PrefsKeys::IslandStars(int32_t value) {

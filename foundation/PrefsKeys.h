@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -102,12 +101,10 @@ class PrefsKeys {
   static void Set(PrefTextKey key, int i, std::string_view value);
   static void Set(PrefTextKey key, std::string_view value);
 
-  // name+date: the name followed by the local short date ("M/d/yyyy") of the moment.
-  static std::string DateName(PrefKey key, std::chrono::system_clock::time_point when);
-  static std::string ShortDate(std::chrono::system_clock::time_point when);
-  // Ticks of 100 ns since 0001-01-01 of the local date-time of the moment, and their text.
-  static int64_t LocalTicks(std::chrono::system_clock::time_point when);
-  static std::string TickText(std::chrono::system_clock::time_point when);
+  // name+date: the name followed by today's local short date ("M/d/yyyy").
+  static std::string DateName(PrefKey key);
+  // The tick text of now: the decimal count of 100 ns ticks since 0001-01-01, local time.
+  static std::string TickText();
 
   // The island value: islandunlock marks an open island; digit j (0..5) of value mod islandunlock
   // holds the stars of level 6k+j.

@@ -154,7 +154,7 @@ void ReadTXT::PrintArray(int i, int j) {
 
 void ReadTXT::Fail(int i, int j, std::string_view reason) {
   if (haserror()) return;
-  std::string where = TablePath(strnnn).string();
+  std::string where = strnnn.empty() ? std::string("tables") : TablePath(strnnn).string();
   if (i >= 0) where += ": row " + std::to_string(i);
   if (j >= 0) where += ", column " + std::to_string(j);
   error = where + ": " + std::string(reason);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "foundation/ChallengeRecords.h"
 #include "foundation/LevelRecords.h"
 #include "foundation/RewardRecords.h"
@@ -16,10 +17,8 @@
 //
 // A fault (missing table, a cell that is not a number, a row or column past the end) is kept as
 // the first error, naming the file, row and column, and logged; the loaders stop on it.
-class ReadTXT {
+class ReadTXT : public engine::Behaviour {
  public:
-  virtual ~ReadTXT() = default;
-
   std::vector<std::vector<std::string>> array;
   std::string strnnn;
 

@@ -2,7 +2,15 @@
 
 #include "foundation/DataController.h"
 
+void readData::Update() {
+  if (readflag) readflag = false;
+}
+
 bool readData::readall() {
+  if (!alldata) {
+    Fail(-1, -1, "no data store to fill");
+    return false;
+  }
   return readlevel() && readstep() && readNPC() && readattribute() && readstar() && readpiece() &&
          readDTB() && readTDM() && readFFA() && readSur();
 }

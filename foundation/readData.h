@@ -20,8 +20,11 @@ class readData : public ReadTXT {
   std::string ffaname;
   std::string surname;
   std::string piecename;
-  DataController* alldata = nullptr;
+  engine::Ref<DataController> alldata;
   bool readflag = false;
+
+  // The per-frame call only turns the authoring switch off; loading runs on request.
+  void Update() override;
 
   // Runs every operation below in order; stops at the first fault.
   bool readall();

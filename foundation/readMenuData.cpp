@@ -2,7 +2,15 @@
 
 #include "foundation/MenuDataController.h"
 
+void readMenuData::Update() {
+  if (readflag) readflag = false;
+}
+
 bool readMenuData::readall() {
+  if (!menudata) {
+    Fail(-1, -1, "no data store to fill");
+    return false;
+  }
   return readlevel() && readlevel_flag() && readlevel_box() && readlevelstar() && readDTB() && readTDM() &&
          readFFA() && readSur() && readplane() && readarmour() && readgun() && readlong() && readmultiple() &&
          readmiss() && readpiece() && readachievement() && readdaily() && readdailybonus() && readbox();

@@ -30,8 +30,11 @@ class readMenuData : public ReadTXT {
   std::string dailyname;
   std::string boxname;
   std::string dailybonusname;
-  MenuDataController* menudata = nullptr;
+  engine::Ref<MenuDataController> menudata;
   bool readflag = false;
+
+  // The per-frame call only turns the authoring switch off; loading runs on request.
+  void Update() override;
 
   // Runs every operation below in order (the level flags after the levels); stops at the first fault.
   bool readall();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Clock.h"
 #include "engine/store/PlayerPrefs.h"
 #include "foundation/MenuPlayerprefs.h"
 #include "foundation/PrefsKeys.h"
@@ -61,16 +62,12 @@ TEST_F(PrefsKeysTest, PackedIslandAndStarValues) {
   EXPECT_EQ(PrefsKeys::StarMask(true, false, true), 101);  // level 5 with stars 1 and 3
 }
 
-TEST_F(PrefsKeysTest, DatesAndTicks) {
-  using namespace std::chrono;
-  const system_clock::time_point epoch{};
-  // The tick count of 1970-01-01 is 621355968000000000; local time shifts it by the zone offset.
-  const int64_t ticks = PrefsKeys::LocalTicks(epoch);
-  EXPECT_EQ((ticks - 621355968000000000LL) % (15LL * 60 * 10000000), 0);
-  EXPECT_EQ(PrefsKeys::TickText(epoch + milliseconds(1)), std::to_string(ticks + 10000));
-  const std::string date = PrefsKeys::ShortDate(epoch + hours(24 * 40));
-  EXPECT_TRUE(date == "2/9/1970" || date == "2/10/1970" || date == "2/8/1970") << date;
-  EXPECT_EQ(PrefsKeys::DateName(PrefsKeys::AdTimes, epoch + hours(24 * 40)), "AdTimes" + date);
+TEST_F(PrefsKeysTest, DateAndTickForms) {
+  engine::Clock::SetFixed(std::chrono::system_clock::time_point{} + std::chrono::hours(24 * 40 + 12));
+  EXPECT_EQ(PrefsKeys::DateName(PrefsKeys::AdTimes), "AdTimes" + engine::Clock::ShortDate());
+  EXPECT_EQ(PrefsKeys::DateName(PrefsKeys::daytasktime), "daytasktime" + engine::Clock::ShortDate());
+  EXPECT_EQ(PrefsKeys::TickText(), std::to_string(engine::Clock::LocalTicks()));
+  engine::Clock::UseSystemClock();
 }
 
 TEST_F(PrefsKeysTest, HangarGroupOfAFreshInstall) {

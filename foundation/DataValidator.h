@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class DataController;
+class readData;
+class readMenuData;
+
+// The authoring tool's checks of the data. Each fault is one line naming the table file (or the
+// layouts), the row and column where they apply, and the reason; an empty list passes.
+class DataValidator {
+ public:
+  // The freshly loaded tables, before the joins replace identifiers by positions.
+  static std::vector<std::string> CheckTables(const readData& battle, const readMenuData& menu);
+  // The battle store after the layouts were applied.
+  static std::vector<std::string> CheckLayouts(const DataController& store, const std::string& layouts);
+};

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "combat/PoolLists.h"
+#include "combat/QualityTier.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "foundation/GlobalInf.h"
@@ -41,7 +42,7 @@ EffectPool::Kind EffectPool::KindOf(int type) {
 }
 
 Effectobj* EffectPool::GetEffectObj(int needtype) {
-  if (static_cast<int>(GlobalInf::CurrentQuality()) < 50) return nullptr;
+  if (QualityTier() < 50) return nullptr;
   const Kind kind = KindOf(needtype);
   if (!kind.enable) return nullptr;
   const auto type = static_cast<EFFECTTYPE>(needtype);

@@ -1,12 +1,13 @@
 #include "combat/PoolLists.h"
 
+#include "combat/QualityTier.h"
 #include "combat/missilemove.h"
 #include "foundation/GlobalInf.h"
 
 namespace pool {
 
 bool StrongTier() {
-  return static_cast<int>(GlobalInf::CurrentQuality()) > 100;
+  return QualityTier() > 100;
 }
 
 missilemove* TakeMissile(std::vector<engine::Ref<missilemove>>& disable,

@@ -5,8 +5,16 @@
 #include "battle/UIController.h"
 #include "combat/missilemove.h"
 
-void plane_smothfollow::Awake() {
+void plane_smothfollow::init_plane() {
   if (!instance) instance = this;
+}
+
+void plane_smothfollow::set_speedeffect(engine::GameObject* spobj) {
+  speedeffect = spobj;
+  if (!spobj) return;
+  spobj->transform()->SetParent(transform(), false);
+  spobj->transform()->SetLocalPosition(engine::Vector3::zero());
+  spobj->transform()->SetLocalRotation(engine::Quaternion::identity());
 }
 
 void plane_smothfollow::OnDestroy() {

@@ -3,12 +3,13 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 
 class missilemove;
 
-// The player's fighter: for now only what enemy shots need of it (hits and the list of enemy
-// missiles locked on it).
+// The player's fighter: for now only its set-up by scene assembly and what enemy shots need of
+// it (hits and the list of enemy missiles locked on it).
 class plane_smothfollow : public engine::Behaviour {
  public:
   static inline plane_smothfollow* instance = nullptr;
@@ -21,10 +22,15 @@ class plane_smothfollow : public engine::Behaviour {
   int lastparent = 0;
   bool lastisbullet = false;
 
+  engine::Ref<engine::GameObject> speedeffect;
+
+  // Registers the fighter; called by scene assembly right after creating it.
+  void init_plane();
+  // Takes the speed-lines effect under the fighter.
+  void set_speedeffect(engine::GameObject* spobj);
   void getdamage(int hurt, int pene, int parent, bool isbullet);
   void addaimMissile(missilemove* mis);
   void decaimMissile(missilemove* mis);
 
-  void Awake() override;
   void OnDestroy() override;
 };

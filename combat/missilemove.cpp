@@ -1,6 +1,6 @@
 #include "combat/missilemove.h"
 
-#include "battle/UIController.h"
+#include "combat/BattleHooks.h"
 #include "combat/EffectPool.h"
 #include "combat/NPCmissilepool.h"
 #include "combat/ai/AI_plane.h"
@@ -61,7 +61,7 @@ void missilemove::shot(int buldam, int penetraVal, int parentnum, float startspe
       targetAI->ismissileaim = true;
     } else {
       if (plane_smothfollow::instance) plane_smothfollow::instance->addaimMissile(this);
-      if (UIController::instance) UIController::instance->planeisaim(true);
+      BattleHooks::Call(BattleHooks::planeisaim, true);
     }
   }
 }

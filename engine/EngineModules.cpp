@@ -1,3 +1,4 @@
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -14,6 +15,7 @@ void RegisterEngineModules() {
   Engine::AddHook(Engine::Hook::Init, &Physics::Reset);
   Engine::AddHook(Engine::Hook::Input, [] { Input::BeginFrame(Time::frameCount, Time::unscaledDeltaTime); });
   Engine::AddHook(Engine::Hook::FixedStep, &Physics::FixedStep);
+  Engine::AddHook(Engine::Hook::EndOfFrame, &AudioSystem::EndFrame);
   Engine::AddHook(Engine::Hook::EndOfFrame, &PlayerPrefs::EndFrame);
   Engine::AddHook(Engine::Hook::Shutdown, &Physics::Reset);
   Engine::AddHook(Engine::Hook::Shutdown, &PlayerPrefs::Close);

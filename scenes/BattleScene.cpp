@@ -1,17 +1,24 @@
 #include "scenes/BattleScene.h"
 
 #include "combat/CombatTemplates.h"
+#include "combat/DesktopControls.h"
 #include "combat/EffectPool.h"
+#include "combat/Joystick.h"
 #include "combat/NPCbulletpool.h"
 #include "combat/NPCmissilepool.h"
 #include "combat/PlaneMoveController.h"
+#include "combat/PlayerFighters.h"
 #include "combat/SceneController.h"
 #include "combat/bulletpool.h"
 #include "combat/missilepool.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Screen.h"
+#include "engine/math/AnimationCurve.h"
 #include "engine/physics/Collider.h"
+#include "foundation/AudioController.h"
 #include "foundation/DataController.h"
+#include "foundation/GlobalInf.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -99,23 +106,34 @@ void Effects() {
   Premade(paths[8], 2, t, pool->lowhpsmoke_build_disablelist);
 }
 
-// Flight tuning by plane index: take-off speed, speed cap, top speed, acceleration, pitch and
-// yaw rates, bank angle.
-std::vector<ctl_att> FlightTuning() {
-  std::vector<ctl_att> table;
-  for (int i = 0; i < 10; ++i) {
-    table.push_back({80, 320 + 10 * i, 240 + 10 * i, 30 + 2 * i, 50 + 2 * i, 40 + i, 60});
+// The flight pivot, the stick with the desktop controls, and the battle sounds.
+void Flight() {
+  if (GlobalInf::ratioReltoUI <= 0.0f) {
+    GlobalInf::ratioReltoUI = static_cast<float>(engine::Screen::height) / 480.0f;
+    GlobalInf::screenRatioWidth = static_cast<float>(engine::Screen::width) * 480.0f / engine::Screen::height;
   }
-  return table;
+  AudioController::Build();
+  GameObject* pivot = GameObject::Create("PlanePivot");
+  pivot->AddComponent<PlaneMoveController>()->bodypoint =
+      GameObject::Create("bodypoint", pivot->transform())->transform();
+
+  GameObject* stick = GameObject::Create("Joystick");
+  stick->SetActive(false);
+  auto* joystick = stick->AddComponent<Joystick>();
+  joystick->areaSize = {GlobalInf::screenRatioWidth, 480.0f};
+  joystick->outsideCircle = GameObject::Create("outsideCircle", stick->transform())->transform();
+  joystick->insideCircle = GameObject::Create("insideCircle", stick->transform())->transform();
+  joystick->gravityCurve = engine::AnimationCurve::Linear(-1.0f, -1.0f, 1.0f, 1.0f);
+  stick->SetActive(true);
+  stick->AddComponent<DesktopControls>()->joystick = joystick;
 }
 
 void Assembly() {
-  GameObject::Create("PlaneMoveController")->AddComponent<PlaneMoveController>();
   GameObject* go = GameObject::Create("SceneController");
   SceneController* scene = go->AddComponent<SceneController>();
   scene->IslandTra = GameObject::Create("Islands")->transform();
   scene->speedeffectobj = Original(CombatTemplates::speedeffect, go->transform());
-  scene->playerCtlatt = FlightTuning();
+  scene->playerCtlatt.assign(PlayerFighters::playerCtlatt.begin(), PlayerFighters::playerCtlatt.end());
   scene->sky1 = Color(0.45f, 0.66f, 0.92f);
   scene->sky2 = Color(0.55f, 0.59f, 0.66f);
   scene->water1 = Color(0.12f, 0.42f, 0.62f);
@@ -125,5 +143,5 @@ void Assembly() {
 }  // namespace
 
 std::vector<std::function<void()>> BattleSceneSteps() {
-  return {DataStore, Sea, ProjectilePools, Effects, Assembly};
+  return {DataStore, Sea, ProjectilePools, Effects, Flight, Assembly};
 }

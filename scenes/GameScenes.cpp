@@ -1,6 +1,7 @@
 #include "scenes/GameScenes.h"
 
 #include "combat/CombatTemplates.h"
+#include "combat/PlayerFighters.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -39,6 +40,7 @@ void BuildPlaceholder() {
 
 void RegisterGameScenes() {
   CombatTemplates::Register();
+  PlayerFighters::RegisterTemplates();
   engine::SceneManager::RegisterScene(0, "menu", BuildPlaceholder);
   engine::SceneManager::RegisterScene(1, "transition", BuildPlaceholder);
   engine::SceneManager::RegisterScene(2, "battle", BattleSceneSteps());

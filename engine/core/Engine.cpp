@@ -61,7 +61,7 @@ void Engine::RunFrame(float dt) {
   EngineState& s = State();
   detail::World& world = detail::World::Get();
   detail::Scheduler& scheduler = detail::Scheduler::Get();
-  const float unscaled = std::clamp(dt, 0.0f, Time::maximumDeltaTime);
+  const float unscaled = dt >= 0.0f ? std::min(dt, Time::maximumDeltaTime) : 0.0f;  // NaN too
   const float scale = std::max(Time::timeScale, 0.0f);
   const float scaled = unscaled * scale;
   ++Time::frameCount;
@@ -81,16 +81,16 @@ void Engine::RunFrame(float dt) {
   s.fixedAccumulator += scaled;
   const float fixedDt = Time::fixedDeltaTime;
   if (fixedDt > 0.0f) {
-    // Catch up at most as many steps as the longest frame needs.
-    int steps = static_cast<int>(Time::maximumDeltaTime / fixedDt) + 1;
-    while (s.fixedAccumulator >= fixedDt && steps-- > 0) {
+    // At most as many steps as the longest frame needs; a longer backlog is dropped.
+    const int maxSteps = static_cast<int>(Time::maximumDeltaTime / fixedDt) + 1;
+    for (int step = 0; step < maxSteps && s.fixedAccumulator >= fixedDt; ++step) {
       s.fixedAccumulator -= fixedDt;
       Time::fixedTime += fixedDt;
       Time::deltaTime = fixedDt;
       world.RunFixedUpdates();
       RunHooks(Hook::FixedStep);
     }
-    if (steps <= 0) s.fixedAccumulator = 0.0;
+    if (s.fixedAccumulator >= fixedDt) s.fixedAccumulator = 0.0;
     Time::deltaTime = scaled;
   }
 

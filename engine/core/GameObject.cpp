@@ -103,6 +103,8 @@ struct CloneState {
 };
 
 GameObject* CloneTree(const GameObject* source, Transform* parent, CloneState& state) {
+  // Taken first: a copy placed inside the original must not be copied again.
+  const std::vector<Transform*> children = source->transform()->children();
   GameObject* copy = GameObject::Create(source->name, nullptr);
   copy->tag = source->tag;
   copy->layer = source->layer;
@@ -127,7 +129,7 @@ GameObject* CloneTree(const GameObject* source, Transform* parent, CloneState& s
       Debug::LogError("Instantiate: a component of \"" + source->name + "\" cannot be copied");
     }
   }
-  for (const Transform* child : st->children()) CloneTree(child->gameObject(), t, state);
+  for (const Transform* child : children) CloneTree(child->gameObject(), t, state);
   return copy;
 }
 

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/HealthController.h"
 #include "combat/ai/AI_plane.h"
 #include "combat/ai/BuildingAIController.h"
 #include "combat/ai/Fri_building.h"
@@ -51,11 +52,14 @@ class HitProtocolTest : public CombatTest {
   std::function<int()> MakeTarget(const std::string& tag, Vector3 pos) {
     GameObject* player = GameObject::Create("player");
     auto* fighter = player->AddComponent<plane_smothfollow>();
+    auto* health = player->AddComponent<HealthController>();
+    fighter->PlayerHealth = health;
     fighter->init_plane();
+    health->set_heal({100000, 0});
     if (tag == "Player") {
-      GameObject* hull = Target(tag, pos, player->transform());
-      (void)hull;
-      return [fighter] { return fighter->hitcount; };
+      Target(tag, pos, player->transform());
+      engine::Ref<HealthController> ref = health;
+      return [ref] { return ref->CurrentHP < ref->MaxHP ? 1 : 0; };
     }
     if (tag == "AIPlane") return Counter(Target(tag, pos)->AddComponent<AI_plane>());
     if (tag == "friplane") return Counter(Target(tag, pos)->AddComponent<Fri_plane>());

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/HealthController.h"
 #include "combat/ai/AI_plane.h"
 #include "combat/plane_smothfollow.h"
 #include "tests/combat/CombatFixture.h"
@@ -111,7 +112,10 @@ TEST_F(MissileTest, LockBookkeeping) {
       locks = [ref] { return ref->curaimmissilelist.size(); };
     } else {
       GameObject* player = GameObject::Create("player");
-      player->AddComponent<plane_smothfollow>()->init_plane();
+      auto* fighter = player->AddComponent<plane_smothfollow>();
+      fighter->PlayerHealth = player->AddComponent<HealthController>();
+      fighter->init_plane();
+      fighter->PlayerHealth->set_heal({100000, 0});
       Target("Player", Vector3(0, 0, c.distance), player->transform());
       m = Launch(false, 200.0f);
       m->targetTra = player->transform()->GetChild(0);

@@ -78,6 +78,15 @@ TEST_F(GameObjectTest, InstantiateCopiesTheHierarchyAndPointsHandlesAtTheCopy) {
   EXPECT_EQ(h->part.get(), part->transform());
 }
 
+TEST_F(GameObjectTest, InstantiateInsideTheOriginalCopiesItOnce) {
+  GameObject* original = GameObject::Create("box");
+  GameObject::Create("lid", original->transform());
+  GameObject* copy = Instantiate(original, original->transform());
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(original->transform()->childCount(), 2);
+  EXPECT_EQ(copy->transform()->childCount(), 1);
+}
+
 TEST_F(GameObjectTest, InstantiateOfNullIsALoggedError) {
   LogCapture log;
   EXPECT_EQ(Instantiate(static_cast<const GameObject*>(nullptr)), nullptr);

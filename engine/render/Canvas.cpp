@@ -1,0 +1,184 @@
+#include "engine/render/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace engine {
+
+Canvas::Canvas(Image& image, int x, int y, int width, int height)
+    : image_(image), x_(x), y_(y), width_(width), height_(height) {}
+
+void Canvas::Blend(int x, int y, Color32 color, float coverage) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_ || coverage <= 0.0f) return;
+  Color32& dst = image_.at(x_ + x, y_ + y);
+  const float sa = static_cast<float>(color.a) / 255.0f * coverage;
+  const float da = static_cast<float>(dst.a) / 255.0f;
+  const float oa = sa + da * (1.0f - sa);
+  if (oa <= 0.0f) return;
+  auto mix = [&](uint8_t s, uint8_t d) {
+    const float v = (static_cast<float>(s) * sa + static_cast<float>(d) * da * (1.0f - sa)) / oa;
+    return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L));
+  };
+  dst = {mix(color.r, dst.r), mix(color.g, dst.g), mix(color.b, dst.b),
+         static_cast<uint8_t>(std::clamp(std::lround(oa * 255.0f), 0L, 255L))};
+}
+
+void Canvas::Paint(float x0, float y0, float x1, float y1, const std::function<bool(float, float)>& inside,
+                   Color32 color) {
+  Paint(x0, y0, x1, y1, inside, [color](float) { return color; });
+}
+
+void Canvas::Paint(float x0, float y0, float x1, float y1, const std::function<bool(float, float)>& inside,
+                   const std::function<Color32(float)>& rowColor) {
+  const int ix0 = std::max(0, static_cast<int>(std::floor(x0)));
+  const int iy0 = std::max(0, static_cast<int>(std::floor(y0)));
+  const int ix1 = std::min(width_, static_cast<int>(std::ceil(x1)));
+  const int iy1 = std::min(height_, static_cast<int>(std::ceil(y1)));
+  for (int y = iy0; y < iy1; ++y) {
+    const Color32 color = rowColor(static_cast<float>(y) + 0.5f);
+    for (int x = ix0; x < ix1; ++x) {
+      int hits = 0;
+      for (int sy = 0; sy < 4; ++sy) {
+        for (int sx = 0; sx < 4; ++sx) {
+          hits += inside(static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / 4.0f,
+                         static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / 4.0f)
+                      ? 1
+                      : 0;
+        }
+      }
+      Blend(x, y, color, static_cast<float>(hits) / 16.0f);
+    }
+  }
+}
+
+void Canvas::Clear(Color32 color) {
+  for (int y = 0; y < height_; ++y) {
+    for (int x = 0; x < width_; ++x) image_.at(x_ + x, y_ + y) = color;
+  }
+}
+
+void Canvas::FillRect(float x0, float y0, float x1, float y1, Color32 color) {
+  Paint(
+      x0, y0, x1, y1, [&](float x, float y) { return x >= x0 && x < x1 && y >= y0 && y < y1; }, color);
+}
+
+namespace {
+
+float RoundRectDistance(float x, float y, float x0, float y0, float x1, float y1, float r) {
+  const float cx = (x0 + x1) * 0.5f, cy = (y0 + y1) * 0.5f;
+  const float hx = (x1 - x0) * 0.5f - r, hy = (y1 - y0) * 0.5f - r;
+  const float qx = std::abs(x - cx) - hx, qy = std::abs(y - cy) - hy;
+  const float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
+  return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - r;
+}
+
+// Even-odd rule.
+bool InPolygon(const std::vector<Vector2>& points, float x, float y) {
+  bool in = false;
+  for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+    const Vector2 a = points[i], b = points[j];
+    if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) in = !in;
+  }
+  return in;
+}
+
+}  // namespace
+
+void Canvas::FillRoundRect(float x0, float y0, float x1, float y1, float radius, Color32 color) {
+  radius = std::min({radius, (x1 - x0) * 0.5f, (y1 - y0) * 0.5f});
+  Paint(
+      x0, y0, x1, y1,
+      [&](float x, float y) { return RoundRectDistance(x, y, x0, y0, x1, y1, radius) <= 0.0f; }, color);
+}
+
+void Canvas::StrokeRoundRect(float x0, float y0, float x1, float y1, float radius, float thickness,
+                             Color32 color) {
+  radius = std::min({radius, (x1 - x0) * 0.5f, (y1 - y0) * 0.5f});
+  Paint(
+      x0, y0, x1, y1,
+      [&](float x, float y) {
+        const float d = RoundRectDistance(x, y, x0, y0, x1, y1, radius);
+        return d <= 0.0f && d > -thickness;
+      },
+      color);
+}
+
+void Canvas::FillCircle(float cx, float cy, float radius, Color32 color) {
+  Paint(
+      cx - radius, cy - radius, cx + radius, cy + radius,
+      [&](float x, float y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= radius * radius; }, color);
+}
+
+void Canvas::StrokeCircle(float cx, float cy, float radius, float thickness, Color32 color) {
+  const float inner = std::max(0.0f, radius - thickness);
+  Paint(
+      cx - radius, cy - radius, cx + radius, cy + radius,
+      [&](float x, float y) {
+        const float d = (x - cx) * (x - cx) + (y - cy) * (y - cy);
+        return d <= radius * radius && d >= inner * inner;
+      },
+      color);
+}
+
+void Canvas::FillPolygon(const std::vector<Vector2>& points, Color32 color) {
+  if (points.size() < 3) return;
+  float x0 = points[0].x, y0 = points[0].y, x1 = x0, y1 = y0;
+  for (const Vector2& p : points) {
+    x0 = std::min(x0, p.x);
+    y0 = std::min(y0, p.y);
+    x1 = std::max(x1, p.x);
+    y1 = std::max(y1, p.y);
+  }
+  Paint(
+      x0, y0, x1, y1, [&](float x, float y) { return InPolygon(points, x, y); }, color);
+}
+
+void Canvas::StrokeLine(Vector2 a, Vector2 b, float thickness, Color32 color) {
+  const Vector2 d = b - a;
+  const float len2 = std::max(d.sqrMagnitude(), 1e-6f);
+  const float r = thickness * 0.5f;
+  Paint(
+      std::min(a.x, b.x) - r, std::min(a.y, b.y) - r, std::max(a.x, b.x) + r, std::max(a.y, b.y) + r,
+      [&](float x, float y) {
+        const Vector2 p(x, y);
+        const float t = std::clamp(Vector2::Dot(p - a, d) / len2, 0.0f, 1.0f);
+        return (p - (a + d * t)).sqrMagnitude() <= r * r;
+      },
+      color);
+}
+
+void Canvas::FillStar(float cx, float cy, float outer, float inner, int points, Color32 color, bool half) {
+  std::vector<Vector2> poly;
+  for (int i = 0; i < points * 2; ++i) {
+    const float a = std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(points) -
+                    std::numbers::pi_v<float> * 0.5f;
+    const float r = i % 2 == 0 ? outer : inner;
+    poly.emplace_back(cx + std::cos(a) * r, cy + std::sin(a) * r);
+  }
+  if (!half) {
+    FillPolygon(poly, color);
+    return;
+  }
+  Paint(
+      cx - outer, cy - outer, cx, cy + outer,
+      [&](float x, float y) { return x <= cx && InPolygon(poly, x, y); }, color);
+}
+
+void Canvas::FillRoundRectGradient(float x0, float y0, float x1, float y1, float radius, Color32 top,
+                                   Color32 bottom) {
+  radius = std::min({radius, (x1 - x0) * 0.5f, (y1 - y0) * 0.5f});
+  Paint(
+      x0, y0, x1, y1,
+      [&](float x, float y) { return RoundRectDistance(x, y, x0, y0, x1, y1, radius) <= 0.0f; },
+      [&](float y) {
+        const float t = std::clamp((y - y0) / std::max(1.0f, y1 - y0), 0.0f, 1.0f);
+        auto mix = [t](uint8_t a, uint8_t b) {
+          return static_cast<uint8_t>(std::lround(static_cast<float>(a) + (static_cast<float>(b) - a) * t));
+        };
+        return Color32{mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b),
+                       mix(top.a, bottom.a)};
+      });
+}
+
+}  // namespace engine

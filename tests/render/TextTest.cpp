@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/Font.h"
+#include "engine/render/UIDrawList.h"
+
+namespace engine {
+namespace {
+
+TEST(Utf8, DecodesAndReplacesMalformedBytes) {
+  EXPECT_EQ(DecodeUtf8("a\xC3\xA9"), (std::vector<char32_t>{U'a', 0xE9}));
+  EXPECT_EQ(DecodeUtf8("\xE2\x82\xAC"), (std::vector<char32_t>{0x20AC}));
+  EXPECT_EQ(DecodeUtf8("\xFFx"), (std::vector<char32_t>{0xFFFD, U'x'}));
+  EXPECT_EQ(DecodeUtf8("x\xC3"), (std::vector<char32_t>{U'x', 0xFFFD}));
+  EXPECT_EQ(DecodeUtf8("\xC3(x"), (std::vector<char32_t>{0xFFFD, U'(', U'x'}));
+}
+
+TEST(Font, LaysOutDejaVuGlyphs) {
+  Font font;
+  if (!font.available()) GTEST_SKIP() << "DejaVuSans.ttf is not installed (fonts-dejavu-core)";
+  std::vector<PlacedGlyph> glyphs;
+  const float width = font.Layout("Hi there", 24, glyphs);
+  EXPECT_EQ(glyphs.size(), 7u);  // no picture for the space
+  EXPECT_GT(width, 60.0f);
+  EXPECT_LT(width, 140.0f);
+  EXPECT_NEAR(font.Measure("HiHi", 24), 2.0f * font.Measure("Hi", 24), 2.0f);
+  EXPECT_GT(font.Measure("Hi", 48), 1.8f * font.Measure("Hi", 24));
+  // Glyphs run left to right and sit on the baseline.
+  EXPECT_LT(glyphs[0].x0, glyphs[1].x0);
+  EXPECT_GT(glyphs[0].y1, 10.0f);
+  // The picture of H has covered pixels.
+  const PlacedGlyph& h = glyphs[0];
+  int covered = 0;
+  for (float v = h.v0; v < h.v1; v += 1.0f / 1024.0f) {
+    for (float u = h.u0; u < h.u1; u += 1.0f / 1024.0f) {
+      covered += font.atlas().at(static_cast<int>(u * 1024.0f), static_cast<int>(v * 1024.0f)).a > 128;
+    }
+  }
+  EXPECT_GT(covered, 20);
+}
+
+TEST(Font, MissingFileSaysSoOnceAndDrawsBoxes) {
+  LogCapture log;
+  Font font("/nonexistent/NoSuchFont.ttf");
+  EXPECT_FALSE(font.available());
+  std::vector<PlacedGlyph> glyphs;
+  const float width = font.Layout("ab c", 20, glyphs);
+  font.Layout("more", 20, glyphs);
+  EXPECT_EQ(glyphs.size(), 7u);
+  EXPECT_FLOAT_EQ(width, 4 * 12.0f);
+  EXPECT_EQ(
+      log.text(),
+      "font not found: /nonexistent/NoSuchFont.ttf (install the Debian package fonts-dejavu-core); text is "
+      "drawn as boxes\n");
+}
+
+TEST(UIDrawList, MapsTheScreenToUnits480High) {
+  SpriteAtlas atlas(256);
+  atlas.Add("framed", 32, 32, [](Canvas& c) { c.Clear({255, 255, 255, 255}); }, {8, 8, 8, 8});
+  LogCapture log;
+  Font font("/nonexistent/NoSuchFont.ttf");
+  UIDrawList list(atlas, font);
+  list.Begin(1280, 720);
+  EXPECT_NEAR(list.halfWidth(), 426.67f, 0.01f);
+  EXPECT_FLOAT_EQ(list.pixelsPerUnit(), 1.5f);
+
+  list.AddRect({-10, -10}, {10, 10}, {255, 0, 0, 255});
+  ASSERT_EQ(list.quads().size(), 1u);
+  EXPECT_EQ(list.quads()[0].texture, UITexture::Sprites);
+
+  list.AddSprite("framed", {0, 0}, {100, 40}, {255, 255, 255, 255});
+  EXPECT_EQ(list.quads().size(), 10u);  // nine slices
+  list.AddSprite("framed", {0, 0}, {100, 40}, {255, 255, 255, 255}, 0.5f);
+  float right = -1e9f;
+  for (size_t i = 10; i < list.quads().size(); ++i) right = std::max(right, list.quads()[i].max.x);
+  EXPECT_FLOAT_EQ(right, 50.0f);
+  EXPECT_EQ(list.quads().size(), 16u);  // the right column is cut away
+  list.AddSprite("framed", {0, 0}, {100, 40}, {255, 255, 255, 0});
+  list.AddSprite("framed", {0, 0}, {100, 40}, {255, 255, 255, 255}, 0.0f);
+  EXPECT_EQ(list.quads().size(), 16u);  // invisible ones are dropped
+
+  list.PushClip({0, 0}, {1000, 1000});
+  list.PushClip({-50, -50}, {50, 50});
+  list.AddRect({0, 0}, {1, 1}, {1, 1, 1, 255});
+  const UIClip& clip = list.clips()[list.quads().back().clip];
+  EXPECT_FLOAT_EQ(clip.min.x, 0.0f);
+  EXPECT_FLOAT_EQ(clip.max.y, 50.0f);
+  list.PopClip();
+  list.PopClip();
+  list.PopClip();  // one too many is ignored
+  list.AddRect({0, 0}, {1, 1}, {1, 1, 1, 255});
+  EXPECT_EQ(list.quads().back().clip, 0);
+
+  const size_t before = list.quads().size();
+  const float width = list.AddText("ab", {0, 100}, 20, {255, 255, 255, 255}, 0.5f);
+  EXPECT_FLOAT_EQ(width, 2 * 0.6f * 30.0f / 1.5f);
+  ASSERT_EQ(list.quads().size(), before + 2);
+  EXPECT_NEAR(list.quads()[before].min.x, -width / 2, 1e-3f);
+  EXPECT_EQ(list.quads()[before].texture, UITexture::Glyphs);
+  EXPECT_FLOAT_EQ(list.MeasureText("ab", 20), width);
+}
+
+}  // namespace
+}  // namespace engine

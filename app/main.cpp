@@ -10,7 +10,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/platform/headless/HeadlessBackend.h"
+#include "engine/store/PlayerPrefs.h"
+#include "foundation/DataAssets.h"
+#include "foundation/GlobalInf.h"
 #include "scenes/GameScenes.h"
 
 namespace {
@@ -24,11 +28,13 @@ constexpr const char* kUsage =
     "  --data-dir DIR          the data folder (settings and progress)\n"
     "  --input FILE            a scripted input feed\n"
     "  --scene N               the scene to start in (0 menu, 1 transition, 2 battle)\n"
-    "  --screenshot-at F:FILE  save a screenshot after frame F into FILE\n";
+    "  --screenshot-at F:FILE  save a screenshot after frame F into FILE\n"
+    "  --dump-data             print a summary of the two data stores and exit\n";
 
 struct Options {
   bool help = false;
   bool headless = false;
+  bool dumpData = false;
   int frames = 0;  // 0: until the game quits
   uint32_t seed = 0;
   std::string dataDir;
@@ -64,6 +70,8 @@ bool Parse(int argc, char** argv, Options& o) {
       o.help = true;
     } else if (arg == "--headless") {
       o.headless = true;
+    } else if (arg == "--dump-data") {
+      o.dumpData = true;
     } else if (arg == "--frames") {
       if (!value(v)) return false;
       if (!ParseNumber(v, o.frames) || o.frames < 1) {
@@ -113,6 +121,7 @@ int main(int argc, char** argv) {
     std::fputs(kUsage, stdout);
     return 0;
   }
+  if (o.dumpData) return DataAssets::DumpData();
   if (!o.headless) {
     std::fputs("tidewing: the window backend is not built yet; run with --headless\n", stderr);
     return 1;
@@ -126,6 +135,12 @@ int main(int argc, char** argv) {
 
   RegisterGameScenes();
   engine::Engine::Init(o.seed);
+  GlobalInf::InitScreen();
+  engine::PlayerPrefs::Open(engine::DataDir::Get());
+  if (!o.input.empty() && !engine::Input::LoadScript(o.input)) {
+    engine::Engine::Shutdown();
+    return 2;
+  }
   engine::SceneManager::LoadScene(o.scene);
   const int frames = engine::HeadlessBackend::Run(o.frames);
   const engine::Scene scene = engine::SceneManager::GetActiveScene();

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/store/PlayerPrefs.h"
 
 namespace engine {
@@ -14,7 +15,9 @@ void RegisterEngineModules() {
   Engine::AddHook(Engine::Hook::Init, &Input::Reset);
   Engine::AddHook(Engine::Hook::Init, &Physics::Reset);
   Engine::AddHook(Engine::Hook::Input, [] { Input::BeginFrame(Time::frameCount, Time::unscaledDeltaTime); });
+  Engine::AddHook(Engine::Hook::Init, &RenderSystem::Init);
   Engine::AddHook(Engine::Hook::FixedStep, &Physics::FixedStep);
+  Engine::AddHook(Engine::Hook::Draw, &RenderSystem::Draw);
   Engine::AddHook(Engine::Hook::EndOfFrame, &AudioSystem::EndFrame);
   Engine::AddHook(Engine::Hook::EndOfFrame, &PlayerPrefs::EndFrame);
   Engine::AddHook(Engine::Hook::Shutdown, &Physics::Reset);

@@ -1,6 +1,7 @@
 #include "foundation/DataAssets.h"
 
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <limits>
@@ -521,4 +522,16 @@ std::string DataAssets::Summary(const MenuDataController& store) {
   out.text << "MenuDataController (" << menufile << ")\n";
   Fields(out, const_cast<MenuDataController&>(store));
   return out.text.str();
+}
+
+int DataAssets::DumpData() {
+  DataController battle;
+  MenuDataController menu;
+  std::string error;
+  if (!ReadStore(battle, Folder() / battlefile, error) || !ReadStore(menu, Folder() / menufile, error)) {
+    std::fprintf(stderr, "tidewing: cannot load the data store asset %s\n", error.c_str());
+    return 1;
+  }
+  std::fputs((Summary(battle) + Summary(menu)).c_str(), stdout);
+  return 0;
 }

@@ -32,6 +32,10 @@ class DataAssets {
   static void LoadOrQuit(DataController& store);
   static void LoadOrQuit(MenuDataController& store);
 
+  // `tidewing --dump-data`: prints the summary of both assets of Folder(); 0, or 1 with the
+  // fault on stderr when an asset is missing or damaged.
+  static int DumpData();
+
   // One line per field of the store: list sizes and values.
   static std::string Summary(const DataController& store);
   static std::string Summary(const MenuDataController& store);

@@ -21,8 +21,9 @@ namespace {
 
 using engine::Debug;
 
-// The table names set on the loaders (data/README.md).
-void NameTables(readData& b, readMenuData& m) {
+}  // namespace
+
+void DataAuthoring::NameTables(readData& b, readMenuData& m) {
   b.gamelevelname = m.levelname = "level";
   m.levelflagname = "levelflag";
   m.levelboxname = "levelbox";
@@ -46,6 +47,8 @@ void NameTables(readData& b, readMenuData& m) {
   m.boxname = "box";
   m.dailybonusname = "dailybonus";
 }
+
+namespace {
 
 bool Report(const std::vector<std::string>& faults) {
   for (const std::string& f : faults) Debug::LogError(f);

@@ -1,5 +1,23 @@
 #include "foundation/GlobalInf.h"
 
+#include "engine/core/Device.h"
+#include "engine/core/Screen.h"
+#include "foundation/PrefsKeys.h"
+
+namespace {
+
+float RatioWidth() {
+  return static_cast<float>(engine::Screen::width) * 480.0f / static_cast<float>(engine::Screen::height);
+}
+float RatioToUI() {
+  return static_cast<float>(engine::Screen::height) / 480.0f;
+}
+
+}  // namespace
+
+float GlobalInf::screenRatioWidth = RatioWidth();
+float GlobalInf::ratioReltoUI = RatioToUI();
+
 const std::array<std::string, 20> GlobalInf::ai_names = {
     "Viper", "Raven",   "Cobra", "Jackal", "Talon", "Scorpio", "Havoc", "Wraith", "Bandit", "Fang",
     "Onyx",  "Vulture", "Hydra", "Mamba",  "Razor", "Grendel", "Sable", "Kraken", "Diablo", "BlackJack"};
@@ -32,4 +50,40 @@ Quality GlobalInf::QualityOf(int w, int h, int mem, int gmem) {
   if (s <= 512) return Quality::Low;
   if (s <= 1500) return Quality::Medium;
   return Quality::High;
+}
+
+void GlobalInf::InitScreen() {
+  screenRatioWidth = RatioWidth();
+  ratioReltoUI = RatioToUI();
+}
+
+Quality GlobalInf::CurrentQuality() {
+  if (!hasInit) DetectQuality();
+  return currentQuality;
+}
+
+void GlobalInf::DetectQuality() {
+  width = engine::Screen::width;
+  height = engine::Screen::height;
+  memory = engine::Device::systemMemorySize();
+  graphicMemory = engine::Device::graphicsMemorySize();
+  hasInit = true;
+  currentQuality = QualityOf(width, height, memory, graphicMemory);
+}
+
+void GlobalInf::SetBegin() {
+  if (!issetbegin) return;
+  if (static_cast<int>(CurrentQuality()) < 150) {
+    ismusic = false;
+    issfx = false;
+    ishavespeedsmoke = false;
+  } else {
+    ismusic = PrefsKeys::Get(PrefsKeys::ismusic) == 1;
+    issfx = PrefsKeys::Get(PrefsKeys::issfx) == 1;
+    ishavespeedsmoke = graphicMemory >= 100;
+  }
+  isinverty = PrefsKeys::Get(PrefsKeys::isinverty) != 0;
+  PlaneCtrlType =
+      PrefsKeys::Get(PrefsKeys::controltype) != 0 ? PLANECTRLTYPE::GRAVITY : PLANECTRLTYPE::BUTTON;
+  issetbegin = false;
 }

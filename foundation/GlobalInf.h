@@ -32,9 +32,10 @@ class GlobalInf {
   static inline bool issfx = true;
   static inline bool isinverty = false;
   static inline bool ishavespeedsmoke = false;
-  // Screen width in UI units (the UI is 480 high), and screen pixels per UI unit.
-  static inline float screenRatioWidth = 0.0f;
-  static inline float ratioReltoUI = 0.0f;
+  // Screen width in UI units (the UI is 480 high), and screen pixels per UI unit; from the screen
+  // size at start-up (InitScreen).
+  static float screenRatioWidth;
+  static float ratioReltoUI;
   static inline bool issetbegin = true;
   static inline int width = 0;
   static inline int height = 0;
@@ -57,4 +58,7 @@ class GlobalInf {
   static Quality QualityOf(int width, int height, int memory, int graphicMemory);
   // Applies the stored settings; does its work only on the first call of the process.
   static void SetBegin();
+  // Computes the two screen ratios from the screen size now; called once the backend has sized
+  // the screen (until then they hold the ratios of the default screen size).
+  static void InitScreen();
 };

@@ -4,8 +4,11 @@
 
 namespace {
 
-std::string TwoDigits(int v) {
-  return (v <= 9 ? "0" : "") + std::to_string(v);
+// The number with a leading "0" when `pad`.
+std::string Padded(int v, bool pad) {
+  std::string text = pad ? "0" : "";
+  text += std::to_string(v);
+  return text;
 }
 
 }  // namespace
@@ -44,7 +47,7 @@ engine::Vector3 MyMath::GetDir(engine::Vector3 lastPos, engine::Vector3 newPs) {
 std::string MyMath::TimeSet(float seconds) {
   if (!(seconds > 0.0f)) return "0:00";
   const int t = static_cast<int>(seconds);
-  return std::to_string(t / 60) + ":" + TwoDigits(t % 60);
+  return std::to_string(t / 60) + ":" + Padded(t % 60, t % 60 <= 9);
 }
 
 std::string MyMath::longtimeset(int seconds) {
@@ -52,13 +55,13 @@ std::string MyMath::longtimeset(int seconds) {
   std::string text;
   if (seconds >= 3600) {
     const int h = seconds / 3600;
-    text = (seconds > 35999 ? "" : "0") + std::to_string(h) + ":";
+    text = Padded(h, seconds <= 35999) + ":";
     seconds %= 3600;
   } else {
     text = "00:";
   }
   const int m = seconds / 60;
-  text += (seconds < 600 ? "0" : "") + std::to_string(m) + ":";
-  text += TwoDigits(seconds % 60);
+  text += Padded(m, seconds < 600) + ":";
+  text += Padded(seconds % 60, seconds % 60 <= 9);
   return text;
 }

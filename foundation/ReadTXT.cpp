@@ -65,7 +65,7 @@ bool ReadTXT::InitArray(const std::string& fileName) {
   if (!in) {
     array.clear();
     strnnn = fileName;
-    Fail(-1, -1, "cannot read the table " + path.string());
+    Fail(-1, -1, "the table cannot be read");
     return false;
   }
   std::ostringstream text;

@@ -27,7 +27,7 @@ void Strike(Track& track, double at, double hz, double tau, float gain, std::spa
             double attack = 0.001) {
   std::vector<Pluck> envs;
   for (const Partial& p : partials) envs.emplace_back(attack, tau / std::sqrt(p.ratio));
-  track.Render(Samples(at), Samples(attack + tau * 7.0), [&](double t, int) {
+  track.Render(Samples(at), Samples(attack + tau * 7.0), [&](double t) {
     double s = 0.0;
     for (size_t i = 0; i < partials.size(); ++i)
       s += partials[i].gain * Sine(hz * partials[i].ratio, t) * envs[i](t);
@@ -40,7 +40,7 @@ void Sweep(Track& track, double at, double hz0, double hz1, double slide, double
            float gain) {
   double phase = 0.0;
   Pluck env(attack, tau);
-  track.Render(Samples(at), Samples(attack + tau * 7.0), [&](double t, int) {
+  track.Render(Samples(at), Samples(attack + tau * 7.0), [&](double t) {
     phase += hz0 * std::pow(hz1 / hz0, std::min(1.0, t / slide)) / kRate;
     return Sin(phase) * env(t) * gain;
   });
@@ -51,7 +51,7 @@ void Burst(Track& track, Noise& noise, double at, double cutoffHz, double attack
   HighPass hp(cutoffHz);
   Pluck env(attack, tau);
   track.Render(Samples(at), Samples(attack + tau * 7.0),
-               [&](double t, int) { return hp(noise.Next()) * env(t) * gain; });
+               [&](double t) { return hp(noise.Next()) * env(t) * gain; });
 }
 
 // A brassy note: band-limited saw through a filter that opens with the note.
@@ -59,7 +59,7 @@ void Brass(Track& track, double at, double hz, double duration, float gain) {
   Svf lp(1.2);
   double phase = 0.0;
   const double dt = hz / kRate;
-  track.Render(Samples(at), Samples(duration + 0.12), [&](double t, int) {
+  track.Render(Samples(at), Samples(duration + 0.12), [&](double t) {
     phase += dt;
     if (phase >= 1.0) phase -= 1.0;
     const float env = Gate(t, 0.02, duration, 0.1);
@@ -97,7 +97,7 @@ std::vector<float> RenderBlast(uint32_t seed, const Blast& b) {
   double phase = 0.0;
   Pluck rumbleEnv(0.004, b.rumbleTau), crackEnv(0.0008, b.crackTau), boomEnv(0.003, b.boomTau),
       ringEnv(0.001, 0.09);
-  track.Render(0, track.length(), [&](double t, int) {
+  track.Render(0, track.length(), [&](double t) {
     const float w = noise.Next();
     const double cutoff = b.cutoff1 + (b.cutoff0 - b.cutoff1) * std::exp(-t / b.cutoffTau);
     const float rumble = rumbleLp(w, cutoff) * rumbleEnv(t) * 1.6f;
@@ -166,7 +166,7 @@ std::vector<float> GunLoop(uint32_t seed) {
     LowPass bodyLp(1800.0);
     double phase = 0.0;
     Pluck crackEnv(0.0005, 0.010), bodyEnv(0.001, 0.035), thumpEnv(0.001, 0.04);
-    track.Render(s * kInterval, Samples(0.2), [&](double t, int) {
+    track.Render(s * kInterval, Samples(0.2), [&](double t) {
       const float w = noise.Next();
       const float crack = crackHp(w) * crackEnv(t);
       const float body = bodyLp(w) * bodyEnv(t) * 2.0f;
@@ -186,7 +186,7 @@ std::vector<float> MissileLaunch(uint32_t seed) {
   LowPass roarLp(700.0);
   double phase = 0.0;
   Pluck thumpEnv(0.002, 0.12);
-  track.Render(0, track.length(), [&](double t, int) {
+  track.Render(0, track.length(), [&](double t) {
     const float w = noise.Next();
     band(w, 350.0 * std::pow(2500.0 / 350.0, std::min(1.0, t / 1.1)));
     const float roar = roarLp(w) * 2.5f;
@@ -218,7 +218,7 @@ std::vector<float> Hit(uint32_t seed, int variant) {
   HighPass tickHp(1500.0);
   LowPass gritLp(2500.0);
   Pluck tickEnv(0.0003, 0.004), gritEnv(0.0005, 0.02), thudEnv(0.001, 0.025), ringEnv(0.0005, 0.05);
-  track.Render(0, track.length(), [&](double t, int) {
+  track.Render(0, track.length(), [&](double t) {
     const float w = noise.Next();
     const float tick = tickHp(w) * tickEnv(t);
     const float grit = gritLp(w) * gritEnv(t) * 0.8f;
@@ -235,7 +235,7 @@ std::vector<float> WarningLoop(uint32_t) {
   Track track(n, true);
   for (int b = 0; b < 4; ++b) {
     const double hz = b % 2 == 0 ? 988.0 : 784.0;
-    track.Render(b * n / 4, Samples(0.2), [&](double t, int) {
+    track.Render(b * n / 4, Samples(0.2), [&](double t) {
       const double s = Sine(hz, t) + 0.2 * Sine(3.0 * hz, t) + 0.08 * Sine(5.0 * hz, t);
       return static_cast<float>(s * 0.5) * Gate(t, 0.005, 0.18, 0.015);
     });
@@ -298,7 +298,7 @@ std::vector<float> UiEquip(uint32_t seed) {
   for (const double at : {0.0, 0.045}) {
     LowPass lp(3000.0);
     Pluck env(0.0003, 0.006);
-    track.Render(Samples(at), Samples(0.05), [&](double t, int) { return lp(noise.Next()) * env(t) * 2.0f; });
+    track.Render(Samples(at), Samples(0.05), [&](double t) { return lp(noise.Next()) * env(t) * 2.0f; });
   }
   Strike(track, 0.03, 523.25, 0.12, 0.4f, kBell);
   Strike(track, 0.03, 783.99, 0.12, 0.3f, kBell);
@@ -337,7 +337,7 @@ std::vector<float> UiOpenBox(uint32_t seed) {
   Track track(Samples(1.0), false);
   Noise noise(seed);
   Svf band(3.0);
-  track.Render(0, Samples(0.4), [&](double t, int) {
+  track.Render(0, Samples(0.4), [&](double t) {
     band(noise.Next(), 300.0 * std::pow(10.0, std::min(1.0, t / 0.3)));
     return band.band() * Gate(t, 0.02, 0.25, 0.12) * 0.6f;
   });

@@ -51,7 +51,7 @@ void Pad(Track& track, int start, double duration, const Chord& chord, const Son
     phase[i] = i % 2 == 0 ? 0.0 : 0.5;
   }
   LowPass lp1(song.padCutoff), lp2(song.padCutoff);
-  track.Render(start, Samples(duration + 0.6), [&](double t, int) {
+  track.Render(start, Samples(duration + 0.6), [&](double t) {
     float s = 0.0f;
     for (size_t i = 0; i < 8; ++i) {
       phase[i] += dt[i];
@@ -64,7 +64,7 @@ void Pad(Track& track, int start, double duration, const Chord& chord, const Son
 
 void Bass(Track& track, int start, double duration, double hz) {
   Pluck env(0.004, 0.35);
-  track.Render(start, Samples(duration + 0.03), [&](double t, int) {
+  track.Render(start, Samples(duration + 0.03), [&](double t) {
     const double s = Sin(hz * t) + 0.35 * Sin(2.0 * hz * t) + 0.15 * Sin(3.0 * hz * t);
     return std::tanh(static_cast<float>(s) * 1.5f) * env(t) * Gate(t, 0.0, duration, 0.03);
   });
@@ -72,7 +72,7 @@ void Bass(Track& track, int start, double duration, double hz) {
 
 void Arp(Track& track, int start, double hz) {
   Pluck env(0.003, 0.16);
-  track.Render(start, Samples(0.8), [&](double t, int) {
+  track.Render(start, Samples(0.8), [&](double t) {
     const double s = Sin(hz * t) + 0.3 * Sin(2.0 * hz * t) + 0.12 * Sin(3.0 * hz * t);
     return static_cast<float>(s) * env(t) * Gate(t, 0.0, 0.75, 0.05);
   });
@@ -82,7 +82,7 @@ void Kick(Track& track, Noise& noise, int start) {
   double phase = 0.0;
   LowPass clickLp(3000.0);
   Pluck bodyEnv(0.001, 0.18), clickEnv(0.001, 0.002), drop(0.0, 0.03);
-  track.Render(start, Samples(0.4), [&](double t, int) {
+  track.Render(start, Samples(0.4), [&](double t) {
     phase += (45.0 + 85.0 * drop(t)) / kRate;
     const float body = Sin(phase) * bodyEnv(t);
     return body + clickLp(noise.Next()) * clickEnv(t) * 0.3f;
@@ -92,7 +92,7 @@ void Kick(Track& track, Noise& noise, int start) {
 void Snare(Track& track, Noise& noise, int start, float gain) {
   HighPass hp(800.0);
   Pluck rattleEnv(0.001, 0.09), toneEnv(0.001, 0.05);
-  track.Render(start, Samples(0.3), [&](double t, int) {
+  track.Render(start, Samples(0.3), [&](double t) {
     const float rattle = hp(noise.Next()) * rattleEnv(t);
     const float tone = Sin(185.0 * t) * toneEnv(t) * 0.5f;
     return (rattle + tone) * gain;
@@ -102,8 +102,7 @@ void Snare(Track& track, Noise& noise, int start, float gain) {
 void Cymbal(Track& track, Noise& noise, int start, double cutoffHz, double tau, float gain) {
   HighPass hp1(cutoffHz), hp2(cutoffHz);
   Pluck env(0.001, tau);
-  track.Render(start, Samples(tau * 7.0),
-               [&](double t, int) { return hp2(hp1(noise.Next())) * env(t) * gain; });
+  track.Render(start, Samples(tau * 7.0), [&](double t) { return hp2(hp1(noise.Next())) * env(t) * gain; });
 }
 
 std::vector<float> RenderSong(const Song& song, uint32_t seed) {

@@ -27,7 +27,8 @@ inline double MidiHz(double note) {
   return 440.0 * std::exp2((note - 69.0) / 12.0);
 }
 
-// White noise in [-1, 1], the same sequence for the same seed on every platform.
+// White noise in [-1, 1], the same sequence for the same seed on every platform. A stream
+// of its own, so making clips leaves the game's Random alone.
 class Noise {
  public:
   explicit Noise(uint32_t seed) : gen_(seed) {}
@@ -66,12 +67,11 @@ float Gate(double t, double attack, double releaseStart, double release);
 // One-pole low-pass and high-pass.
 class LowPass {
  public:
-  explicit LowPass(double cutoffHz) { SetCutoff(cutoffHz); }
-  void SetCutoff(double cutoffHz) { a_ = static_cast<float>(1.0 - std::exp(-kTwoPi * cutoffHz / kRate)); }
+  explicit LowPass(double cutoffHz) : a_(static_cast<float>(1.0 - std::exp(-kTwoPi * cutoffHz / kRate))) {}
   float operator()(float x) { return y_ += a_ * (x - y_); }
 
  private:
-  float a_ = 1.0f;
+  float a_;
   float y_ = 0.0f;
 };
 
@@ -107,7 +107,7 @@ class Track {
   int length() const { return static_cast<int>(data_.size()); }
   std::vector<float>& data() { return data_; }
 
-  // Adds fn(t, k) for k in [0, count): t is the time in seconds since start.
+  // Adds fn(t) for `count` samples from `start`; t is the time in seconds since start.
   template <class Fn>
   void Render(int start, int count, Fn&& fn) {
     const int n = length();
@@ -122,7 +122,7 @@ class Track {
         if (!loop_) return;
         i = 0;
       }
-      const float v = fn(Seconds(k), k);
+      const float v = fn(Seconds(k));
       if (i >= 0) data_[static_cast<size_t>(i)] += v;
     }
   }

@@ -16,6 +16,7 @@ namespace {
 struct EngineState {
   std::array<std::vector<Engine::HookFn>, static_cast<size_t>(Engine::Hook::Count)> hooks;
   double fixedAccumulator = 0.0;
+  double unscaledTime = 0.0;
   uint32_t seed = 0;
 };
 
@@ -50,6 +51,7 @@ void Engine::Init(uint32_t seed) {
   EngineState& s = State();
   for (auto& list : s.hooks) list.clear();
   s.fixedAccumulator = 0.0;
+  s.unscaledTime = 0.0;
   s.seed = seed;
   ResetTime();
   Application::Reset(true);
@@ -61,16 +63,18 @@ void Engine::RunFrame(float dt) {
   EngineState& s = State();
   detail::World& world = detail::World::Get();
   detail::Scheduler& scheduler = detail::Scheduler::Get();
-  const float unscaled = dt >= 0.0f ? std::min(dt, Time::maximumDeltaTime) : 0.0f;  // NaN too
+  const float real = dt >= 0.0f ? dt : 0.0f;  // NaN too
+  const float unscaled = std::min(real, Time::maximumDeltaTime);
   const float scale = std::max(Time::timeScale, 0.0f);
   const float scaled = unscaled * scale;
   ++Time::frameCount;
   Time::unscaledDeltaTime = unscaled;
   Time::deltaTime = scaled;
-  scheduler.realtime += unscaled;
+  scheduler.realtime += real;
+  s.unscaledTime += unscaled;
   scheduler.time += scaled;
-  Time::unscaledTime = static_cast<float>(scheduler.realtime);
-  Time::realtimeSinceStartup = Time::unscaledTime;
+  Time::unscaledTime = static_cast<float>(s.unscaledTime);
+  Time::realtimeSinceStartup = static_cast<float>(scheduler.realtime);
   Time::time = static_cast<float>(scheduler.time);
 
   Application::DeliverEvents();

@@ -26,6 +26,15 @@ GameObject::~GameObject() {
   for (size_t i = components_.size(); i-- > 0;) delete components_[i];
 }
 
+GameObject::Layer& GameObject::Layer::operator=(int value) {
+  if (value < 0 || value > 31) {
+    Debug::LogError("layer " + std::to_string(value) + " is outside 0..31");
+  } else {
+    value_ = value;
+  }
+  return *this;
+}
+
 void GameObject::SetActive(bool value) {
   if (activeSelf_ == value) return;
   activeSelf_ = value;

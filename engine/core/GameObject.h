@@ -1,5 +1,6 @@
 #pragma once
 
+#include <new>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -25,10 +26,20 @@ class GameObject final : public Object {
   static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
   ~GameObject() override;
 
+  // A layer number 0..31; other values are refused with a logged error.
+  class Layer {
+   public:
+    Layer& operator=(int value);
+    Layer& operator=(const Layer& o) { return *this = o.value_; }
+    operator int() const { return value_; }
+
+   private:
+    int value_ = 0;
+  };
+
   std::string name;
   std::string tag = "Untagged";
-  // 0..31.
-  int layer = 0;
+  Layer layer;
 
   Transform* transform() const { return transform_; }
   bool activeSelf() const { return activeSelf_; }
@@ -147,7 +158,13 @@ namespace detail {
 template <class T>
 Component* CloneComponent(const Component& source, GameObject& target) {
   if constexpr (std::is_copy_constructible_v<T>) {
-    void* storage = ::operator new(sizeof(T));
+    // Raw storage first, so handles inside the copy can be told from other copies.
+    void* storage;
+    if constexpr (alignof(T) > __STDCPP_DEFAULT_NEW_ALIGNMENT__) {
+      storage = ::operator new (sizeof(T), std::align_val_t{alignof(T)});
+    } else {
+      storage = ::operator new(sizeof(T));
+    }
     CloneRefs* refs = activeCloneRefs;
     if (refs) {
       refs->begin = static_cast<const char*>(storage);

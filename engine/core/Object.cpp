@@ -11,6 +11,8 @@ std::vector<uint32_t>& FreeSlots() {
   return *slots;
 }
 
+int nextInstanceId = 1;
+
 void AcquireHandle(uint32_t& slot, uint32_t& generation) {
   if (!detail::handleGenerations)
     detail::handleGenerations = new std::vector<uint32_t>(1, 1);  // slot 0: null
@@ -27,11 +29,11 @@ void AcquireHandle(uint32_t& slot, uint32_t& generation) {
 
 }  // namespace
 
-Object::Object() {
+Object::Object() : instanceId_(nextInstanceId++) {
   AcquireHandle(slot_, generation_);
 }
 
-Object::Object(const Object&) {
+Object::Object(const Object&) : instanceId_(nextInstanceId++) {
   AcquireHandle(slot_, generation_);
 }
 

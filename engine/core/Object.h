@@ -34,8 +34,8 @@ class Object {
   virtual ~Object();
   Object& operator=(const Object&) = delete;
 
-  // Unique while the object lives.
-  int GetInstanceID() const { return static_cast<int>(slot_); }
+  // Unique for the whole run.
+  int GetInstanceID() const { return instanceId_; }
 
   // Destroys a game object (with its children) or a component at the end of the frame,
   // or after `delay` seconds of scaled time. Null is ignored.
@@ -51,6 +51,7 @@ class Object {
   friend class detail::RefBase;
   uint32_t slot_ = 0;
   uint32_t generation_ = 0;
+  int instanceId_ = 0;
 };
 
 namespace detail {

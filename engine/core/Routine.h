@@ -28,6 +28,8 @@ void WaitEndOfFrame(RoutineWait& w);
 // Behaviour::StartCoroutine. Inside it: co_await WaitForSeconds{t} (scaled time),
 // WaitForSecondsRealtime{t}, NextFrame{}, WaitForEndOfFrame{}, or another Routine
 // (which then runs to its end before the caller goes on).
+// A lambda coroutine must take what it uses as parameters: its captures die with the lambda
+// object, before the routine's later steps run.
 class Routine {
  public:
   struct promise_type;

@@ -10,12 +10,13 @@ struct Time {
   // Scaled seconds since start.
   static inline float time = 0.0f;
   static inline float unscaledTime = 0.0f;
-  // Seconds since start, unaffected by timeScale (frame time in headless runs).
+  // Real seconds since start: the backend's frame times summed, never scaled or capped
+  // (the fixed frame time in headless runs).
   static inline float realtimeSinceStartup = 0.0f;
   // Scaled seconds between fixed steps.
   static inline float fixedDeltaTime = 0.02f;
   static inline float fixedTime = 0.0f;
-  // A longer frame is counted as this long.
+  // A longer frame counts as this long (except in realtimeSinceStartup).
   static inline float maximumDeltaTime = 1.0f / 3.0f;
   static inline float timeScale = 1.0f;
   static inline int frameCount = 0;

@@ -160,10 +160,17 @@ void World::Kill(GameObject* root) {
   if (root->dead_) return;
   subtree_.clear();
   CollectSubtree(root);
-  // The list may grow if the calls below destroy more; indexes stay valid.
   const size_t count = subtree_.size();
+  // Inactive first, as on deactivation: nothing added from here on wakes.
+  std::vector<bool>& wasActive = wasActive_;
+  wasActive.assign(count, false);
+  for (size_t i = 0; i < count; ++i) {
+    wasActive[i] = subtree_[i]->activeInHierarchy_;
+    subtree_[i]->activeInHierarchy_ = false;
+  }
   for (size_t i = 0; i < count; ++i) {
     GameObject* go = subtree_[i];
+    if (!wasActive[i]) continue;
     for (size_t j = 0; j < go->components_.size(); ++j) {
       Component* c = go->components_[j];
       DeactivateComponent(c);
@@ -179,7 +186,6 @@ void World::Kill(GameObject* root) {
       if (c->awoken_ && !c->isTransform_) c->OnDestroy();
     }
     go->dead_ = true;
-    go->activeInHierarchy_ = false;
   }
   for (size_t i = 0; i < count; ++i) {
     Transform* t = subtree_[i]->transform_;
@@ -240,6 +246,12 @@ void World::DestroyScene(int scene) {
 
 void World::Sweep() {
   anyDead_ = false;
+  // Components added to an object while it was dying die with it.
+  for (GameObject* go : objects) {
+    if (go && go->dead_) {
+      for (Component* c : go->components_) c->dead_ = true;
+    }
+  }
   auto dead = [](const Component* c) { return c->dead_; };
   std::erase_if(running, dead);
   std::erase_if(pendingStart, dead);

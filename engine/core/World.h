@@ -97,6 +97,7 @@ class World {
   std::vector<RefBase> destroyQueue_;
   std::vector<RefBase> destroyBatch_;
   std::vector<GameObject*> subtree_;
+  std::vector<bool> wasActive_;
   std::vector<int> buildIndexByHandle_{-1, -1};
   uint64_t nextSequence_ = 1;
   bool pendingStartDirty_ = false;

@@ -3,7 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/math/Mathf.h"
+
 namespace engine {
+
+UITransform UITransform::TRS(Vector2 position, float rotationDegrees, Vector2 scale) {
+  const float r = rotationDegrees * Mathf::Deg2Rad;
+  const float cs = std::cos(r), sn = std::sin(r);
+  return {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, position.x, position.y};
+}
+
+UITransform UITransform::operator*(const UITransform& o) const {
+  return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+          b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+}
 
 UIDrawList::UIDrawList(SpriteAtlas& atlas, Font& font) : atlas_(atlas), font_(font) {
   Begin(1280, 720);
@@ -15,6 +28,7 @@ void UIDrawList::Begin(int screenWidth, int screenHeight) {
   pixelsPerUnit_ = static_cast<float>(screenHeight) / kHeight;
   halfWidth_ = static_cast<float>(screenWidth) / pixelsPerUnit_ * 0.5f;
   quads_.clear();
+  transform_ = {};
   clips_.assign(1, {{-halfWidth_, -kHeight * 0.5f}, {halfWidth_, kHeight * 0.5f}});
   clipStack_.assign(1, 0);
 }
@@ -35,7 +49,15 @@ void UIDrawList::PopClip() {
 void UIDrawList::Push(Vector2 min, Vector2 max, float u0, float v0, float u1, float v1, Color32 color,
                       UITexture texture) {
   if (max.x <= min.x || max.y <= min.y || color.a == 0) return;
-  quads_.push_back({min, max, u0, v0, u1, v1, color, texture, clipStack_.back()});
+  const UITransform& t = transform_;
+  quads_.push_back({{t.Apply(min), t.Apply({min.x, max.y}), t.Apply(max), t.Apply({max.x, min.y})},
+                    u0,
+                    v0,
+                    u1,
+                    v1,
+                    color,
+                    texture,
+                    clipStack_.back()});
 }
 
 void UIDrawList::AddRect(Vector2 min, Vector2 max, Color32 color) {

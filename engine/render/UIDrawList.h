@@ -13,9 +13,21 @@ namespace engine {
 
 enum class UITexture : uint8_t { Sprites, Glyphs };
 
-// A textured, tinted rectangle in UI units (480 high, origin at the screen centre, y up).
+// A 2D affine map of UI units: p' = (a x + c y + tx, b x + d y + ty).
+struct UITransform {
+  float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+
+  // Scale, then rotate (degrees, counter-clockwise), then move.
+  static UITransform TRS(Vector2 position, float rotationDegrees, Vector2 scale);
+  Vector2 Apply(Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+  // This after `inner`.
+  UITransform operator*(const UITransform& inner) const;
+};
+
+// A textured, tinted quad in UI units (480 high, origin at the screen centre, y up):
+// corners bottom-left, top-left, top-right, bottom-right.
 struct UIQuad {
-  Vector2 min, max;
+  Vector2 corners[4];
   float u0, v0, u1, v1;  // v0 at the top edge
   Color32 color;
   UITexture texture;
@@ -39,9 +51,14 @@ class UIDrawList {
   float halfWidth() const { return halfWidth_; }
   float pixelsPerUnit() const { return pixelsPerUnit_; }
 
-  // Clipping to a rectangle (within the current one) until the matching PopClip.
+  // Clipping to a rectangle of the screen (within the current one) until the matching
+  // PopClip. Clip rectangles are not transformed.
   void PushClip(Vector2 min, Vector2 max);
   void PopClip();
+
+  // Maps what is added from now on (a widget's own space to the screen's); Begin resets it.
+  void SetTransform(const UITransform& transform) { transform_ = transform; }
+  const UITransform& transform() const { return transform_; }
 
   void AddRect(Vector2 min, Vector2 max, Color32 color);
   // A sprite by name stretched over the rectangle (nine-sliced when it has borders).
@@ -54,8 +71,8 @@ class UIDrawList {
 
   const std::vector<UIQuad>& quads() const { return quads_; }
   const std::vector<UIClip>& clips() const { return clips_; }
-  SpriteAtlas& atlas() { return atlas_; }
-  Font& font() { return font_; }
+  SpriteAtlas& atlas() const { return atlas_; }
+  Font& font() const { return font_; }
 
  private:
   void Push(Vector2 min, Vector2 max, float u0, float v0, float u1, float v1, Color32 color,
@@ -66,6 +83,7 @@ class UIDrawList {
   Font& font_;
   float halfWidth_ = kHeight * 0.5f * 16.0f / 9.0f;
   float pixelsPerUnit_ = 1.5f;
+  UITransform transform_;
   std::vector<UIQuad> quads_;
   std::vector<UIClip> clips_;
   std::vector<uint16_t> clipStack_;

@@ -81,7 +81,7 @@ TEST(ReadTXT, MissingTableNamesItsPath) {
   ReadTXT::root = "/nonexistent-tidewing";
   Reader r;
   EXPECT_FALSE(r.InitArray("nothing"));
-  EXPECT_NE(r.lasterror().find("/nonexistent-tidewing/TXT/nothing.txt"), std::string::npos) << r.lasterror();
+  EXPECT_EQ(r.lasterror(), "/nonexistent-tidewing/TXT/nothing.txt: the table cannot be read");
   EXPECT_EQ(r.strnnn, "nothing");
 }
 

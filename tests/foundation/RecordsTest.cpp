@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
+#include "engine/core/Device.h"
+#include "engine/core/Screen.h"
+#include "engine/store/PlayerPrefs.h"
 #include "foundation/ChallengeRecords.h"
 #include "foundation/GlobalInf.h"
 #include "foundation/SaveRecords.h"
@@ -64,6 +69,93 @@ TEST(GlobalInfTest, QualityTiers) {
     EXPECT_EQ(GlobalInf::QualityOf(c.w, c.h, c.mem, c.gmem), c.q)
         << c.w << "x" << c.h << " " << c.mem << "+" << c.gmem;
   }
+}
+
+}  // namespace
+
+namespace {
+
+class SetBeginTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::PlayerPrefs::DeleteAll();
+    GlobalInf::hasInit = false;
+    GlobalInf::issetbegin = true;
+  }
+  void TearDown() override {
+    engine::PlayerPrefs::DeleteAll();
+    engine::Device::ClearOverrides();
+    GlobalInf::hasInit = false;
+    GlobalInf::issetbegin = true;
+    GlobalInf::ismusic = GlobalInf::issfx = true;
+    GlobalInf::isinverty = GlobalInf::ishavespeedsmoke = false;
+    GlobalInf::PlaneCtrlType = PLANECTRLTYPE::BUTTON;
+  }
+  static void Device(int mem, int gmem) {
+    engine::Device::SetSystemMemorySize(mem);
+    engine::Device::SetGraphicsMemorySize(gmem);
+  }
+};
+
+TEST_F(SetBeginTest, LowTierSilencesWhateverIsStored) {
+  Device(300, 150);  // 1280 x 720, 450 MB: Low
+  engine::PlayerPrefs::SetInt("ismusic", 1);
+  engine::PlayerPrefs::SetInt("controltype", 5);
+  GlobalInf::SetBegin();
+  EXPECT_EQ(GlobalInf::CurrentQuality(), Quality::Low);
+  EXPECT_FALSE(GlobalInf::ismusic);
+  EXPECT_FALSE(GlobalInf::issfx);
+  EXPECT_FALSE(GlobalInf::ishavespeedsmoke);
+  EXPECT_EQ(GlobalInf::PlaneCtrlType, PLANECTRLTYPE::GRAVITY);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("ismusic", 0), 1);  // the store is not changed
+  EXPECT_FALSE(GlobalInf::issetbegin);
+}
+
+TEST_F(SetBeginTest, StoredSettingsOnceAndTheTierMeasuredOnce) {
+  Device(2000, 512);
+  EXPECT_EQ(GlobalInf::CurrentQuality(), Quality::High);  // measured before SetBegin
+  Device(100, 50);                                        // not measured again
+  engine::PlayerPrefs::SetInt("ismusic", 2);
+  engine::PlayerPrefs::SetInt("isinverty", 3);
+  GlobalInf::SetBegin();
+  EXPECT_EQ(GlobalInf::graphicMemory, 512);
+  EXPECT_FALSE(GlobalInf::ismusic);  // only 1 is on
+  EXPECT_TRUE(GlobalInf::issfx);
+  EXPECT_TRUE(GlobalInf::ishavespeedsmoke);
+  EXPECT_TRUE(GlobalInf::isinverty);
+  EXPECT_EQ(GlobalInf::PlaneCtrlType, PLANECTRLTYPE::BUTTON);
+
+  engine::PlayerPrefs::SetInt("ismusic", 1);
+  engine::PlayerPrefs::SetInt("controltype", 1);
+  GlobalInf::SetBegin();  // a second call changes nothing
+  EXPECT_FALSE(GlobalInf::ismusic);
+  EXPECT_EQ(GlobalInf::PlaneCtrlType, PLANECTRLTYPE::BUTTON);
+}
+
+TEST(GlobalInfTest, ScreenRatios) {
+  const int w = engine::Screen::width, h = engine::Screen::height;
+  engine::Screen::width = 1920;
+  engine::Screen::height = 1080;
+  GlobalInf::InitScreen();
+  EXPECT_NEAR(GlobalInf::screenRatioWidth, 853.333f, 1e-3f);
+  EXPECT_FLOAT_EQ(GlobalInf::ratioReltoUI, 2.25f);
+  engine::Screen::width = w;
+  engine::Screen::height = h;
+  GlobalInf::InitScreen();
+}
+
+TEST(DumpData, TheGameSummarisesBothStores) {
+  const std::string command = std::string(TIDEWING_EXE) + " --headless --dump-data 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string out;
+  char buffer[4096];
+  while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+  EXPECT_EQ(pclose(pipe), 0) << out;
+  EXPECT_NE(out.find("DataController (DataController.json)\n  DataLevel: 48\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("  DataBuild_AI: "), std::string::npos) << out;
+  EXPECT_NE(out.find("MenuDataController (MenuDataController.json)\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("  PlaneData: 10\n"), std::string::npos) << out;
 }
 
 }  // namespace

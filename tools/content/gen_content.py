@@ -59,7 +59,7 @@ FIGHTERS = [
     (106, "Cormorant", 4, 2600, 10, 2, 14, 5, 4.0),
     (107, "Frigatebird", 4, 3000, 10, 1, 60000, 5, 4.5),
     (108, "Albatross", 5, 3700, 12, 2, 16, 5, 5.0),
-    (109, "Tidewing", 5, 4400, 13, 1, 110000, 5, 5.0),
+    (109, "Tidewing", 5, 4400, 13, 1, 150000, 5, 5.0),
 ]
 
 # rank steps (experience per rank, the progress store's table)
@@ -584,7 +584,9 @@ def build_campaign(hist):
         if ground:
             start = (RUNWAY_X[fri], 12, -950, 0, 0, 0)
         else:
-            start = (centre[0], 600, centre[2] - 2800, 0, 0, 0)
+            # a fly-low first step starts low: above 200 it would be discovered at once
+            height = 120 if types[0] == 5 else 600
+            start = (centre[0], height, centre[2] - 2800, 0, 0, 0)
         tier_l = L
         yard_ai = Yard(*AI_BASE[ai]) if ai >= 0 else Yard(centre[0], centre[2] + 3000, 0)
         yard_fri = Yard(*FRI_YARD[fri]) if fri >= 0 else Yard(centre[0] - 600, centre[2] - 3200, 0)
@@ -664,7 +666,7 @@ def build_campaign(hist):
             timelimit = -1
             despos = None
             if t == 0:
-                despos = (RUNWAY_X[fri], 200, 1400)
+                despos = (RUNWAY_X[fri], 150, 1400)
             elif t == 2:
                 despos = (RUNWAY_X[fri], GROUND, -600)
             elif t == 3:

@@ -93,6 +93,38 @@ TEST_F(GameObjectTest, InstantiateOfNullIsALoggedError) {
   EXPECT_TRUE(log.Contains("Instantiate"));
 }
 
+TEST_F(GameObjectTest, LayerOutsideRangeIsRefused) {
+  GameObject* go = GameObject::Create("go");
+  go->layer = 31;
+  for (int bad : {-1, 32}) {
+    LogCapture log;
+    go->layer = bad;
+    EXPECT_TRUE(log.Contains("layer " + std::to_string(bad))) << bad;
+    EXPECT_EQ(go->layer, 31);
+  }
+}
+
+// Adds to its own and a sibling object while being destroyed.
+struct Clinger : Behaviour {
+  Ref<GameObject> sibling;
+  void OnDestroy() override {
+    AddComponent();
+    if (sibling) sibling->AddComponent<Base>();
+  }
+  void AddComponent() { gameObject()->AddComponent<Base>(); }
+};
+
+TEST_F(GameObjectTest, ComponentsAddedWhileDyingDieWithTheirObject) {
+  GameObject* root = GameObject::Create("root");
+  GameObject* first = GameObject::Create("first", root->transform());
+  GameObject* second = GameObject::Create("second", root->transform());
+  second->AddComponent<Clinger>()->sibling = first;
+  Object::Destroy(root);
+  Frames(2);
+  EXPECT_EQ(GameObject::Find("first"), nullptr);
+  EXPECT_EQ(GameObject::FindObjectOfType<Base>(true), nullptr);
+}
+
 TEST_F(GameObjectTest, ReparentingUpdatesActiveState) {
   GameObject* off = GameObject::Create("off");
   off->SetActive(false);

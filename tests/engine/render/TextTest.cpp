@@ -72,7 +72,7 @@ TEST(UIDrawList, MapsTheScreenToUnits480High) {
   EXPECT_EQ(list.quads().size(), 10u);  // nine slices
   list.AddSprite("framed", {0, 0}, {100, 40}, {255, 255, 255, 255}, 0.5f);
   float right = -1e9f;
-  for (size_t i = 10; i < list.quads().size(); ++i) right = std::max(right, list.quads()[i].max.x);
+  for (size_t i = 10; i < list.quads().size(); ++i) right = std::max(right, list.quads()[i].corners[2].x);
   EXPECT_FLOAT_EQ(right, 50.0f);
   EXPECT_EQ(list.quads().size(), 16u);  // the right column is cut away
   list.AddSprite("framed", {0, 0}, {100, 40}, {255, 255, 255, 0});
@@ -95,9 +95,22 @@ TEST(UIDrawList, MapsTheScreenToUnits480High) {
   const float width = list.AddText("ab", {0, 100}, 20, {255, 255, 255, 255}, 0.5f);
   EXPECT_FLOAT_EQ(width, 2 * 0.6f * 30.0f / 1.5f);
   ASSERT_EQ(list.quads().size(), before + 2);
-  EXPECT_NEAR(list.quads()[before].min.x, -width / 2, 1e-3f);
+  EXPECT_NEAR(list.quads()[before].corners[0].x, -width / 2, 1e-3f);
   EXPECT_EQ(list.quads()[before].texture, UITexture::Glyphs);
   EXPECT_FLOAT_EQ(list.MeasureText("ab", 20), width);
+
+  // A widget turned a quarter turn about its position and doubled.
+  list.SetTransform(UITransform::TRS({100, 0}, 90.0f, {2, 2}));
+  list.AddRect({0, 0}, {10, 5}, {1, 1, 1, 255});
+  const UIQuad& turned = list.quads().back();
+  EXPECT_NEAR(turned.corners[0].x, 100.0f, 1e-4f);
+  EXPECT_NEAR(turned.corners[2].x, 90.0f, 1e-4f);  // (10, 5) -> (-10, 20) -> (90, 20)
+  EXPECT_NEAR(turned.corners[2].y, 20.0f, 1e-4f);
+  const UITransform both = UITransform::TRS({5, 0}, 0.0f, {1, 1}) * UITransform::TRS({0, 0}, 90.0f, {1, 1});
+  EXPECT_NEAR(both.Apply({1, 0}).x, 5.0f, 1e-5f);
+  EXPECT_NEAR(both.Apply({1, 0}).y, 1.0f, 1e-5f);
+  list.Begin(1280, 720);
+  EXPECT_FLOAT_EQ(list.transform().a, 1.0f);
 }
 
 }  // namespace

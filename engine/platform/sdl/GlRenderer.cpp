@@ -1,0 +1,591 @@
+#include "engine/platform/sdl/GlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/math/Mathf.h"
+#include "engine/render/ProceduralMeshes.h"
+#include "engine/render/UIDrawList.h"
+
+namespace engine {
+namespace {
+
+// clang-format off
+constexpr const char* kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat3 uNormal;
+uniform mat4 uViewProjection;
+uniform vec3 uEye;
+out vec3 vNormal;
+out vec4 vColor;
+out vec2 vUv;
+out float vDistance;
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  gl_Position = uViewProjection * world;
+  vNormal = uNormal * aNormal;
+  vColor = aColor;
+  vUv = aUv;
+  vDistance = length(world.xyz - uEye);
+}
+)";
+
+constexpr const char* kMeshFragment = R"(#version 330 core
+in vec3 vNormal;
+in vec4 vColor;
+in vec2 vUv;
+in float vDistance;
+uniform vec4 uColor;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform int uLit;
+uniform int uFog;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+uniform vec2 uOffset;
+uniform int uShape;
+out vec4 fragColor;
+void main() {
+  vec4 c = vColor * uColor;
+  if (uLit == 1) {
+    float d = max(dot(normalize(vNormal), -uLightDirection), 0.0);
+    c.rgb *= uAmbient + uLightColor * d;
+  }
+  if (uShape == 1) {
+    c.a *= 1.0 - smoothstep(0.25, 0.5, length(vUv - vec2(0.5)));
+  } else if (uShape == 2) {
+    float s = fract(vUv.y + uOffset.y + 0.37 * (vUv.x + uOffset.x));
+    c.a *= smoothstep(0.0, 0.25, s) * (1.0 - smoothstep(0.5, 0.75, s));
+  }
+  if (uFog == 1) {
+    float f = clamp((uFogRange.y - vDistance) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+    c.rgb = mix(uFogColor, c.rgb, f);
+  }
+  fragColor = c;
+}
+)";
+
+constexpr const char* kSkyVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uViewProjection;
+out vec3 vDirection;
+void main() {
+  vDirection = aPosition;
+  gl_Position = (uViewProjection * vec4(aPosition, 1.0)).xyww;
+}
+)";
+
+constexpr const char* kSkyFragment = R"(#version 330 core
+in vec3 vDirection;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform int uFog;
+uniform vec3 uFogColor;
+out vec4 fragColor;
+void main() {
+  float up = normalize(vDirection).y;
+  vec3 c = mix(uHorizon, uTop, sqrt(clamp(up, 0.0, 1.0)));
+  if (uFog == 1) c = mix(uFogColor, c, smoothstep(0.0, 0.15, up));
+  fragColor = vec4(c, 1.0);
+}
+)";
+
+constexpr const char* kUiVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScale;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = vec4(aPosition * uScale, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kUiFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() { fragColor = texture(uTexture, vUv) * vColor; }
+)";
+// clang-format on
+
+enum MeshUniform {
+  kModel,
+  kNormal,
+  kViewProjection,
+  kEye,
+  kColor,
+  kLightDirection,
+  kLightColor,
+  kAmbient,
+  kLit,
+  kFog,
+  kFogColor,
+  kFogRange,
+  kOffset,
+  kShape,
+  kMeshUniformCount
+};
+constexpr const char* kMeshUniforms[] = {
+    "uModel",          "uNormal",     "uViewProjection", "uEye",  "uColor",
+    "uLightDirection", "uLightColor", "uAmbient",        "uLit",  "uFog",
+    "uFogColor",       "uFogRange",   "uOffset",         "uShape"};
+enum SkyUniform { kSkyViewProjection, kSkyTop, kSkyHorizon, kSkyFog, kSkyFogColor, kSkyUniformCount };
+constexpr const char* kSkyUniforms[] = {"uViewProjection", "uTop", "uHorizon", "uFog", "uFogColor"};
+enum UiUniform { kUiScale, kUiTexture, kUiUniformCount };
+constexpr const char* kUiUniforms[] = {"uScale", "uTexture"};
+
+enum Shape { kPlain = 0, kSoftDisc = 1, kStripes = 2 };
+
+struct MeshVertex {
+  float position[3];
+  float normal[3];
+  uint8_t color[4];
+  float uv[2];
+};
+
+struct UiVertex {
+  float position[2];
+  float uv[2];
+  uint8_t color[4];
+};
+
+GLuint Compile(GLenum kind, const char* source, std::string_view name) {
+  const GLuint shader = gl::CreateShader(kind);
+  gl::ShaderSource(shader, 1, &source, nullptr);
+  gl::CompileShader(shader);
+  GLint ok = 0;
+  gl::GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (ok == 0) {
+    char log[1024] = {};
+    gl::GetShaderInfoLog(shader, sizeof log, nullptr, log);
+    Debug::LogError("shader " + std::string(name) + " does not compile: " + log);
+    gl::DeleteShader(shader);
+    return 0;
+  }
+  return shader;
+}
+
+template <size_t N>
+bool Link(GLuint& id, GLint* locations, const char* vertex, const char* fragment,
+          const char* const (&uniforms)[N], std::string_view name) {
+  const GLuint vs = Compile(GL_VERTEX_SHADER, vertex, name);
+  const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment, name);
+  if (vs == 0 || fs == 0) return false;
+  id = gl::CreateProgram();
+  gl::AttachShader(id, vs);
+  gl::AttachShader(id, fs);
+  gl::LinkProgram(id);
+  gl::DeleteShader(vs);
+  gl::DeleteShader(fs);
+  GLint ok = 0;
+  gl::GetProgramiv(id, GL_LINK_STATUS, &ok);
+  if (ok == 0) {
+    char log[1024] = {};
+    gl::GetProgramInfoLog(id, sizeof log, nullptr, log);
+    Debug::LogError("shader " + std::string(name) + " does not link: " + log);
+    return false;
+  }
+  for (size_t i = 0; i < N; ++i) locations[i] = gl::GetUniformLocation(id, uniforms[i]);
+  return true;
+}
+
+// Projection for a left-handed view space (looking along +Z) into OpenGL clip space.
+Matrix4x4 Projection(float fov, float aspect, float zNear, float zFar) {
+  return Matrix4x4::Perspective(fov, aspect, zNear, zFar) * Matrix4x4::Scale({1.0f, 1.0f, -1.0f});
+}
+
+float MaxScale(const Matrix4x4& m) {
+  auto len = [&](int c) { return Vector3(m(0, c), m(1, c), m(2, c)).magnitude(); };
+  return std::max({len(0), len(1), len(2)});
+}
+
+void Uniform(GLint location, Color c) {
+  gl::Uniform4f(location, c.r, c.g, c.b, c.a);
+}
+void Uniform3(GLint location, Color c) {
+  gl::Uniform3f(location, c.r, c.g, c.b);
+}
+
+}  // namespace
+
+GlRenderer::~GlRenderer() {
+  if (!ready_) return;
+  for (auto& [id, gpu] : meshes_) Release(gpu);
+  for (GLuint program : {mesh_.id, sky_.id, ui_.id}) gl::DeleteProgram(program);
+  for (Texture* t : {&spriteTexture_, &glyphTexture_}) gl::DeleteTextures(1, &t->id);
+  gl::DeleteBuffers(1, &uiVbo_);
+  gl::DeleteBuffers(1, &uiIbo_);
+  gl::DeleteVertexArrays(1, &uiVao_);
+}
+
+bool GlRenderer::Init() {
+  if (!Link(mesh_.id, mesh_.locations, kMeshVertex, kMeshFragment, kMeshUniforms, "mesh") ||
+      !Link(sky_.id, sky_.locations, kSkyVertex, kSkyFragment, kSkyUniforms, "sky") ||
+      !Link(ui_.id, ui_.locations, kUiVertex, kUiFragment, kUiUniforms, "ui")) {
+    return false;
+  }
+  skyDome_ = Meshes::SkyDome();
+  gl::GenVertexArrays(1, &uiVao_);
+  gl::GenBuffers(1, &uiVbo_);
+  gl::GenBuffers(1, &uiIbo_);
+  gl::BindVertexArray(uiVao_);
+  gl::BindBuffer(GL_ARRAY_BUFFER, uiVbo_);
+  gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIbo_);
+  gl::EnableVertexAttribArray(0);
+  gl::VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                          reinterpret_cast<void*>(offsetof(UiVertex, position)));
+  gl::EnableVertexAttribArray(1);
+  gl::VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                          reinterpret_cast<void*>(offsetof(UiVertex, uv)));
+  gl::EnableVertexAttribArray(2);
+  gl::VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(UiVertex),
+                          reinterpret_cast<void*>(offsetof(UiVertex, color)));
+  gl::BindVertexArray(0);
+  ready_ = true;
+  return true;
+}
+
+GlRenderer::GpuMesh& GlRenderer::Upload(const Mesh& mesh) {
+  GpuMesh& gpu = meshes_[mesh.id()];
+  gpu.lastFrame = frame_;
+  if (gpu.vao != 0 && gpu.revision == mesh.revision()) return gpu;
+  if (gpu.vao == 0) {
+    gl::GenVertexArrays(1, &gpu.vao);
+    gl::GenBuffers(1, &gpu.vbo);
+    gl::GenBuffers(1, &gpu.ibo);
+    gl::BindVertexArray(gpu.vao);
+    gl::BindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
+    gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ibo);
+    const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
+    gl::EnableVertexAttribArray(0);
+    gl::VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+    gl::EnableVertexAttribArray(1);
+    gl::VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+    gl::EnableVertexAttribArray(2);
+    gl::VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                            reinterpret_cast<void*>(offsetof(MeshVertex, color)));
+    gl::EnableVertexAttribArray(3);
+    gl::VertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+  } else {
+    gl::BindVertexArray(gpu.vao);
+    gl::BindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
+  }
+  std::vector<MeshVertex> vertices(mesh.vertexCount());
+  const bool hasUv = mesh.uvs.size() == mesh.vertexCount();
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    const Vector3 p = mesh.positions[i];
+    const Vector3 n = i < mesh.normals.size() ? mesh.normals[i] : Vector3::up();
+    const Color32 c = i < mesh.colors.size() ? mesh.colors[i] : Color32(255, 255, 255, 255);
+    const Vector2 uv = hasUv ? mesh.uvs[i] : Vector2();
+    vertices[i] = {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {c.r, c.g, c.b, c.a}, {uv.x, uv.y}};
+  }
+  gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)),
+                 vertices.data(), GL_DYNAMIC_DRAW);
+  gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
+                 mesh.indices.data(), GL_DYNAMIC_DRAW);
+  gl::BindVertexArray(0);
+  gpu.indexCount = static_cast<GLsizei>(mesh.indices.size());
+  gpu.revision = mesh.revision();
+  const Vector3 lo = mesh.boundsMin(), hi = mesh.boundsMax();
+  gpu.centre = (lo + hi) * 0.5f;
+  gpu.radius = (hi - lo).magnitude() * 0.5f;
+  return gpu;
+}
+
+void GlRenderer::Release(GpuMesh& gpu) {
+  gl::DeleteBuffers(1, &gpu.vbo);
+  gl::DeleteBuffers(1, &gpu.ibo);
+  gl::DeleteVertexArrays(1, &gpu.vao);
+}
+
+void GlRenderer::EvictUnused() {
+  // Meshes not drawn for two seconds are dropped from the GPU (a mesh's id never repeats).
+  for (auto it = meshes_.begin(); it != meshes_.end();) {
+    if (it->second.lastFrame + 120 < frame_) {
+      Release(it->second);
+      it = meshes_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void GlRenderer::SyncTexture(Texture& texture, const Image& image, uint32_t revision) {
+  if (texture.id == 0) {
+    gl::GenTextures(1, &texture.id);
+    gl::BindTexture(GL_TEXTURE_2D, texture.id);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  } else {
+    gl::BindTexture(GL_TEXTURE_2D, texture.id);
+  }
+  if (texture.revision == revision) return;
+  gl::PixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.data());
+  texture.revision = revision;
+}
+
+void GlRenderer::Render(const RenderFrame& frame, int width, int height) {
+  if (!ready_) return;
+  ++frame_;
+  drawCalls_ = 0;
+  width = std::max(1, width);
+  height = std::max(1, height);
+  gl::Viewport(0, 0, width, height);
+  gl::Disable(GL_SCISSOR_TEST);
+  gl::DepthMask(GL_TRUE);
+  std::vector<const RenderView*> views;
+  for (const RenderView& v : frame.views) views.push_back(&v);
+  std::stable_sort(views.begin(), views.end(),
+                   [](const RenderView* a, const RenderView* b) { return a->depth < b->depth; });
+  if (views.empty()) {
+    gl::ClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  const float aspect = static_cast<float>(width) / static_cast<float>(height);
+  for (const RenderView* view : views) DrawView(frame, *view, aspect);
+  if (frame.ui != nullptr) DrawUI(*frame.ui, width, height);
+  EvictUnused();
+}
+
+void GlRenderer::UseMeshProgram(const RenderEnvironment& env, const Matrix4x4& viewProjection, Vector3 eye) {
+  const GLint* u = mesh_.locations;
+  gl::UseProgram(mesh_.id);
+  gl::UniformMatrix4fv(u[kViewProjection], 1, GL_FALSE, viewProjection.m);
+  gl::Uniform3f(u[kEye], eye.x, eye.y, eye.z);
+  const Vector3 light =
+      env.lightDirection.sqrMagnitude() > 0.0f ? env.lightDirection.normalized() : Vector3::down();
+  gl::Uniform3f(u[kLightDirection], light.x, light.y, light.z);
+  Uniform3(u[kLightColor], env.lightColor);
+  Uniform3(u[kAmbient], env.ambient);
+  gl::Uniform1i(u[kFog], env.fog ? 1 : 0);
+  Uniform3(u[kFogColor], env.fogColor);
+  gl::Uniform2f(u[kFogRange], env.fogStart, env.fogEnd);
+}
+
+void GlRenderer::DrawMesh(const GpuMesh& gpu, const Matrix4x4& model, Color color, Vector2 offset, int shape,
+                          bool lit) {
+  const GLint* u = mesh_.locations;
+  gl::UniformMatrix4fv(u[kModel], 1, GL_FALSE, model.m);
+  const Matrix4x4 normal = model.inverse().transpose();
+  const float n3[9] = {normal(0, 0), normal(1, 0), normal(2, 0), normal(0, 1), normal(1, 1),
+                       normal(2, 1), normal(0, 2), normal(1, 2), normal(2, 2)};
+  gl::UniformMatrix3fv(u[kNormal], 1, GL_FALSE, n3);
+  Uniform(u[kColor], color);
+  gl::Uniform2f(u[kOffset], offset.x, offset.y);
+  gl::Uniform1i(u[kShape], shape);
+  gl::Uniform1i(u[kLit], lit ? 1 : 0);
+  gl::BindVertexArray(gpu.vao);
+  gl::DrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+  ++drawCalls_;
+}
+
+void GlRenderer::DrawSky(const RenderEnvironment& env, const Matrix4x4& rotationOnly,
+                         const Matrix4x4& projection) {
+  const GpuMesh& gpu = Upload(skyDome_);
+  const GLint* u = sky_.locations;
+  gl::UseProgram(sky_.id);
+  const Matrix4x4 vp = projection * rotationOnly;
+  gl::UniformMatrix4fv(u[kSkyViewProjection], 1, GL_FALSE, vp.m);
+  Uniform3(u[kSkyTop], env.skyTop);
+  Uniform3(u[kSkyHorizon], env.skyHorizon);
+  gl::Uniform1i(u[kSkyFog], env.fog ? 1 : 0);
+  Uniform3(u[kSkyFogColor], env.fogColor);
+  gl::Disable(GL_DEPTH_TEST);
+  gl::DepthMask(GL_FALSE);
+  gl::Disable(GL_CULL_FACE);
+  gl::BindVertexArray(gpu.vao);
+  gl::DrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+  ++drawCalls_;
+}
+
+void GlRenderer::DrawView(const RenderFrame& frame, const RenderView& view, float aspect) {
+  const RenderEnvironment& env = frame.environment;
+  const float zNear = std::max(0.01f, view.nearClip);
+  const float zFar = std::max(zNear + 0.01f, view.farClip);
+  const Matrix4x4 projection = Projection(view.fieldOfView, aspect, zNear, zFar);
+  const Matrix4x4 viewProjection = projection * view.worldToCamera;
+  switch (view.clear) {
+    case RenderView::Clear::Sky:
+    case RenderView::Clear::SolidColor: {
+      const Color c = view.clear == RenderView::Clear::Sky ? env.skyHorizon : view.background;
+      gl::ClearColor(c.r, c.g, c.b, 1.0f);
+      gl::DepthMask(GL_TRUE);
+      gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      break;
+    }
+    case RenderView::Clear::Depth:
+      gl::DepthMask(GL_TRUE);
+      gl::Clear(GL_DEPTH_BUFFER_BIT);
+      break;
+    case RenderView::Clear::Nothing:
+      break;
+  }
+  if (view.clear == RenderView::Clear::Sky && env.sky) {
+    Matrix4x4 rotationOnly = view.worldToCamera;
+    rotationOnly(0, 3) = rotationOnly(1, 3) = rotationOnly(2, 3) = 0.0f;
+    DrawSky(env, rotationOnly, projection);
+  }
+
+  // Visibility: culling mask, the layer's cull distance, then the view frustum.
+  const float tanY = std::tan(view.fieldOfView * Mathf::Deg2Rad * 0.5f), tanX = tanY * aspect;
+  const float kx = std::sqrt(1.0f + tanX * tanX), ky = std::sqrt(1.0f + tanY * tanY);
+  auto visible = [&](int layer, Vector3 centre, float radius, Vector3 anchor) {
+    if (layer < 0 || layer > 31 || (view.cullingMask & (1u << layer)) == 0) return false;
+    const float cull = view.layerCullDistances[static_cast<size_t>(layer)];
+    if (cull > 0.0f && Vector3::Distance(anchor, view.position) > cull) return false;
+    const Vector3 p = view.worldToCamera.MultiplyPoint3x4(centre);
+    if (p.z < zNear - radius || p.z > zFar + radius) return false;
+    if (std::abs(p.x) - p.z * tanX > radius * kx) return false;
+    return std::abs(p.y) - p.z * tanY <= radius * ky;
+  };
+
+  gl::Enable(GL_DEPTH_TEST);
+  gl::DepthFunc(GL_LEQUAL);
+  gl::DepthMask(GL_TRUE);
+  gl::Enable(GL_CULL_FACE);
+  gl::CullFace(GL_BACK);
+  gl::FrontFace(GL_CW);
+  gl::Disable(GL_BLEND);
+  UseMeshProgram(env, viewProjection, view.position);
+  struct Transparent {
+    const RenderItem* item;
+    const GpuMesh* gpu;
+    float depth;
+  };
+  std::vector<Transparent> transparent;
+  for (const RenderItem& item : frame.items) {
+    if (item.mesh == nullptr || item.mesh->indices.empty()) continue;
+    const GpuMesh& gpu = Upload(*item.mesh);
+    const Vector3 centre = item.localToWorld.MultiplyPoint3x4(gpu.centre);
+    const Vector3 anchor(item.localToWorld(0, 3), item.localToWorld(1, 3), item.localToWorld(2, 3));
+    if (!visible(item.layer, centre, gpu.radius * MaxScale(item.localToWorld), anchor)) continue;
+    if (item.transparent || item.color.a < 1.0f || item.stripes) {
+      transparent.push_back({&item, &gpu, view.worldToCamera.MultiplyPoint3x4(centre).z});
+      continue;
+    }
+    DrawMesh(gpu, item.localToWorld, item.color, item.textureOffset, kPlain, item.lit);
+  }
+
+  // Transparent things: far to near, no depth writes, both faces.
+  gl::Enable(GL_BLEND);
+  gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  gl::DepthMask(GL_FALSE);
+  gl::Disable(GL_CULL_FACE);
+  std::stable_sort(transparent.begin(), transparent.end(),
+                   [](const Transparent& a, const Transparent& b) { return a.depth > b.depth; });
+  for (const Transparent& t : transparent) {
+    DrawMesh(*t.gpu, t.item->localToWorld, t.item->color, t.item->textureOffset,
+             t.item->stripes ? kStripes : kPlain, t.item->lit);
+  }
+  const Vector3 right(view.worldToCamera(0, 0), view.worldToCamera(0, 1), view.worldToCamera(0, 2));
+  const Vector3 up(view.worldToCamera(1, 0), view.worldToCamera(1, 1), view.worldToCamera(1, 2));
+  trailMesh_.Clear();
+  for (const RenderTrail& trail : frame.trails) {
+    if (trail.points == nullptr || trail.points->size() < 2) continue;
+    if (trail.layer < 0 || trail.layer > 31 || (view.cullingMask & (1u << trail.layer)) == 0) continue;
+    Meshes::AppendTrailRibbon(trailMesh_, *trail.points, view.position);
+  }
+  if (!trailMesh_.indices.empty()) {
+    DrawMesh(Upload(trailMesh_), Matrix4x4::identity(), Color::white(), {}, kPlain, false);
+  }
+  particleMesh_.Clear();
+  for (const RenderParticle& p : frame.particles) {
+    if (!visible(p.layer, p.position, p.size, p.position)) continue;
+    Meshes::AppendBillboard(particleMesh_, p.position, p.size, p.rotation, p.color, right, up);
+  }
+  if (!particleMesh_.indices.empty()) {
+    DrawMesh(Upload(particleMesh_), Matrix4x4::identity(), Color::white(), {}, kSoftDisc, false);
+  }
+  gl::DepthMask(GL_TRUE);
+  gl::Disable(GL_BLEND);
+}
+
+void GlRenderer::DrawUI(const UIDrawList& ui, int width, int height) {
+  const std::vector<UIQuad>& quads = ui.quads();
+  if (quads.empty()) return;
+  std::vector<UiVertex> vertices;
+  vertices.reserve(quads.size() * 4);
+  for (const UIQuad& q : quads) {
+    const uint8_t c[4] = {q.color.r, q.color.g, q.color.b, q.color.a};
+    const float us[4] = {q.u0, q.u0, q.u1, q.u1}, vs[4] = {q.v1, q.v0, q.v0, q.v1};
+    for (int k = 0; k < 4; ++k) {
+      vertices.push_back({{q.corners[k].x, q.corners[k].y}, {us[k], vs[k]}, {c[0], c[1], c[2], c[3]}});
+    }
+  }
+  gl::BindVertexArray(uiVao_);
+  gl::BindBuffer(GL_ARRAY_BUFFER, uiVbo_);
+  gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)),
+                 vertices.data(), GL_STREAM_DRAW);
+  if (uiIndexCapacity_ < quads.size()) {
+    uiIndexCapacity_ = std::max(quads.size(), uiIndexCapacity_ * 2);
+    std::vector<uint32_t> indices;
+    indices.reserve(uiIndexCapacity_ * 6);
+    for (uint32_t i = 0; i < static_cast<uint32_t>(uiIndexCapacity_); ++i) {
+      indices.insert(indices.end(), {i * 4, i * 4 + 1, i * 4 + 2, i * 4, i * 4 + 2, i * 4 + 3});
+    }
+    gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
+                   indices.data(), GL_STATIC_DRAW);
+  }
+  gl::ActiveTexture(GL_TEXTURE0);
+  SyncTexture(spriteTexture_, ui.atlas().image(), ui.atlas().revision());
+  SyncTexture(glyphTexture_, ui.font().atlas(), ui.font().revision());
+
+  gl::UseProgram(ui_.id);
+  gl::Uniform2f(ui_.locations[kUiScale], 1.0f / ui.halfWidth(), 2.0f / UIDrawList::kHeight);
+  gl::Uniform1i(ui_.locations[kUiTexture], 0);
+  gl::Disable(GL_DEPTH_TEST);
+  gl::DepthMask(GL_FALSE);
+  gl::Disable(GL_CULL_FACE);
+  gl::Enable(GL_BLEND);
+  gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  gl::Enable(GL_SCISSOR_TEST);
+  const float ppu = static_cast<float>(height) / UIDrawList::kHeight;
+  const float halfWidthPx = static_cast<float>(width) * 0.5f;
+  size_t start = 0;
+  while (start < quads.size()) {
+    size_t end = start + 1;
+    while (end < quads.size() && quads[end].texture == quads[start].texture &&
+           quads[end].clip == quads[start].clip) {
+      ++end;
+    }
+    const UIClip& clip = ui.clips()[quads[start].clip];
+    const auto x0 = static_cast<GLint>(std::floor(halfWidthPx + clip.min.x * ppu));
+    const auto y0 = static_cast<GLint>(std::floor(static_cast<float>(height) * 0.5f + clip.min.y * ppu));
+    const auto x1 = static_cast<GLint>(std::ceil(halfWidthPx + clip.max.x * ppu));
+    const auto y1 = static_cast<GLint>(std::ceil(static_cast<float>(height) * 0.5f + clip.max.y * ppu));
+    gl::Scissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+    gl::BindTexture(GL_TEXTURE_2D,
+                    quads[start].texture == UITexture::Sprites ? spriteTexture_.id : glyphTexture_.id);
+    gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - start) * 6), GL_UNSIGNED_INT,
+                     reinterpret_cast<void*>(start * 6 * sizeof(uint32_t)));
+    ++drawCalls_;
+    start = end;
+  }
+  gl::Disable(GL_SCISSOR_TEST);
+  gl::Disable(GL_BLEND);
+  gl::DepthMask(GL_TRUE);
+  gl::BindVertexArray(0);
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+#include <climits>
+
+namespace engine {
+
+// The quality level chosen for the device, 0 (lowest) to 5.
+class QualitySettings {
+ public:
+  static constexpr std::array<const char*, 6> names{"Very Low", "Low",       "Medium",
+                                                    "High",     "Very High", "Ultra"};
+
+  static int GetQualityLevel() { return level_; }
+  // Clamped to the levels there are.
+  static void SetQualityLevel(int level) { level_ = level < 0 ? 0 : (level > 5 ? 5 : level); }
+
+ private:
+  static inline int level_ = 5;
+};
+
+// Shader detail: the highest level of detail shaders may use.
+struct Shader {
+  static inline int globalMaximumLOD = INT_MAX;
+};
+
+}  // namespace engine

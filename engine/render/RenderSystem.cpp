@@ -1,0 +1,142 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/LaunchOptions.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/TrailRenderer.h"
+
+namespace engine {
+namespace {
+
+struct State {
+  RenderTarget* target = nullptr;
+  std::function<void(UIDrawList&)> uiPass;
+  UIDrawList ui;
+  RenderFrame frame;
+};
+
+State& S() {
+  static State state;
+  return state;
+}
+
+}  // namespace
+
+void RenderSystem::SetTarget(RenderTarget* target) {
+  S().target = target;
+}
+RenderTarget* RenderSystem::target() {
+  return S().target;
+}
+void RenderSystem::SetUIPass(std::function<void(UIDrawList&)> pass) {
+  S().uiPass = std::move(pass);
+}
+UIDrawList& RenderSystem::ui() {
+  return S().ui;
+}
+
+void RenderSystem::Init() {
+  RenderSettings::Reset();
+  S().frame.Clear();
+}
+
+void RenderSystem::Gather(RenderFrame& frame) {
+  frame.Clear();
+  RenderEnvironment& env = frame.environment;
+  const MaterialRef& sky = RenderSettings::skybox;
+  env.sky = sky != nullptr;
+  if (sky) {
+    env.skyTop = sky->color;
+    env.skyHorizon = sky->horizonColor;
+  }
+  env.fog = RenderSettings::fog;
+  env.fogColor = RenderSettings::fogColor;
+  env.fogStart = RenderSettings::fogStartDistance;
+  env.fogEnd = RenderSettings::fogEndDistance;
+  env.ambient = RenderSettings::ambientLight;
+  if (!Light::all().empty()) {
+    const Light* sun = Light::all().front();
+    env.lightColor = sun->color * sun->intensity;
+    env.lightDirection = sun->transform()->forward();
+  } else {
+    env.lightColor = Color::black();
+  }
+
+  std::vector<const Camera*> cameras(Camera::allCameras().begin(), Camera::allCameras().end());
+  std::stable_sort(cameras.begin(), cameras.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  for (const Camera* camera : cameras) {
+    RenderView view;
+    const Transform* t = camera->transform();
+    view.position = t->position();
+    view.worldToCamera = Matrix4x4::TRS(view.position, t->rotation(), Vector3::one()).inverse();
+    view.fieldOfView = camera->fieldOfView;
+    view.nearClip = camera->nearClipPlane;
+    view.farClip = camera->farClipPlane;
+    view.layerCullDistances = camera->layerCullDistances;
+    view.cullingMask = static_cast<uint32_t>(camera->cullingMask);
+    view.depth = camera->depth;
+    // The first camera paints the background; the ones above it only clear depth.
+    view.clear = frame.views.empty() ? (env.sky ? RenderView::Clear::Sky : RenderView::Clear::SolidColor)
+                                     : RenderView::Clear::Depth;
+    view.background = env.fog ? env.fogColor : view.background;
+    frame.views.push_back(view);
+  }
+
+  for (const MeshRenderer* r : MeshRenderer::all()) {
+    if (!r->mesh) continue;
+    RenderItem item;
+    item.mesh = r->mesh.get();
+    item.localToWorld = r->transform()->localToWorldMatrix();
+    item.layer = r->gameObject()->layer;
+    if (const Material* m = r->sharedMaterial.get()) {
+      item.color = m->color;
+      item.textureOffset = m->mainTextureOffset;
+      item.transparent = m->transparent;
+      item.lit = m->lit;
+      item.stripes = m->stripes;
+    }
+    frame.items.push_back(item);
+  }
+  for (const ParticleSystem* ps : ParticleSystem::all()) {
+    const int layer = ps->gameObject()->layer;
+    for (const ParticleSystem::Particle& p : ps->particles()) {
+      frame.particles.push_back({p.position, ps->SizeOf(p), p.rotation, Color32(ps->ColorOf(p)), layer});
+    }
+  }
+  for (const TrailRenderer* trail : TrailRenderer::all()) {
+    frame.trails.push_back({&trail->ribbon(), trail->gameObject()->layer});
+  }
+}
+
+void RenderSystem::Draw() {
+  State& s = S();
+  for (TrailRenderer* trail : TrailRenderer::all()) trail->Sample(Time::time);
+  if (LaunchOptions::screenshotFrame > 0 && Time::frameCount == LaunchOptions::screenshotFrame) {
+    // A command-line path is taken from the working folder, not the data folder.
+    ScreenCapture::CaptureScreenshot(std::filesystem::absolute(LaunchOptions::screenshotFile));
+  }
+  if (s.target == nullptr) {
+    ScreenCapture::FrameDrawn(nullptr);
+    return;
+  }
+  Gather(s.frame);
+  s.ui.Begin(Screen::width, Screen::height);
+  if (s.uiPass) s.uiPass(s.ui);
+  s.frame.ui = &s.ui;
+  s.target->Render(s.frame);
+  ScreenCapture::FrameDrawn([&] { return s.target->ReadPixels(); });
+}
+
+}  // namespace engine

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/LaunchOptions.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/headless/HeadlessBackend.h"
+#include "engine/platform/sdl/RenderDemo.h"
+#include "engine/platform/sdl/SdlDisplay.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PngFile.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderSystem.h"
+
+namespace engine {
+namespace {
+
+class OffscreenRender : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("tidewing-render-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    LogCapture log;
+    SdlDisplay probe;
+    DisplayOptions options;
+    options.offscreen = true;
+    options.width = 64;
+    options.height = 64;
+    if (!probe.Open(options)) GTEST_SKIP() << "no offscreen OpenGL 3.3 context here: " << log.text();
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  std::filesystem::path dir_;
+};
+
+int Distance(Color32 a, Color32 b) {
+  return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
+
+TEST_F(OffscreenRender, DemoShowsSkyAboveTheHorizonAndTheLabel) {
+  RenderDemoOptions options;
+  options.headless = true;
+  options.frames = 3;
+  options.screenshots = {{3, dir_ / "demo.png"}};
+  ASSERT_EQ(RunRenderDemo(options), 0);
+  const auto image = PngFile::Read(dir_ / "demo.png");
+  ASSERT_TRUE(image.has_value());
+  ASSERT_EQ(image->width(), 1280);
+  ASSERT_EQ(image->height(), 720);
+
+  // The top of the picture is sky: between the horizon's colour and the zenith's.
+  const RenderEnvironment sky;
+  const Color32 top(sky.skyTop), horizon(sky.skyHorizon);
+  for (int x : {40, 640, 1240}) {
+    const Color32 p = image->at(x, 6);
+    SCOPED_TRACE(std::to_string(x));
+    EXPECT_GE(p.r + 3, std::min(top.r, horizon.r));
+    EXPECT_LE(p.r, std::max(top.r, horizon.r) + 3);
+    EXPECT_GE(p.b + 3, std::min(top.b, horizon.b));
+    EXPECT_GT(p.b, p.r);
+  }
+  // The bottom corner is sea, not sky.
+  EXPECT_GT(Distance(image->at(20, 700), image->at(20, 6)), 60);
+
+  // The label's colour shows where the label is: around (0, 190) units, 1.5 pixels a unit.
+  const int cx = 640, cy = 360 - static_cast<int>(RenderDemo::kLabelAnchor.y * 1.5f);
+  int labelPixels = 0;
+  for (int y = cy - 30; y <= cy + 30; ++y) {
+    for (int x = cx - 120; x <= cx + 120; ++x)
+      labelPixels += Distance(image->at(x, y), RenderDemo::kLabelColor) < 40;
+  }
+  EXPECT_GT(labelPixels, 300);
+  int elsewhere = 0;
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 0; x < 300; ++x) elsewhere += Distance(image->at(x, y), RenderDemo::kLabelColor) < 40;
+  }
+  EXPECT_EQ(elsewhere, 0);
+}
+
+TEST_F(OffscreenRender, UnwritableScreenshotIsLoggedNotFatal) {
+  std::filesystem::create_directories(dir_ / "taken");
+  RenderDemoOptions options;
+  options.headless = true;
+  options.frames = 2;
+  options.width = 320;
+  options.height = 180;
+  options.screenshots = {{1, dir_ / "taken"}, {2, dir_ / "small.png"}};
+  LogCapture log;
+  EXPECT_EQ(RunRenderDemo(options), 0);
+  EXPECT_TRUE(log.Contains("cannot write " + (dir_ / "taken").string()));
+  const auto small = PngFile::Read(dir_ / "small.png");
+  ASSERT_TRUE(small.has_value());
+  EXPECT_EQ(small->width(), 320);
+}
+
+// A white square facing a camera at the origin that looks along +Z.
+std::shared_ptr<Mesh> Square() {
+  auto m = std::make_shared<Mesh>();
+  m->AddFace({-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {255, 255, 255, 255});
+  m->AddFace({-1, -1, 0}, {1, 1, 0}, {1, -1, 0}, {255, 255, 255, 255});
+  return m;
+}
+
+struct CullCase {
+  const char* name;
+  uint32_t mask;
+  float cullDistance;
+  bool fog;
+  float stripeOffset;  // below 0: a plain material
+  bool red;            // the square shows
+};
+
+TEST_F(OffscreenRender, ScreenshotOfTheEngineFrameHonoursMasksCullDistancesAndFog) {
+  const CullCase cases[] = {
+      {"drawn", 0xFFFFFFFFu, 0.0f, false, -1.0f, true},
+      {"masked out", ~(1u << 2), 0.0f, false, -1.0f, false},
+      {"beyond its layer's distance", 0xFFFFFFFFu, 30.0f, false, -1.0f, false},
+      {"within its layer's distance", 0xFFFFFFFFu, 80.0f, false, -1.0f, true},
+      {"in thick fog", 0xFFFFFFFFu, 0.0f, true, -1.0f, false},
+      {"stripes scrolled onto the centre", 0xFFFFFFFFu, 0.0f, false, 0.375f, true},
+      {"stripes scrolled away from it", 0xFFFFFFFFu, 0.0f, false, 0.0f, false},
+  };
+  SdlDisplay display;
+  DisplayOptions options;
+  options.offscreen = true;
+  options.width = 160;
+  options.height = 90;
+  ASSERT_TRUE(display.Open(options));
+  for (const CullCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine::Init(1);
+    RenderSystem::SetTarget(&display);
+    RenderSettings::skybox = MakeMaterial("sky", {0.2f, 0.4f, 0.9f, 1.0f});
+    RenderSettings::skybox->horizonColor = {0.2f, 0.4f, 0.9f, 1.0f};
+    RenderSettings::fog = c.fog;
+    RenderSettings::fogColor = Color::green();
+    RenderSettings::fogStartDistance = 5.0f;
+    RenderSettings::fogEndDistance = 20.0f;
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->tag = "MainCamera";
+    Camera* camera = cam->AddComponent<Camera>();
+    camera->cullingMask = static_cast<int>(c.mask);
+    camera->layerCullDistances[2] = c.cullDistance;
+    GameObject* square = GameObject::Create("Square");
+    square->layer = 2;
+    square->transform()->SetPosition({0, 0, 50});
+    square->transform()->SetLocalScale({20, 20, 1});
+    MaterialRef red = MakeMaterial("red", Color::red());
+    red->lit = false;
+    red->stripes = c.stripeOffset >= 0.0f;
+    red->mainTextureOffset = {0.0f, c.stripeOffset};
+    square->AddComponent<MeshRenderer>(Square(), red);
+    LaunchOptions::screenshotFrame = 2;
+    LaunchOptions::screenshotFile = (dir_ / "shot.png").string();
+    HeadlessBackend::Run(3);
+    Engine::Shutdown();
+    RenderSystem::SetTarget(nullptr);
+    LaunchOptions::screenshotFrame = 0;
+    const auto shot = PngFile::Read(dir_ / "shot.png");
+    ASSERT_TRUE(shot.has_value());
+    const Color32 centre = shot->at(80, 45);
+    if (c.red) {
+      EXPECT_EQ(centre, Color32(255, 0, 0, 255));
+    } else if (c.fog) {
+      EXPECT_EQ(centre, Color32(0, 255, 0, 255));
+    } else {
+      EXPECT_LT(Distance(centre, Color32(51, 102, 230, 255)), 6);
+    }
+    std::filesystem::remove(dir_ / "shot.png");
+  }
+}
+
+TEST(HeadlessScreenshot, WithoutADisplayItIsLoggedNotTaken) {
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("tidewing-nodisplay-" + std::to_string(::getpid()));
+  Engine::Init(1);
+  LaunchOptions::screenshotFrame = 1;
+  LaunchOptions::screenshotFile = (dir / "none.png").string();
+  LogCapture log;
+  HeadlessBackend::Run(2);
+  Engine::Shutdown();
+  LaunchOptions::screenshotFrame = 0;
+  EXPECT_TRUE(
+      log.Contains("no screenshot " + (dir / "none.png").string() + ": nothing is drawn without a display"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "none.png"));
+}
+
+}  // namespace
+}  // namespace engine

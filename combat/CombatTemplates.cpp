@@ -5,13 +5,19 @@
 
 #include "combat/Effectobj.h"
 #include "combat/JDController.h"
+#include "combat/Rotate.h"
 #include "combat/bulletmove.h"
 #include "combat/islandcon.h"
 #include "combat/lookatcam.h"
 #include "combat/missilemove.h"
+#include "combat/speedline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ProceduralMeshes.h"
+#include "engine/render/TrailRenderer.h"
 
 using engine::BoxCollider;
 using engine::GameObject;
@@ -21,6 +27,11 @@ using engine::Vector3;
 
 namespace {
 
+using engine::Color32;
+using engine::MakeMaterial;
+using engine::Mesh;
+using engine::MeshRenderer;
+
 // Layers of the scenery (the battle camera culls them by distance).
 constexpr int kBaseLayer = 13;
 constexpr int kIslandObjLayer = 14;
@@ -28,11 +39,18 @@ constexpr int kIslandObjLayer = 14;
 // Display time of each timed effect kind, by EFFECTTYPE value (attached kinds: 0).
 constexpr float kEffectTimes[9] = {0.6f, 0.0f, 0.0f, 0.0f, 0.6f, 1.5f, 2.5f, 0.0f, 0.0f};
 
+MeshRenderer* Show(GameObject* go, Mesh mesh, engine::Color color = engine::Color::white()) {
+  return go->AddComponent<MeshRenderer>(std::make_shared<const Mesh>(std::move(mesh)),
+                                        MakeMaterial(go->name, color));
+}
+
 GameObject* Bullet(bool player) {
   GameObject* root = GameObject::Create(player ? "playerbullet" : "npcbullet");
   bulletmove* b = root->AddComponent<bulletmove>();
   b->isplayerbullet = player;
   b->limitedtime = 2;
+  Show(root,
+       engine::Meshes::BulletTracer(6.0f, 0.3f, player ? Color32{255, 230, 120} : Color32{255, 120, 90}));
   return root;
 }
 
@@ -41,8 +59,35 @@ GameObject* Missile(bool player) {
   missilemove* m = root->AddComponent<missilemove>();
   m->isplayerbullet = player;
   m->limitedtime = 8;
+  Show(root,
+       engine::Meshes::Missile(4.0f, {225, 225, 230}, player ? Color32{60, 90, 200} : Color32{200, 60, 50}));
+  engine::TrailRenderer* trail = root->AddComponent<engine::TrailRenderer>();
+  trail->time = 0.0f;
+  trail->startWidth = 1.2f;
+  trail->startColor = {0.9f, 0.9f, 0.9f, 0.8f};
+  trail->enabled = false;
+  m->tralline = trail;
   return root;
 }
+
+// Look of each effect kind: colour, size, lifetime of its particles and emission.
+struct EffectLook {
+  engine::Color color;
+  float size, lifetime, rate;
+  int burst;
+  bool loop;
+};
+constexpr EffectLook kEffectLooks[9] = {
+    {{0.9f, 0.95f, 1.0f, 0.9f}, 6.0f, 0.5f, 0.0f, 12, false},    // splash
+    {{0.25f, 0.25f, 0.25f, 0.7f}, 8.0f, 1.5f, 20.0f, 0, true},   // fighter smoke
+    {{0.2f, 0.2f, 0.2f, 0.7f}, 30.0f, 3.0f, 10.0f, 0, true},     // warship smoke
+    {{1.0f, 0.55f, 0.15f, 1.0f}, 18.0f, 1.2f, 0.0f, 30, false},  // fighter explosion
+    {{0.55f, 0.45f, 0.35f, 0.8f}, 5.0f, 0.5f, 0.0f, 10, false},  // ground puff
+    {{1.0f, 0.7f, 0.25f, 1.0f}, 14.0f, 0.8f, 0.0f, 24, false},   // missile explosion
+    {{1.0f, 0.95f, 0.7f, 1.0f}, 3.0f, 1.5f, 30.0f, 0, false},    // decoy flares
+    {{1.0f, 0.5f, 0.1f, 1.0f}, 45.0f, 2.0f, 0.0f, 40, false},    // warship explosion
+    {{0.25f, 0.22f, 0.2f, 0.7f}, 25.0f, 3.0f, 10.0f, 0, true},   // building smoke
+};
 
 GameObject* Effect(int kind) {
   const std::string path = CombatTemplates::effects[kind];
@@ -50,51 +95,90 @@ GameObject* Effect(int kind) {
   Effectobj* e = root->AddComponent<Effectobj>();
   e->cureffecttype = static_cast<EFFECTTYPE>(kind);
   e->limitedtime = kEffectTimes[kind];
+  const EffectLook& look = kEffectLooks[kind];
+  engine::ParticleSystem* ps = root->AddComponent<engine::ParticleSystem>();
+  ps->startColor = look.color;
+  ps->endColor = {look.color.r, look.color.g, look.color.b, 0.0f};
+  ps->startSize = look.size;
+  ps->endSize = look.size * 2.0f;
+  ps->startLifetime = look.lifetime;
+  ps->emissionRate = look.rate;
+  ps->burstCount = look.burst;
+  ps->loop = look.loop;
+  ps->duration = look.loop ? 1.0f : look.lifetime;
+  ps->startSpeed = look.size;
+  ps->coneAngle = 60.0f;
   return root;
 }
 
-// A solid block of scenery under parent.
+// A box-shaped mesh of the size, centred on the origin.
+Mesh BoxMesh(Vector3 size, Color32 color) {
+  Mesh m;
+  const Vector3 h = size * 0.5f;
+  const Vector3 c[8] = {{-h.x, -h.y, -h.z}, {h.x, -h.y, -h.z}, {h.x, h.y, -h.z}, {-h.x, h.y, -h.z},
+                        {-h.x, -h.y, h.z},  {h.x, -h.y, h.z},  {h.x, h.y, h.z},  {-h.x, h.y, h.z}};
+  const int faces[6][4] = {{0, 1, 2, 3}, {5, 4, 7, 6}, {4, 0, 3, 7},
+                           {1, 5, 6, 2}, {3, 2, 6, 7}, {4, 5, 1, 0}};
+  for (const auto& f : faces) {
+    m.AddFaceOutward(c[f[0]], c[f[1]], c[f[2]], color, Vector3::zero());
+    m.AddFaceOutward(c[f[0]], c[f[2]], c[f[3]], color, Vector3::zero());
+  }
+  return m;
+}
+
+// A solid block of scenery under parent, drawn as the mesh (a box when none is given).
 GameObject* Block(const char* name, const char* tag, Transform* parent, Vector3 localPos, Vector3 size,
-                  int layer) {
+                  int layer, const Mesh* mesh = nullptr) {
   GameObject* go = GameObject::Create(name, parent);
   go->tag = tag;
   go->layer = layer;
   go->transform()->SetLocalPosition(localPos);
   BoxCollider* box = go->AddComponent<BoxCollider>();
   box->size = size;
+  Show(go, mesh ? *mesh : BoxMesh(size, {150, 150, 140}));
   return go;
 }
 
-// A round island: a flat plateau at height 10 within plateau units of the centre, a shore down
-// to -40 at radius, and a few hills.
-struct Hill {
-  float x, z, radius, height;
-};
-GameObject* Island(const char* name, Transform* parent, Vector3 localPos, float plateau, float radius,
-                   std::initializer_list<Hill> hills) {
+// An island of the shape under parent: its ground mesh and a terrain collider sampled from the
+// same heights (its runway runs along the island's X axis).
+GameObject* Island(const char* name, Transform* parent, Vector3 localPos, float yaw,
+                   engine::IslandShape shape) {
   GameObject* go = GameObject::Create(name, parent);
   go->tag = "Terrain";
   go->transform()->SetLocalPosition(localPos);
+  go->transform()->SetLocalEulerAngles(Vector3(0, yaw, 0));
+  Show(go, engine::Meshes::Island(shape));
+  // The terrain collider is not turned with its object: sample the heights in parent space.
+  const engine::IslandHeightField field(shape);
+  const engine::Quaternion toIsland = engine::Quaternion::Inverse(engine::Quaternion::Euler(0, yaw, 0));
   engine::TerrainCollider* terrain = go->AddComponent<engine::TerrainCollider>();
   engine::geometry::HeightField& f = terrain->heightField;
-  f.cell = 100.0f;
-  f.countX = f.countZ = static_cast<int>(2.0f * radius / f.cell) + 1;
-  f.originX = f.originZ = -radius;
+  f.cell = shape.radius * 2.0f / static_cast<float>(shape.resolution);
+  f.countX = f.countZ = shape.resolution + 1;
+  f.originX = f.originZ = -shape.radius;
   f.heights.resize(static_cast<size_t>(f.countX) * static_cast<size_t>(f.countZ));
   for (int iz = 0; iz < f.countZ; ++iz) {
     for (int ix = 0; ix < f.countX; ++ix) {
-      const float x = f.originX + static_cast<float>(ix) * f.cell;
-      const float z = f.originZ + static_cast<float>(iz) * f.cell;
-      const float r = std::sqrt(x * x + z * z);
-      float h = r <= plateau ? 10.0f : 10.0f - 50.0f * std::fmin(1.0f, (r - plateau) / (radius - plateau));
-      for (const Hill& hill : hills) {
-        const float d = std::hypot(x - hill.x, z - hill.z);
-        if (d < hill.radius) h += hill.height * 0.5f * (1.0f + std::cos(3.14159265f * d / hill.radius));
-      }
-      f.heights[static_cast<size_t>(iz * f.countX + ix)] = h;
+      const Vector3 p = toIsland * Vector3(f.originX + static_cast<float>(ix) * f.cell, 0,
+                                           f.originZ + static_cast<float>(iz) * f.cell);
+      f.heights[static_cast<size_t>(iz * f.countX + ix)] = field.Height(p.x, p.z);
     }
   }
   return go;
+}
+
+engine::IslandShape Shape(uint32_t seed, float radius, float height, bool runway,
+                          float runwayLength = 1400.0f) {
+  engine::IslandShape s;
+  s.seed = seed;
+  s.radius = radius;
+  s.height = height;
+  s.resolution = 48;
+  s.runway = runway;
+  s.runwayLength = runwayLength;
+  s.runwayWidth = 60.0f;
+  s.runwayHeight = 10.0f;
+  return s;
 }
 
 Transform* Mount(const char* name, Transform* parent, Vector3 localPos) {
@@ -103,76 +187,115 @@ Transform* Mount(const char* name, Transform* parent, Vector3 localPos) {
   return go->transform();
 }
 
+// The big island: its runway runs north-south through (-500, -700); the bases stand on it.
+GameObject* BigIsland(Transform* parent) {
+  return Island("bigisland", parent, Vector3(-500, 0, -700), 90.0f, Shape(11, 2200.0f, 260.0f, true));
+}
+
 GameObject* BigIslandSingle() {
   GameObject* root = GameObject::Create("bigisland_single");
   islandcon* con = root->AddComponent<islandcon>();
-  GameObject* big = Island("bigisland", root->transform(), Vector3::zero(), 1500.0f, 2200.0f,
-                           {{900, 700, 700, 420}, {-1100, 900, 500, 260}, {600, -1200, 450, 200}});
-  con->big = Mount("big", big->transform(), Vector3(0, 10, 0));
+  BigIsland(root->transform());
+  con->big = Mount("big", root->transform(), Vector3(0, 10, 0));
   return root;
 }
 
 GameObject* QundaoSingle() {
   GameObject* root = GameObject::Create("qundao_single");
   islandcon* con = root->AddComponent<islandcon>();
-  GameObject* big =
-      Island("island_a", root->transform(), Vector3(-600, 0, -700), 900.0f, 1400.0f, {{500, 600, 400, 240}});
-  GameObject* small =
-      Island("island_b", root->transform(), Vector3(1900, 0, 1300), 500.0f, 900.0f, {{300, 300, 300, 160}});
-  Island("island_c", root->transform(), Vector3(-1800, 0, 1900), 300.0f, 700.0f, {{0, 0, 350, 220}});
-  con->big = Mount("big", big->transform(), Vector3(600, 10, 700));
-  con->small = Mount("small", small->transform(), Vector3(0, 10, 0));
+  BigIsland(root->transform());
+  Island("island_b", root->transform(), Vector3(2600, 0, 1900), 30.0f, Shape(23, 900.0f, 180.0f, false));
+  Island("island_c", root->transform(), Vector3(-2600, 0, 2300), 0.0f, Shape(37, 700.0f, 220.0f, false));
+  Island("island_d", root->transform(), Vector3(900, 0, 3600), 0.0f, Shape(41, 600.0f, 150.0f, false));
+  con->big = Mount("big", root->transform(), Vector3(0, 10, 0));
   return root;
 }
 
 GameObject* IslandDouble() {
   GameObject* root = GameObject::Create("island_double");
   islandcon* con = root->AddComponent<islandcon>();
-  GameObject* big = Island("bigisland", root->transform(), Vector3::zero(), 1500.0f, 2200.0f,
-                           {{900, 700, 700, 420}, {-1100, 900, 500, 260}});
-  GameObject* small = Island("smallisland", root->transform(), Vector3(3600, 0, 2200), 700.0f, 1100.0f,
-                             {{400, 400, 350, 200}});
-  con->big = Mount("big", big->transform(), Vector3(0, 10, 0));
-  con->small = Mount("small", small->transform(), Vector3(0, 10, 0));
+  BigIsland(root->transform());
+  Island("smallisland", root->transform(), Vector3(3800, 0, 2400), 0.0f,
+         Shape(29, 1100.0f, 160.0f, true, 700.0f));
+  con->big = Mount("big", root->transform(), Vector3(0, 10, 0));
+  con->small = Mount("small", root->transform(), Vector3(3800, 10, 2400));
   return root;
 }
 
+// Houses and towers on the big island's flat ground beside the runway.
 GameObject* BigIslandObjs() {
   GameObject* root = GameObject::Create("bigisland_objs");
   const Vector3 spots[] = {
-      {300, 30, 200}, {-250, 40, 450}, {420, 25, -380}, {-600, 35, -150}, {150, 50, 700}};
+      {-420, 0, -300}, {-420, 0, -500}, {-580, 0, -1200}, {-600, 0, -150}, {-400, 0, -1300}};
   int i = 0;
   for (Vector3 p : spots) {
-    Block(("house" + std::to_string(i++)).c_str(), "building", root->transform(), p, Vector3(40, 60, 40),
-          kIslandObjLayer);
+    const Mesh house =
+        engine::Meshes::Building(i % 2 ? engine::BuildingKind::FuelTank : engine::BuildingKind::Hangar);
+    Block(("house" + std::to_string(i++)).c_str(), "building", root->transform(), p + Vector3(0, 15, 0),
+          Vector3(40, 30, 40), kIslandObjLayer, &house);
   }
   return root;
 }
 
-// A base: a runway (an airfield for friendly bases) and hangars, at its offset from the mount.
+// A base at its offset from the mount: a friendly airfield strip over the runway with hangars,
+// or the enemy's hangars, tower and radar.
 GameObject* Base(const char* name, bool friendly, Vector3 pos, Vector3 rot) {
   GameObject* root = GameObject::Create(name);
   root->layer = kBaseLayer;
   JDController* jd = root->AddComponent<JDController>();
   jd->pos = pos;
   jd->rot = rot;
-  Block("runway", friendly ? "jichang" : "building", root->transform(), Vector3(0, 1, 0), Vector3(60, 2, 900),
-        kBaseLayer);
-  Block("hangar0", "building", root->transform(), Vector3(90, 15, -200), Vector3(50, 30, 70), kBaseLayer);
-  Block("hangar1", "building", root->transform(), Vector3(90, 15, 0), Vector3(50, 30, 70), kBaseLayer);
-  Block("tower", "building", root->transform(), Vector3(-80, 30, 100), Vector3(15, 60, 15), kBaseLayer);
+  Transform* t = root->transform();
+  if (friendly) {
+    GameObject* strip = GameObject::Create("airfield", t);
+    strip->tag = "jichang";
+    strip->transform()->SetLocalPosition(Vector3(0, -1, 0));
+    strip->AddComponent<BoxCollider>()->size = Vector3(60, 2, 1400);
+  }
+  const Mesh hangar = engine::Meshes::Building(engine::BuildingKind::Hangar);
+  const Mesh tower = engine::Meshes::Building(engine::BuildingKind::Tower);
+  const Mesh radar = engine::Meshes::Building(engine::BuildingKind::Radar);
+  Block("hangar0", "building", t, Vector3(90, 15, -200), Vector3(50, 30, 70), kBaseLayer, &hangar);
+  Block("hangar1", "building", t, Vector3(90, 15, 0), Vector3(50, 30, 70), kBaseLayer, &hangar);
+  Block("tower", "building", t, Vector3(-80, 30, 100), Vector3(15, 60, 15), kBaseLayer, &tower);
+  GameObject* dish =
+      Block("radar", "building", t, Vector3(-80, 15, -120), Vector3(20, 30, 20), kBaseLayer, &radar);
+  dish->AddComponent<::Rotate>();
   return root;
 }
 
 GameObject* Sun() {
   GameObject* root = GameObject::Create("sun");
   root->transform()->SetPosition(Vector3(6000, 5000, 9000));
+  root->transform()->SetLocalScale(Vector3(600, 600, 600));
+  MeshRenderer* r = Show(root, engine::Meshes::BillboardQuad(), {1.0f, 0.96f, 0.8f, 1.0f});
+  r->sharedMaterial->lit = false;
   root->AddComponent<lookatcam>();
   return root;
 }
 
+// Streaks around the battle camera, scrolled by speedline.
 GameObject* SpeedLines() {
   GameObject* root = GameObject::Create("speedeffect");
+  Mesh streaks;
+  for (int i = 0; i < 8; ++i) {
+    const float a = static_cast<float>(i) * 0.785398f;
+    const Vector3 side(std::cos(a) * 3.0f, std::sin(a) * 2.0f, 0.0f);
+    const Vector3 along(0, 0, 12.0f);
+    const Vector3 w = Vector3(-std::sin(a), std::cos(a), 0) * 0.03f;
+    const Color32 c{255, 255, 255, 90};
+    const uint32_t v0 = streaks.AddVertex(side - w, Vector3::back(), c);
+    const uint32_t v1 = streaks.AddVertex(side + w, Vector3::back(), c);
+    const uint32_t v2 = streaks.AddVertex(side + w + along, Vector3::back(), c);
+    const uint32_t v3 = streaks.AddVertex(side - w + along, Vector3::back(), c);
+    streaks.uvs.insert(streaks.uvs.end(), {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+    streaks.indices.insert(streaks.indices.end(), {v0, v1, v2, v0, v2, v3, v0, v2, v1, v0, v3, v2});
+  }
+  MeshRenderer* r = Show(root, std::move(streaks), {1, 1, 1, 0.35f});
+  r->sharedMaterial->stripes = true;
+  r->sharedMaterial->transparent = true;
+  r->sharedMaterial->lit = false;
+  root->AddComponent<speedline>()->speed = 2.0f;
   return root;
 }
 
@@ -191,16 +314,16 @@ void CombatTemplates::Register() {
   Resources::Register("Island/bigisland_objs", BigIslandObjs);
   // Enemy bases on the big island, friendly ones beside their runway, enemy bases on the small island.
   Resources::Register("JD/AI_JD_1",
-                      [] { return Base("AI_JD_1", false, Vector3(500, 0, 900), Vector3(0, 180, 0)); });
+                      [] { return Base("AI_JD_1", false, Vector3(700, 60, 800), Vector3(0, 180, 0)); });
   Resources::Register("JD/AI_JD_2",
-                      [] { return Base("AI_JD_2", false, Vector3(900, 0, -300), Vector3(0, 90, 0)); });
+                      [] { return Base("AI_JD_2", false, Vector3(900, 60, -300), Vector3(0, 90, 0)); });
   Resources::Register("JD/Fri_JD_1",
-                      [] { return Base("Fri_JD_1", true, Vector3(-500, 0, -950), Vector3::zero()); });
+                      [] { return Base("Fri_JD_1", true, Vector3(-500, 0, -700), Vector3::zero()); });
   Resources::Register("JD/Fri_JD_2",
-                      [] { return Base("Fri_JD_2", true, Vector3(-700, 0, 300), Vector3::zero()); });
+                      [] { return Base("Fri_JD_2", true, Vector3(-500, 0, -700), Vector3(0, 180, 0)); });
   Resources::Register("JD/AI_JD_3",
                       [] { return Base("AI_JD_3", false, Vector3(0, 0, 0), Vector3(0, 180, 0)); });
   Resources::Register("JD/AI_JD_4",
-                      [] { return Base("AI_JD_4", false, Vector3(100, 0, -100), Vector3(0, 90, 0)); });
+                      [] { return Base("AI_JD_4", false, Vector3(0, 0, 0), Vector3(0, 90, 0)); });
   Resources::Register("obj/sun", Sun);
 }

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
+#include "engine/render/RenderSettings.h"
 #include "foundation/DataController.h"
 #include "foundation/GlobalInf.h"
 #include "foundation/PrefsKeys.h"
@@ -68,12 +69,21 @@ void SceneController::FirstBattle() {
 void SceneController::ChooseLook() {
   if (!GlobalInf::gamefirst && engine::Random::RangeInclusive(0, 2) == 2) {
     isblue = false;
-    look = {sky2, Rgb(125, 133, 150), 3500.0f, water2, Rgb(181, 194, 226)};
+    ApplyLook(sky2, Rgb(125, 133, 150), 3500.0f, water2, Rgb(181, 194, 226));
     return;
   }
   isblue = true;
-  look = {sky1, Rgb(212, 218, 230), 5000.0f, water1, Color::white()};
+  ApplyLook(sky1, Rgb(212, 218, 230), 5000.0f, water1, Color::white());
   if (QualityTier() >= 102) tempobj = Create("obj/sun");
+}
+
+void SceneController::ApplyLook(const engine::MaterialRef& sky, Color fog, float fogstart,
+                                const engine::MaterialRef& water, Color light) {
+  engine::RenderSettings::skybox = sky;
+  engine::RenderSettings::fogColor = fog;
+  engine::RenderSettings::fogStartDistance = fogstart;
+  if (watermesh) watermesh->sharedMaterial = water;
+  if (mainlight) mainlight->color = light;
 }
 
 void SceneController::Start() {

@@ -8,19 +8,12 @@
 #include "combat/islandcon.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/math/Color.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "foundation/ChallengeRecords.h"
 #include "foundation/LevelRecords.h"
 #include "foundation/UnitRecords.h"
-
-// The look of the battle: sky, fog, sea and sun light of the chosen variant.
-struct BattleLook {
-  engine::Color sky;
-  engine::Color fogColor;
-  float fogStartDistance = 0.0f;
-  engine::Color water;
-  engine::Color light;
-};
 
 // Assembles the battle scene from GlobalInf and the battle data store: the first-battle
 // overrides, the sky variant, the player's fighter and flight pivot, the island group, the bases
@@ -44,14 +37,12 @@ class SceneController : public engine::Behaviour {
   GameChaInfo curGCinfo;
   int gamefirst = 0;
   bool isblue = true;
-  // Clear and grey skies, and the sea of each.
-  engine::Color sky1;
-  engine::Color sky2;
-  engine::Color water1;
-  engine::Color water2;
-
-  // The look chosen when the scene woke.
-  BattleLook look;
+  engine::MaterialRef sky1;
+  engine::MaterialRef sky2;
+  engine::Ref<engine::MeshRenderer> watermesh;
+  engine::MaterialRef water1;
+  engine::MaterialRef water2;
+  engine::Ref<engine::Light> mainlight;
 
   void Awake() override;
   void Start() override;
@@ -60,6 +51,8 @@ class SceneController : public engine::Behaviour {
  private:
   void FirstBattle();
   void ChooseLook();
+  void ApplyLook(const engine::MaterialRef& sky, engine::Color fog, float fogstart,
+                 const engine::MaterialRef& water, engine::Color light);
   // The level's or the challenge's layout as a challenge map layout; false when there is none.
   bool LayoutRecord(GameChaInfo& layout);
   void PlaceIslands(int island);

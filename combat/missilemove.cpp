@@ -3,6 +3,7 @@
 #include "combat/BattleHooks.h"
 #include "combat/EffectPool.h"
 #include "combat/NPCmissilepool.h"
+#include "combat/QualityTier.h"
 #include "combat/ai/AI_plane.h"
 #include "combat/ai/BuildingAIController.h"
 #include "combat/ai/Fri_building.h"
@@ -41,6 +42,10 @@ void missilemove::shot(int buldam, int penetraVal, int parentnum, float startspe
   shotouttime = 0.0f;
   accspeed = 50.0f;
   gameObject()->SetActive(true);
+  if (tralline && QualityTier() >= 100) {
+    tralline->enabled = true;
+    tralline->time = 0.0f;
+  }
 
   if (isplayerbullet) {
     if (targetAI && targetAI->ai_type == AI_TYPE::aiplane) {
@@ -102,6 +107,7 @@ void missilemove::Update() {
     if (accspeed < 90.0f) accspeed += 40.0f * dt;
     movespeed += accspeed * dt;
   }
+  if (tralline && tralline->time < 0.7f) tralline->time += 0.35f * dt;
   engine::Transform* self = transform();
   self->Translate(Vector3::forward() * (movespeed * dt));
 
@@ -181,6 +187,7 @@ void missilemove::End() {
   isshot = false;
   shotouttime = 0.0f;
   ReleaseTargets();
+  if (isplayerbullet && tralline) tralline->enabled = false;
   if (isplayerbullet) {
     if (missilepool::instance) missilepool::instance->RecycleMissile(this);
   } else if (NPCmissilepool::instance) {

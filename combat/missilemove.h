@@ -3,6 +3,7 @@
 #include "combat/BulletController.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/TrailRenderer.h"
 
 class AIController;
 class Fri_AIController;
@@ -17,6 +18,7 @@ class missilemove : public BulletController {
   engine::Ref<Fri_AIController> targetai_fri;
   float maxspeed = 400.0f;
   float accspeed = 90.0f;
+  engine::Ref<engine::TrailRenderer> tralline;
   int layerMask = engine::Physics::DefaultRaycastLayers;
   engine::Vector3 previousPosition;
   engine::Vector3 movedir;

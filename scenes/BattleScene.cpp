@@ -9,6 +9,7 @@
 #include "combat/PlaneMoveController.h"
 #include "combat/PlayerFighters.h"
 #include "combat/SceneController.h"
+#include "combat/ShaderQuality_water.h"
 #include "combat/bulletpool.h"
 #include "combat/missilepool.h"
 #include "engine/core/GameObject.h"
@@ -16,6 +17,10 @@
 #include "engine/core/Screen.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ProceduralMeshes.h"
+#include "engine/render/RenderSettings.h"
 #include "foundation/AudioController.h"
 #include "foundation/DataController.h"
 #include "foundation/GlobalInf.h"
@@ -46,10 +51,15 @@ void DataStore() {
   GameObject::Create("DataController")->AddComponent<DataController>();
 }
 
-void Sea() {
+// The sea follows nothing: it is large enough for the flying range around every centre.
+engine::MeshRenderer* Sea() {
   GameObject* sea = GameObject::Create("sea");
   sea->tag = "water";
   sea->AddComponent<engine::SeaCollider>();
+  sea->AddComponent<ShaderQuality_water>();
+  return sea->AddComponent<engine::MeshRenderer>(
+      std::make_shared<const engine::Mesh>(engine::Meshes::SeaPlane(40000.0f, 80, {255, 255, 255, 255})),
+      nullptr);
 }
 
 void ProjectilePools() {
@@ -134,14 +144,22 @@ void Assembly() {
   scene->IslandTra = GameObject::Create("Islands")->transform();
   scene->speedeffectobj = Original(CombatTemplates::speedeffect, go->transform());
   scene->playerCtlatt.assign(PlayerFighters::playerCtlatt.begin(), PlayerFighters::playerCtlatt.end());
-  scene->sky1 = Color(0.45f, 0.66f, 0.92f);
-  scene->sky2 = Color(0.55f, 0.59f, 0.66f);
-  scene->water1 = Color(0.12f, 0.42f, 0.62f);
-  scene->water2 = Color(0.22f, 0.32f, 0.40f);
+  scene->sky1 = engine::MakeMaterial("sky1", Color(0.30f, 0.55f, 0.90f));
+  scene->sky1->horizonColor = Color(0.80f, 0.87f, 0.95f);
+  scene->sky2 = engine::MakeMaterial("sky2", Color(0.45f, 0.50f, 0.58f));
+  scene->sky2->horizonColor = Color(0.60f, 0.63f, 0.68f);
+  scene->water1 = engine::MakeMaterial("water1", Color(0.10f, 0.38f, 0.60f));
+  scene->water2 = engine::MakeMaterial("water2", Color(0.20f, 0.29f, 0.36f));
+  scene->watermesh = Sea();
+  GameObject* sun = GameObject::Create("Directional Light");
+  sun->transform()->SetEulerAngles(engine::Vector3(50, -30, 0));
+  scene->mainlight = sun->AddComponent<engine::Light>();
+  engine::RenderSettings::fog = true;
+  engine::RenderSettings::fogEndDistance = 12000.0f;
 }
 
 }  // namespace
 
 std::vector<std::function<void()>> BattleSceneSteps() {
-  return {DataStore, Sea, ProjectilePools, Effects, Flight, Assembly};
+  return {DataStore, ProjectilePools, Effects, Flight, Assembly};
 }

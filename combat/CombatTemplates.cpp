@@ -126,16 +126,23 @@ Mesh BoxMesh(Vector3 size, Color32 color) {
   return m;
 }
 
-// A solid block of scenery under parent, drawn as the mesh (a box when none is given).
+// A solid block of scenery under parent with its centre at localPos: a box, or the building
+// mesh standing on the block's floor.
 GameObject* Block(const char* name, const char* tag, Transform* parent, Vector3 localPos, Vector3 size,
                   int layer, const Mesh* mesh = nullptr) {
   GameObject* go = GameObject::Create(name, parent);
   go->tag = tag;
   go->layer = layer;
-  go->transform()->SetLocalPosition(localPos);
   BoxCollider* box = go->AddComponent<BoxCollider>();
   box->size = size;
-  Show(go, mesh ? *mesh : BoxMesh(size, {150, 150, 140}));
+  if (mesh) {
+    go->transform()->SetLocalPosition(localPos - Vector3(0, size.y * 0.5f, 0));
+    box->center = Vector3(0, size.y * 0.5f, 0);
+    Show(go, *mesh);
+  } else {
+    go->transform()->SetLocalPosition(localPos);
+    Show(go, BoxMesh(size, {150, 150, 140}));
+  }
   return go;
 }
 
@@ -176,7 +183,7 @@ engine::IslandShape Shape(uint32_t seed, float radius, float height, bool runway
   s.resolution = 48;
   s.runway = runway;
   s.runwayLength = runwayLength;
-  s.runwayWidth = 60.0f;
+  s.runwayWidth = 300.0f;
   s.runwayHeight = 10.0f;
   return s;
 }
@@ -189,7 +196,7 @@ Transform* Mount(const char* name, Transform* parent, Vector3 localPos) {
 
 // The big island: its runway runs north-south through (-500, -700); the bases stand on it.
 GameObject* BigIsland(Transform* parent) {
-  return Island("bigisland", parent, Vector3(-500, 0, -700), 90.0f, Shape(11, 2200.0f, 260.0f, true));
+  return Island("bigisland", parent, Vector3(-500, 0, -700), 90.0f, Shape(11, 2200.0f, 140.0f, true));
 }
 
 GameObject* BigIslandSingle() {
@@ -280,8 +287,9 @@ GameObject* SpeedLines() {
   Mesh streaks;
   for (int i = 0; i < 8; ++i) {
     const float a = static_cast<float>(i) * 0.785398f;
-    const Vector3 side(std::cos(a) * 3.0f, std::sin(a) * 2.0f, 0.0f);
-    const Vector3 along(0, 0, 12.0f);
+    // At rest the streaks lie behind the camera; moved forward they reach into view.
+    const Vector3 side(std::cos(a) * 3.0f, std::sin(a) * 2.0f, -12.0f);
+    const Vector3 along(0, 0, 11.5f);
     const Vector3 w = Vector3(-std::sin(a), std::cos(a), 0) * 0.03f;
     const Color32 c{255, 255, 255, 90};
     const uint32_t v0 = streaks.AddVertex(side - w, Vector3::back(), c);

@@ -8,6 +8,7 @@
 #include "combat/Rotate.h"
 #include "combat/bulletmove.h"
 #include "combat/islandcon.h"
+#include "combat/langhua.h"
 #include "combat/lookatcam.h"
 #include "combat/missilemove.h"
 #include "combat/speedline.h"
@@ -146,6 +147,30 @@ GameObject* Block(const char* name, const char* tag, Transform* parent, Vector3 
   return go;
 }
 
+// Foam on the sea around an island's shore, from inner to outer radius, its stripes slid by langhua.
+void Foam(GameObject* island, float inner, float outer) {
+  GameObject* go = GameObject::Create("foam", island->transform());
+  go->transform()->SetLocalPosition(Vector3(0, 0.5f, 0));
+  Mesh ring;
+  constexpr int kSegments = 48;
+  const Color32 c{255, 255, 255, 110};
+  for (int i = 0; i < kSegments; ++i) {
+    const float a0 = 6.2831853f * static_cast<float>(i) / kSegments;
+    const float a1 = 6.2831853f * static_cast<float>(i + 1) / kSegments;
+    const Vector3 d0(std::cos(a0), 0, std::sin(a0)), d1(std::cos(a1), 0, std::sin(a1));
+    const uint32_t v0 = ring.AddVertex(d0 * inner, Vector3::up(), c);
+    const uint32_t v1 = ring.AddVertex(d0 * outer, Vector3::up(), c);
+    const uint32_t v2 = ring.AddVertex(d1 * outer, Vector3::up(), c);
+    const uint32_t v3 = ring.AddVertex(d1 * inner, Vector3::up(), c);
+    ring.uvs.insert(ring.uvs.end(), {{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+    ring.indices.insert(ring.indices.end(), {v0, v2, v1, v0, v3, v2});
+  }
+  MeshRenderer* r = Show(go, std::move(ring), {1, 1, 1, 0.45f});
+  r->sharedMaterial->stripes = true;
+  r->sharedMaterial->transparent = true;
+  go->AddComponent<langhua>();
+}
+
 // An island of the shape under parent: its ground mesh and a terrain collider sampled from the
 // same heights (its runway runs along the island's X axis).
 GameObject* Island(const char* name, Transform* parent, Vector3 localPos, float yaw,
@@ -155,6 +180,7 @@ GameObject* Island(const char* name, Transform* parent, Vector3 localPos, float 
   go->transform()->SetLocalPosition(localPos);
   go->transform()->SetLocalEulerAngles(Vector3(0, yaw, 0));
   Show(go, engine::Meshes::Island(shape));
+  Foam(go, shape.radius * 0.8f, shape.radius * 0.97f);
   // The terrain collider is not turned with its object: sample the heights in parent space.
   const engine::IslandHeightField field(shape);
   const engine::Quaternion toIsland = engine::Quaternion::Inverse(engine::Quaternion::Euler(0, yaw, 0));

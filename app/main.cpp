@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/audio/AudioSynth.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/DataDir.h"
 #include "engine/core/Engine.h"
 #include "engine/core/LaunchOptions.h"
@@ -12,10 +14,16 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/headless/HeadlessBackend.h"
+#include "engine/platform/sdl/RenderDemo.h"
+#include "engine/platform/sdl/SdlAudioDevice.h"
+#include "engine/platform/sdl/SdlBackend.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/store/PlayerPrefs.h"
 #include "foundation/DataAssets.h"
 #include "foundation/GlobalInf.h"
 #include "scenes/GameScenes.h"
+#include "scenes/UISprites.h"
 
 namespace {
 
@@ -23,6 +31,7 @@ constexpr const char* kUsage =
     "usage: tidewing [options]\n"
     "  --help                  list the options and exit\n"
     "  --headless              no window: frames as fast as possible with a fixed frame time\n"
+    "  --demo                  the drawing demo: a fighter over sea and an island, a label, a button, a bar\n"
     "  --frames N              stop after N frames (N >= 1)\n"
     "  --seed S                seed of the random numbers (0..4294967295)\n"
     "  --data-dir DIR          the data folder (settings and progress)\n"
@@ -35,6 +44,7 @@ struct Options {
   bool help = false;
   bool headless = false;
   bool dumpData = false;
+  bool demo = false;
   int frames = 0;  // 0: until the game quits
   uint32_t seed = 0;
   std::string dataDir;
@@ -68,6 +78,8 @@ bool Parse(int argc, char** argv, Options& o) {
     std::string_view v;
     if (arg == "--help") {
       o.help = true;
+    } else if (arg == "--demo") {
+      o.demo = true;
     } else if (arg == "--headless") {
       o.headless = true;
     } else if (arg == "--dump-data") {
@@ -122,16 +134,29 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (o.dumpData) return DataAssets::DumpData();
-  if (!o.headless) {
-    std::fputs("tidewing: the window backend is not built yet; run with --headless\n", stderr);
-    return 1;
-  }
   if (!o.dataDir.empty()) engine::DataDir::Set(o.dataDir);
   if (!engine::DataDir::Ensure()) return 2;
   engine::LaunchOptions::headless = o.headless;
   engine::LaunchOptions::inputFile = o.input;
   engine::LaunchOptions::screenshotFrame = o.screenshotFrame;
   engine::LaunchOptions::screenshotFile = o.screenshotFile;
+
+  if (o.demo) {
+    engine::RenderDemoOptions d;
+    d.headless = o.headless;
+    d.frames = o.frames;
+    if (o.screenshotFrame > 0) d.screenshots.push_back({o.screenshotFrame, o.screenshotFile});
+    return engine::RunRenderDemo(d);
+  }
+
+  // A window, or an offscreen surface when a headless run wants a screenshot.
+  engine::SdlDisplay display;
+  if (!o.headless || o.screenshotFrame > 0) {
+    engine::DisplayOptions d;
+    d.offscreen = o.headless;
+    if (!display.Open(d)) return 1;
+  }
+  UISprites::Paint(engine::SpriteAtlas::Default());
 
   RegisterGameScenes();
   engine::Engine::Init(o.seed);
@@ -142,7 +167,18 @@ int main(int argc, char** argv) {
     return 2;
   }
   engine::SceneManager::LoadScene(o.scene);
-  const int frames = engine::HeadlessBackend::Run(o.frames);
+  int frames = 0;
+  if (o.headless) {
+    engine::RenderSystem::SetTarget(display.isOpen() ? &display : nullptr);
+    frames = engine::HeadlessBackend::Run(o.frames);
+    engine::RenderSystem::SetTarget(nullptr);
+  } else {
+    // Sound only where someone listens: clips are made and the device opened for the window.
+    engine::AudioSynth::RegisterAll(engine::AudioSystem::clips());
+    engine::SdlAudioDevice audio(engine::AudioSystem::mixer());
+    audio.Open();
+    frames = engine::SdlBackend::Run(display, o.frames);
+  }
   const engine::Scene scene = engine::SceneManager::GetActiveScene();
   std::printf("tidewing: %d frames, %.3f s simulated, %d objects, scene %d \"%s\"\n", frames,
               engine::Time::time, engine::Engine::objectCount(), scene.buildIndex, scene.name.c_str());

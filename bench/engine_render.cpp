@@ -66,6 +66,8 @@ void BM_OffscreenFrame(benchmark::State& state) {
   }
   while (ui.quads().size() < 500) ui.AddText("SCORE 12345", {-300.0f, 200.0f}, 18.0f, {255, 255, 0, 255});
   frame.ui = &ui;
+  display.Render(frame);  // uploads and shader compilation stay out of the timing
+  gl::Finish();
   for (auto _ : state) {
     display.Render(frame);
     gl::Finish();

@@ -6,6 +6,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/ui/UI.h"
 
 namespace engine {
 
@@ -16,7 +17,9 @@ void RegisterEngineModules() {
   Engine::AddHook(Engine::Hook::Init, &Physics::Reset);
   Engine::AddHook(Engine::Hook::Input, [] { Input::BeginFrame(Time::frameCount, Time::unscaledDeltaTime); });
   Engine::AddHook(Engine::Hook::Init, &RenderSystem::Init);
+  Engine::AddHook(Engine::Hook::Init, [] { RenderSystem::SetUIPass(&UI::Draw); });
   Engine::AddHook(Engine::Hook::FixedStep, &Physics::FixedStep);
+  Engine::AddHook(Engine::Hook::UiAnimate, &UI::Update);
   Engine::AddHook(Engine::Hook::Draw, &RenderSystem::Draw);
   Engine::AddHook(Engine::Hook::EndOfFrame, &AudioSystem::EndFrame);
   Engine::AddHook(Engine::Hook::EndOfFrame, &PlayerPrefs::EndFrame);

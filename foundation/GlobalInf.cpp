@@ -2,6 +2,7 @@
 
 #include "engine/core/Device.h"
 #include "engine/core/Screen.h"
+#include "engine/render/Shader.h"
 #include "foundation/PrefsKeys.h"
 
 namespace {
@@ -69,6 +70,7 @@ void GlobalInf::DetectQuality() {
   graphicMemory = engine::Device::graphicsMemorySize();
   hasInit = true;
   currentQuality = QualityOf(width, height, memory, graphicMemory);
+  engine::Shader::globalMaximumLOD = static_cast<int>(currentQuality) <= 100 ? 201 : 301;
 }
 
 void GlobalInf::SetBegin() {

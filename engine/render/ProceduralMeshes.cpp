@@ -431,6 +431,73 @@ Mesh SeaPlane(float size, int cells, Color32 color, uint32_t seed) {
   return m;
 }
 
+namespace {
+
+// Quads between two rows of points (a[i], b[i]), lane i of u, v from va to vb, facing
+// `normal` (or the Z axis when `inward`).
+void AddLanes(Mesh& m, const std::vector<Vector3>& a, const std::vector<Vector3>& b, float va, float vb,
+              Color32 color, Vector3 normal, bool inward) {
+  for (size_t i = 0; i + 1 < a.size(); ++i) {
+    const auto base = static_cast<uint32_t>(m.positions.size());
+    const Vector3 quad[4] = {a[i], b[i], b[i + 1], a[i + 1]};
+    const float lane = static_cast<float>(i);
+    const Vector2 uv[4] = {{lane, va}, {lane, vb}, {lane + 0.999f, vb}, {lane + 0.999f, va}};
+    for (int k = 0; k < 4; ++k) {
+      m.AddVertex(quad[k], inward ? Vector3(-quad[k].x, -quad[k].y, 0.0f).normalized() : normal, color);
+      m.uvs.push_back(uv[k]);
+    }
+    const Vector3 mid = (quad[0] + quad[2]) * 0.5f;
+    const Vector3 facing = inward ? Vector3(-mid.x, -mid.y, 0.0f) : normal;
+    if (Vector3::Dot(Vector3::Cross(quad[1] - quad[0], quad[2] - quad[0]), facing) >= 0.0f) {
+      m.indices.insert(m.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    } else {
+      m.indices.insert(m.indices.end(), {base, base + 2, base + 1, base, base + 3, base + 2});
+    }
+  }
+}
+
+std::vector<Vector3> Circle(float radius, float y, float z, int segments, bool aroundZ) {
+  std::vector<Vector3> out;
+  for (int i = 0; i <= segments; ++i) {
+    const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(segments);
+    out.push_back(aroundZ ? Vector3(std::cos(a) * radius, std::sin(a) * radius, z)
+                          : Vector3(std::cos(a) * radius, y, std::sin(a) * radius));
+  }
+  return out;
+}
+
+}  // namespace
+
+Mesh StripeTube(float radius, float length, int segments, Color32 color) {
+  Mesh m;
+  segments = std::max(3, segments);
+  AddLanes(m, Circle(radius, 0.0f, 0.0f, segments, true), Circle(radius, 0.0f, length, segments, true), 0.0f,
+           length, color, Vector3(), true);
+  return m;
+}
+
+Mesh StripeRing(float innerRadius, float outerRadius, int segments, Color32 color) {
+  Mesh m;
+  segments = std::max(3, segments);
+  AddLanes(m, Circle(innerRadius, 0.0f, 0.0f, segments, false),
+           Circle(outerRadius, 0.0f, 0.0f, segments, false), 0.0f, outerRadius - innerRadius, color,
+           Vector3::up(), false);
+  return m;
+}
+
+Mesh StripeStrip(float width, float length, int lanes, Color32 color) {
+  Mesh m;
+  lanes = std::max(1, lanes);
+  std::vector<Vector3> front, back;
+  for (int i = 0; i <= lanes; ++i) {
+    const float x = -width * 0.5f + width * static_cast<float>(i) / static_cast<float>(lanes);
+    front.emplace_back(x, 0.0f, 0.0f);
+    back.emplace_back(x, 0.0f, -length);
+  }
+  AddLanes(m, front, back, 0.0f, length, color, Vector3::up(), false);
+  return m;
+}
+
 Mesh SkyDome(int segments, int rings) {
   Mesh m;
   segments = std::max(3, segments);

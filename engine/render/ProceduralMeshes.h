@@ -66,6 +66,14 @@ Mesh Building(BuildingKind kind);
 Mesh Island(const IslandShape& shape);
 // A flat grid at y = 0, `size` across, with texture coordinates one per cell.
 Mesh SeaPlane(float size, int cells, Color32 color, uint32_t seed = 7);
+// Surfaces for scrolling stripe materials, with texture coordinates: u counts lanes
+// (one per segment), v runs along the stripes (one per unit of `length`).
+// A tube along +Z seen from inside (speed lines around the view).
+Mesh StripeTube(float radius, float length, int segments, Color32 color);
+// A flat ring at y = 0, v running outward (foam around a shore).
+Mesh StripeRing(float innerRadius, float outerRadius, int segments, Color32 color);
+// A flat strip at y = 0 from z = 0 back to -length (a ship's wake), v running back.
+Mesh StripeStrip(float width, float length, int lanes, Color32 color);
 // The unit sky dome seen from inside, reaching a little below the horizon.
 Mesh SkyDome(int segments = 24, int rings = 8);
 Mesh BulletTracer(float length = 6.0f, float width = 0.3f, Color32 color = {255, 230, 120, 255});

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <climits>
 
 namespace engine {
 
@@ -17,11 +16,6 @@ class QualitySettings {
 
  private:
   static inline int level_ = 5;
-};
-
-// Shader detail: the highest level of detail shaders may use.
-struct Shader {
-  static inline int globalMaximumLOD = INT_MAX;
 };
 
 }  // namespace engine

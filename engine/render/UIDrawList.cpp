@@ -118,6 +118,10 @@ float UIDrawList::MeasureText(std::string_view utf8, float size) {
   return font_.Measure(utf8, PixelSize(size)) / pixelsPerUnit_;
 }
 
+float UIDrawList::LineHeight(float size) {
+  return font_.LineHeight(PixelSize(size)) / pixelsPerUnit_;
+}
+
 float UIDrawList::AddText(std::string_view utf8, Vector2 anchor, float size, Color32 color, float alignX) {
   const int px = PixelSize(size);
   glyphs_.clear();

@@ -68,6 +68,8 @@ class UIDrawList {
   // its left (alignX 0), middle (0.5) or right (1). Returns the width in units.
   float AddText(std::string_view utf8, Vector2 anchor, float size, Color32 color, float alignX = 0.0f);
   float MeasureText(std::string_view utf8, float size);
+  // Distance between the baselines of two lines of text `size` units high, in units.
+  float LineHeight(float size);
 
   const std::vector<UIQuad>& quads() const { return quads_; }
   const std::vector<UIClip>& clips() const { return clips_; }

@@ -33,11 +33,11 @@ class CommandLineTest : public ::testing::Test {
     return ss.str();
   }
 
-  Result Run(const std::string& args) {
+  Result Run(const std::string& args, const std::string& prefix = "") {
     const fs::path out = dir_ / "out.txt";
     const fs::path err = dir_ / "err.txt";
     const std::string cmd =
-        std::string("'") + TIDEWING_EXE + "' " + args + " >'" + out.string() + "' 2>'" + err.string() + "'";
+        prefix + "'" + TIDEWING_EXE + "' " + args + " >'" + out.string() + "' 2>'" + err.string() + "'";
     const int status = std::system(cmd.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(out), Slurp(err)};
   }
@@ -93,15 +93,28 @@ TEST_F(CommandLineTest, HelpAndGoodValuesAreAccepted) {
   }
   const fs::path feed = dir_ / "feed.txt";
   std::ofstream(feed) << "\n";
-  const Result r = Run("--headless --frames 2 --input '" + feed.string() +
-                       "' --screenshot-at 1:shot.png --data-dir '" + (dir_ / "data").string() + "'");
+  const Result r = Run("--headless --frames 2 --input '" + feed.string() + "' --screenshot-at 1:'" +
+                       (dir_ / "first.png").string() + "' --data-dir '" + (dir_ / "data").string() + "'");
   EXPECT_EQ(r.code, 0) << r.err;
 }
 
-TEST_F(CommandLineTest, WithoutHeadlessSaysTheWindowIsNotBuilt) {
-  const Result r = Run("--frames 1");
+TEST_F(CommandLineTest, WindowWithoutADisplayGivesOneClearMessage) {
+  const std::string data = (dir_ / "data").string();
+  const Result r = Run("--frames 1 --data-dir '" + data + "'", "env -u DISPLAY -u WAYLAND_DISPLAY ");
   EXPECT_EQ(r.code, 1);
-  EXPECT_NE(r.err.find("window backend"), std::string::npos);
+  EXPECT_NE(r.err.find("no display"), std::string::npos) << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+}
+
+TEST_F(CommandLineTest, HeadlessScreenshotWritesAPicture) {
+  const fs::path png = dir_ / "shot.png";
+  const Result r = Run("--headless --frames 3 --screenshot-at 2:'" + png.string() + "' --data-dir '" +
+                       (dir_ / "data").string() + "'");
+  EXPECT_EQ(r.code, 0) << r.err;
+  std::ifstream in(png, std::ios::binary);
+  char magic[4] = {};
+  in.read(magic, 4);
+  EXPECT_EQ(std::string(magic + 1, 3), "PNG");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/core/Device.h"
 #include "engine/core/Screen.h"
+#include "engine/render/Shader.h"
 #include "engine/store/PlayerPrefs.h"
 #include "foundation/ChallengeRecords.h"
 #include "foundation/GlobalInf.h"
@@ -69,6 +70,32 @@ TEST(GlobalInfTest, QualityTiers) {
     EXPECT_EQ(GlobalInf::QualityOf(c.w, c.h, c.mem, c.gmem), c.q)
         << c.w << "x" << c.h << " " << c.mem << "+" << c.gmem;
   }
+}
+
+TEST(GlobalInfTest, DetectionSetsTheShaderDetailByTier) {
+  const int width = engine::Screen::width;
+  const int height = engine::Screen::height;
+  const struct {
+    int mem, gmem;
+    Quality q;
+    int lod;
+  } cases[] = {{200, 56, Quality::Worst, 201},
+               {400, 112, Quality::Low, 201},
+               {1000, 500, Quality::Medium, 301},
+               {4000, 1000, Quality::High, 301}};
+  for (const auto& c : cases) {
+    engine::Screen::width = 1920;
+    engine::Screen::height = 1080;
+    engine::Device::SetSystemMemorySize(c.mem);
+    engine::Device::SetGraphicsMemorySize(c.gmem);
+    GlobalInf::DetectQuality();
+    EXPECT_EQ(GlobalInf::CurrentQuality(), c.q);
+    EXPECT_EQ(engine::Shader::globalMaximumLOD, c.lod) << static_cast<int>(c.q);
+  }
+  engine::Device::ClearOverrides();
+  engine::Screen::width = width;
+  engine::Screen::height = height;
+  GlobalInf::hasInit = false;
 }
 
 }  // namespace

@@ -63,8 +63,10 @@ void main() {
   if (uShape == 1) {
     c.a *= 1.0 - smoothstep(0.25, 0.5, length(vUv - vec2(0.5)));
   } else if (uShape == 2) {
-    float s = fract(vUv.y + uOffset.y + 0.37 * (vUv.x + uOffset.x));
-    c.a *= smoothstep(0.0, 0.25, s) * (1.0 - smoothstep(0.5, 0.75, s));
+    // Broken stripes: each lane (whole u) has its own phase; the offset scrolls them.
+    float lane = floor(vUv.x + uOffset.x);
+    float s = fract(vUv.y * 0.1 + uOffset.y + fract(sin(lane * 12.9898) * 43758.5453));
+    c.a *= smoothstep(0.0, 0.1, s) * (1.0 - smoothstep(0.35, 0.5, s));
   }
   if (uFog == 1) {
     float f = clamp((uFogRange.y - vDistance) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);

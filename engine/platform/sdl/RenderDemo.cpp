@@ -1,6 +1,7 @@
 #include "engine/platform/sdl/RenderDemo.h"
 
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -44,6 +45,27 @@ class DemoFlight : public Behaviour {
   float speed_, rock_;
 };
 
+// Scrolls its renderer's stripes, as foam and wakes do.
+class DemoScroll : public Behaviour {
+ public:
+  explicit DemoScroll(float speed) : speed_(speed) {}
+  void Update() override {
+    if (MeshRenderer* r = GetComponent<MeshRenderer>(); r && r->sharedMaterial) {
+      r->sharedMaterial->mainTextureOffset = {0.0f, -Time::time * speed_};
+    }
+  }
+
+ private:
+  float speed_;
+};
+
+MaterialRef Stripes(const char* name, float alpha) {
+  MaterialRef m = MakeMaterial(name, {1.0f, 1.0f, 1.0f, alpha});
+  m->stripes = true;
+  m->lit = false;
+  return m;
+}
+
 // Keeps the camera behind and above its target; Escape ends the demo.
 class DemoChase : public Behaviour {
  public:
@@ -66,7 +88,9 @@ class DemoScreenshots : public Behaviour {
   explicit DemoScreenshots(std::vector<ScreenshotAt> shots) : shots_(std::move(shots)) {}
   void LateUpdate() override {
     for (const ScreenshotAt& shot : shots_) {
-      if (shot.frame == Time::frameCount) ScreenCapture::CaptureScreenshot(shot.path);
+      // Paths are the command line's: from the working folder.
+      if (shot.frame == Time::frameCount)
+        ScreenCapture::CaptureScreenshot(std::filesystem::absolute(shot.path));
     }
   }
 
@@ -127,6 +151,9 @@ void RenderDemo::Build() {
       Place("Sea", std::make_shared<Mesh>(Meshes::SeaPlane(24000.0f, 48, {40, 96, 150, 255})), {}, 0);
   sea->layer = 4;
   Place("Island", std::make_shared<Mesh>(Meshes::Island({})), {150.0f, 0.0f, 1500.0f}, 20.0f);
+  Place("Foam", std::make_shared<Mesh>(Meshes::StripeRing(540.0f, 640.0f, 96, {255, 255, 255, 255})),
+        {150.0f, 0.4f, 1500.0f}, 0.0f, Stripes("foam", 0.45f))
+      ->AddComponent<DemoScroll>(0.4f);
   Place("Tower", std::make_shared<Mesh>(Meshes::Building(BuildingKind::Tower)), {330.0f, 8.0f, 1480.0f},
         0.0f);
   Place("Hangar", std::make_shared<Mesh>(Meshes::Building(BuildingKind::Hangar)), {40.0f, 8.0f, 1430.0f},
@@ -134,6 +161,12 @@ void RenderDemo::Build() {
   Place("Carrier", std::make_shared<Mesh>(Meshes::AircraftCarrier()), {520.0f, 0.0f, 2600.0f}, -30.0f);
   GameObject* ship =
       Place("Warship", std::make_shared<Mesh>(Meshes::Warship()), {-260.0f, 0.0f, 900.0f}, 70.0f);
+  GameObject* wake =
+      Place("Wake", std::make_shared<Mesh>(Meshes::StripeStrip(14.0f, 160.0f, 6, {255, 255, 255, 255})), {},
+            0.0f, Stripes("wake", 0.8f));
+  wake->transform()->SetParent(ship->transform(), false);
+  wake->transform()->SetLocalPosition({0.0f, 0.3f, -55.0f});
+  wake->AddComponent<DemoScroll>(0.8f);
   GameObject* smoke = GameObject::Create("Smoke", ship->transform());
   smoke->transform()->SetLocalPosition({0.0f, 20.0f, -14.0f});
   smoke->transform()->SetRotation(Quaternion::LookRotation(Vector3::up()));

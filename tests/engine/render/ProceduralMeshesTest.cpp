@@ -106,11 +106,35 @@ TEST(ProceduralMeshes, OpenMeshesHaveUnitNormals) {
       {"sky", Meshes::SkyDome()},
       {"billboard", Meshes::BillboardQuad()},
       {"ribbon", ribbon},
+      {"stripe tube", Meshes::StripeTube(5.0f, 40.0f, 12, {255, 255, 255, 120})},
+      {"stripe ring", Meshes::StripeRing(600.0f, 640.0f, 48, {255, 255, 255, 200})},
+      {"stripe strip", Meshes::StripeStrip(12.0f, 80.0f, 4, {255, 255, 255, 200})},
   };
   for (const auto& [name, mesh] : open) ExpectUnitNormals(mesh, name);
   EXPECT_EQ(ribbon.vertexCount(), 6u);
   EXPECT_EQ(ribbon.triangleCount(), 4u);
   EXPECT_EQ(ribbon.uvs.size(), ribbon.vertexCount());
+}
+
+TEST(ProceduralMeshes, StripeSurfacesFaceTheirNormalsAndCountLanes) {
+  const std::pair<const char*, Mesh> meshes[] = {
+      {"tube", Meshes::StripeTube(5.0f, 40.0f, 12, {})},
+      {"ring", Meshes::StripeRing(600.0f, 640.0f, 48, {})},
+      {"strip", Meshes::StripeStrip(12.0f, 80.0f, 4, {})},
+  };
+  for (const auto& [name, m] : meshes) {
+    SCOPED_TRACE(name);
+    ASSERT_EQ(m.uvs.size(), m.vertexCount());
+    for (size_t t = 0; t < m.indices.size(); t += 3) {
+      const Vector3 a = m.positions[m.indices[t]], b = m.positions[m.indices[t + 1]],
+                    c = m.positions[m.indices[t + 2]];
+      ASSERT_GT(Vector3::Dot(Vector3::Cross(b - a, c - a), m.normals[m.indices[t]]), 0.0f);
+    }
+  }
+  EXPECT_EQ(meshes[0].second.triangleCount(), 24u);
+  EXPECT_FLOAT_EQ(meshes[0].second.normals[0].z, 0.0f);    // speed lines face the axis
+  EXPECT_FLOAT_EQ(meshes[2].second.uvs.back().x, 3.999f);  // four lanes
+  EXPECT_FLOAT_EQ(meshes[2].second.boundsMin().z, -80.0f);
 }
 
 TEST(ProceduralMeshes, SkyDomeFacesTheViewerInside) {

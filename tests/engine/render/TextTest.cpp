@@ -98,6 +98,7 @@ TEST(UIDrawList, MapsTheScreenToUnits480High) {
   EXPECT_NEAR(list.quads()[before].corners[0].x, -width / 2, 1e-3f);
   EXPECT_EQ(list.quads()[before].texture, UITexture::Glyphs);
   EXPECT_FLOAT_EQ(list.MeasureText("ab", 20), width);
+  EXPECT_FLOAT_EQ(list.LineHeight(20), 24.0f);  // boxes: 1.2 lines
 
   // A widget turned a quarter turn about its position and doubled.
   list.SetTransform(UITransform::TRS({100, 0}, 90.0f, {2, 2}));

@@ -127,7 +127,7 @@ TEST_F(OffscreenRender, ScreenshotOfTheEngineFrameHonoursMasksCullDistancesAndFo
       {"beyond its layer's distance", 0xFFFFFFFFu, 30.0f, false, -1.0f, false},
       {"within its layer's distance", 0xFFFFFFFFu, 80.0f, false, -1.0f, true},
       {"in thick fog", 0xFFFFFFFFu, 0.0f, true, -1.0f, false},
-      {"stripes scrolled onto the centre", 0xFFFFFFFFu, 0.0f, false, 0.375f, true},
+      {"stripes scrolled onto the centre", 0xFFFFFFFFu, 0.0f, false, 0.2f, true},
       {"stripes scrolled away from it", 0xFFFFFFFFu, 0.0f, false, 0.0f, false},
   };
   SdlDisplay display;
@@ -178,6 +178,41 @@ TEST_F(OffscreenRender, ScreenshotOfTheEngineFrameHonoursMasksCullDistancesAndFo
     }
     std::filesystem::remove(dir_ / "shot.png");
   }
+}
+
+// What the HUD puts over a target (the camera's screen projection) is where the target is drawn.
+TEST_F(OffscreenRender, CameraProjectionMatchesThePicture) {
+  SdlDisplay display;
+  DisplayOptions options;
+  options.offscreen = true;
+  options.width = 320;
+  options.height = 180;
+  ASSERT_TRUE(display.Open(options));
+  Engine::Init(1);
+  RenderSystem::SetTarget(&display);
+  GameObject* cam = GameObject::Create("Main Camera");
+  cam->tag = "MainCamera";
+  Camera* camera = cam->AddComponent<Camera>();
+  camera->fieldOfView = 50.0f;
+  cam->transform()->SetPosition({10, 20, -30});
+  cam->transform()->SetEulerAngles({12, 25, 8});
+  const Vector3 target = cam->transform()->TransformPoint({14, -6, 90});
+  GameObject* square = GameObject::Create("Marker");
+  square->transform()->SetPosition(target);
+  square->transform()->SetRotation(cam->transform()->rotation());
+  MaterialRef red = MakeMaterial("red", Color::red());
+  red->lit = false;
+  square->AddComponent<MeshRenderer>(Square(), red);
+  Engine::RunFrame(1.0f / 60.0f);
+  const Image picture = display.ReadPixels();
+  const Vector3 screen = camera->WorldToScreenPoint(target);
+  Engine::Shutdown();
+  RenderSystem::SetTarget(nullptr);
+  ASSERT_GT(screen.z, 0.0f);
+  const int x = static_cast<int>(screen.x), y = picture.height() - 1 - static_cast<int>(screen.y);
+  ASSERT_TRUE(x > 2 && y > 2 && x < picture.width() - 3 && y < picture.height() - 3);
+  EXPECT_EQ(picture.at(x, y), Color32(255, 0, 0, 255));
+  EXPECT_NE(picture.at(x + 40 < picture.width() ? x + 40 : x - 40, y), Color32(255, 0, 0, 255));
 }
 
 TEST(HeadlessScreenshot, WithoutADisplayItIsLoggedNotTaken) {

@@ -3,8 +3,7 @@
 #include "foundation/GlobalInf.h"
 
 int QualityTier() {
-  // The tier cached in GlobalInf; the command line or the device measurement sets it.
-  return static_cast<int>(GlobalInf::currentQuality);
+  return static_cast<int>(GlobalInf::CurrentQuality());
 }
 
 bool SetQualityTier(std::string_view value) {

@@ -19,6 +19,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/render/Shader.h"
 #include "tests/engine/core/EngineFixture.h"
 
 namespace {

@@ -1,24 +1,15 @@
 #include "combat/DesktopControls.h"
 
-#include "combat/Joystick.h"
 #include "combat/PlaneMoveController.h"
 #include "combat/plane_smothfollow.h"
 #include "engine/input/Input.h"
 
 using engine::Input;
 using engine::KeyCode;
-using engine::TouchPhase;
 
 void DesktopControls::Update() {
-  if (joystick) {
-    for (const engine::Touch& t : Input::touches()) {
-      if (t.fingerId != 0) continue;
-      if (t.phase == TouchPhase::Began) joystick->OnPress(true, t);
-      if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) joystick->OnPress(false, t);
-    }
-  }
-  const bool acc = Input::GetKey(KeyCode::W) || Input::GetKey(KeyCode::UpArrow);
-  const bool dec = Input::GetKey(KeyCode::S) || Input::GetKey(KeyCode::DownArrow);
+  const bool acc = accButton || Input::GetKey(KeyCode::W) || Input::GetKey(KeyCode::UpArrow);
+  const bool dec = decButton || Input::GetKey(KeyCode::S) || Input::GetKey(KeyCode::DownArrow);
   if (PlaneMoveController* pivot = PlaneMoveController::instance) {
     pivot->accflagstate = acc;
     pivot->decflagstate = dec;
@@ -29,5 +20,7 @@ void DesktopControls::Update() {
   fighter->decflag = dec;
   fighter->singlemissileFlag = Input::GetKey(KeyCode::K);
   fighter->guidedmissileFlag = Input::GetKey(KeyCode::L);
-  if (Input::GetKeyDown(KeyCode::Space) && !fighter->isdied) fighter->youdaodanfire();
+  // The decoy button works while an enemy missile is locked on the player.
+  if (Input::GetKeyDown(KeyCode::Space) && !fighter->isdied && !fighter->curMissileAimlist.empty())
+    fighter->youdaodanfire();
 }

@@ -1,7 +1,11 @@
 #include "combat/Joystick.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
+#include "engine/ui/EventListener.h"
+#include "engine/ui/UI.h"
 #include "foundation/GlobalInf.h"
 
 using engine::Vector2;
@@ -11,11 +15,16 @@ void Joystick::ResetAxes() {
 }
 
 void Joystick::Awake() {
-  const int w = static_cast<int>(outsideWidth);
+  const int w = static_cast<int>(outsideCircle->width);
   sqrRadius = w * w / 4;
   radius = w / 2;
-  defaultCenter = areaSize * 0.5f;
-  allstickAlpha = 0.3f;
+  engine::EventListener::Get(joyStickAreaBtn->gameObject())
+      ->onPress.Add(this, [this](engine::GameObject*, bool pressed) { OnPress(pressed); });
+  // The area's corner at the stick's origin.
+  joyStickAreaBtn->pivot = engine::Pivot::BottomLeft;
+  joyStickAreaBtn->transform()->SetLocalPosition(engine::Vector3::zero());
+  defaultCenter = engine::Vector2(joyStickAreaBtn->width, joyStickAreaBtn->height) * 0.5f;
+  allstick->SetAlpha(0.3f);
 }
 
 void Joystick::OnEnable() {
@@ -25,19 +34,26 @@ void Joystick::OnEnable() {
 
 void Joystick::PlaceStick(Vector2 at) {
   const engine::Vector3 p(at.x, at.y, 0.0f);
-  if (outsideCircle) outsideCircle->SetLocalPosition(p);
-  if (insideCircle) insideCircle->SetLocalPosition(p);
+  outsideCircle->transform()->SetLocalPosition(p);
+  insideCircle->transform()->SetLocalPosition(p);
 }
 
-void Joystick::OnPress(bool pressed, const engine::Touch& touch) {
+void Joystick::OnPress(bool pressed) {
   if (!pressed) {
     Release();
     return;
   }
-  if (!isPressed) allstickAlpha = 1.0f;
+  // The touch that landed on the area in this frame.
+  const engine::Touch* touch = nullptr;
+  for (const engine::Touch& t : engine::Input::touches()) {
+    if (t.phase != engine::TouchPhase::Began) continue;
+    if (!touch || engine::UI::HitTest(t.position) == joyStickAreaBtn->gameObject()) touch = &t;
+  }
+  if (!touch) return;
+  if (!isPressed) allstick->SetAlpha(1.0f);
   isPressed = true;
-  currentTouch = touch.fingerId;
-  touchLocalPos = touch.position / GlobalInf::ratioReltoUI;
+  currentTouch = touch->fingerId;
+  touchLocalPos = touch->position / GlobalInf::ratioReltoUI;
   // The stick floats to where the finger lands: that is its centre until the release.
   center = touchLocalPos;
   dir = touchLocalPos - center;
@@ -46,7 +62,7 @@ void Joystick::OnPress(bool pressed, const engine::Touch& touch) {
 
 void Joystick::Release() {
   isPressed = false;
-  allstickAlpha = 0.3f;
+  allstick->SetAlpha(0.3f);
   currentTouch = -1;
   PlaceStick(defaultCenter);
   joystickAxis = joystickend = Vector2();
@@ -76,9 +92,9 @@ void Joystick::StickStep(float dt) {
   if (dir.sqrMagnitude() > static_cast<float>(sqrRadius)) {
     joystickend = dir.magnitude() > 0.00001f ? dir.normalized() : Vector2();
     const Vector2 knob = center + joystickend * static_cast<float>(radius);
-    if (insideCircle) insideCircle->SetLocalPosition({knob.x, knob.y, 0.0f});
+    insideCircle->transform()->SetLocalPosition({knob.x, knob.y, 0.0f});
   } else {
-    if (insideCircle) insideCircle->SetLocalPosition({touchLocalPos.x, touchLocalPos.y, 0.0f});
+    insideCircle->transform()->SetLocalPosition({touchLocalPos.x, touchLocalPos.y, 0.0f});
     joystickend = radius > 0 ? dir / static_cast<float>(radius) : Vector2();
   }
   xvale = joystickend.x;

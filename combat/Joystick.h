@@ -2,19 +2,14 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "engine/core/Transform.h"
-#include "engine/input/Input.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/Widget.h"
 
 // The floating on-screen stick and the device tilt. The statics are the input that the flight
 // model, the fighter and its camera read. Positions are UI units in the stick's own space,
-// whose origin is the corner of its touch area.
-//
-// Until the UI toolkit's widgets land, the widgets are plain stand-ins: `insideCircle` and
-// `outsideCircle` are the knob's and the base's transforms, `outsideWidth` is the base's width,
-// `areaSize` the touch area's size, and `allstickAlpha` the alpha shown on the whole stick;
-// the touch area's press listener is `OnPress`.
+// whose origin is the bottom-left corner of its touch area (the stick sits at the screen's
+// bottom-left, so a touch in pixels over pixels per unit is a position in it).
 class Joystick : public engine::Behaviour {
  public:
   static inline engine::Vector2 joystickAxis;
@@ -24,11 +19,11 @@ class Joystick : public engine::Behaviour {
   engine::Vector2 gravityend;
   float gravityOffsetX = 0.6f;
   engine::AnimationCurve gravityCurve;
-  engine::Vector2 areaSize{200.0f, 200.0f};
-  engine::Ref<engine::Transform> insideCircle;
-  engine::Ref<engine::Transform> outsideCircle;
-  float outsideWidth = 120.0f;
-  float allstickAlpha = 0.3f;
+  // The touch area; its press listener is subscribed when the stick wakes.
+  engine::Ref<engine::Widget> joyStickAreaBtn;
+  engine::Ref<engine::Widget> insideCircle;
+  engine::Ref<engine::Widget> outsideCircle;
+  engine::Ref<engine::Widget> allstick;
   engine::Vector2 defaultCenter;
   engine::Vector2 center;
   int sqrRadius = 0;
@@ -46,8 +41,8 @@ class Joystick : public engine::Behaviour {
   void OnEnable() override;
   void Update() override;
 
-  // The touch area's press listener: pressed with the touch that started the press, or released.
-  void OnPress(bool pressed, const engine::Touch& touch);
+  // The touch area's press listener.
+  void OnPress(bool pressed);
 
   // Statics back to rest (scene start, tests).
   static void ResetAxes();

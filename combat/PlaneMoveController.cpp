@@ -39,7 +39,7 @@ void PlaneMoveController::OnDestroy() {
 }
 
 void PlaneMoveController::initinfo(ctl_att c) {
-  if (static_cast<int>(GlobalInf::currentQuality) < 100) {
+  if (static_cast<int>(GlobalInf::CurrentQuality()) < 100) {
     Maxspeed = 180.0f;
     TakeoffSpeed = 120.0f;
     Maxspeedlimit = 160.0f;

@@ -10,6 +10,8 @@
 #include "engine/core/Resources.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/TrailRenderer.h"
 
 using engine::GameObject;
 using engine::Transform;
@@ -60,6 +62,28 @@ engine::BoxCollider* Box(Transform* on, Vector3 center, Vector3 size, bool trigg
   box->size = size;
   box->isTrigger = trigger;
   return box;
+}
+
+// Draws a mesh on the object; unlit for flames and flashes.
+void Draw(Transform* on, engine::Mesh mesh, const char* material, bool lit = true) {
+  auto m = engine::MakeMaterial(material, engine::Color::white());
+  m->lit = lit;
+  on->gameObject()->AddComponent<engine::MeshRenderer>(std::make_shared<engine::Mesh>(std::move(mesh)), m);
+}
+
+// A jet flame pointing backwards from its nozzle; its length is the object's z scale.
+Transform* Jet(Transform* body, const char* name, Vector3 at, float s) {
+  Transform* jet = Child(body, name, at);
+  jet->SetLocalRotation(engine::Quaternion::Euler(0.0f, 180.0f, 0.0f));
+  Draw(jet, engine::Meshes::BulletTracer(4.0f * s, 0.7f * s, {255, 150, 60, 255}), "jet", false);
+  return jet;
+}
+
+// A muzzle: its object is also the flash.
+Transform* Muzzle(Transform* body, const char* name, Vector3 at, float s) {
+  Transform* muzzle = Child(body, name, at);
+  Draw(muzzle, engine::Meshes::BulletTracer(2.5f * s, 0.9f * s, {255, 240, 150, 255}), "flash", false);
+  return muzzle;
 }
 
 }  // namespace
@@ -176,24 +200,29 @@ GameObject* PlayerFighters::Build(int i) {
   Transform* body = Child(rig, "body", Vector3::zero());
   body->gameObject()->tag = "Player";
   Box(body, Vector3::zero(), Vector3(10.0f, 3.0f, 15.0f) * s, false);
+  Draw(body, engine::Meshes::Fighter(Look(i)), playernames[static_cast<size_t>(i)].c_str());
   fighter->plane_body = body;
   fighter->leftblank = Child(body, "leftblank", Vector3(-3.6f, 0.0f, -2.5f) * s);
   fighter->rightblank = Child(body, "rightblank", Vector3(3.6f, 0.0f, -2.5f) * s);
   fighter->leftempennage = Child(body, "leftempennage", Vector3(-1.8f, 0.3f, -6.5f) * s);
   fighter->rightempennage = Child(body, "rightempennage", Vector3(1.8f, 0.3f, -6.5f) * s);
-  fighter->left_fire = Child(body, "left_fire", Vector3(-1.2f, 0.2f, 6.0f) * s);
-  fighter->right_fire = Child(body, "right_fire", Vector3(1.2f, 0.2f, 6.0f) * s);
+  fighter->left_fire = Muzzle(body, "left_fire", Vector3(-1.2f, 0.2f, 6.0f) * s, s);
+  fighter->right_fire = Muzzle(body, "right_fire", Vector3(1.2f, 0.2f, 6.0f) * s, s);
   fighter->left_missile = Child(body, "left_missile", Vector3(-3.0f, -0.6f, 0.5f) * s);
   fighter->right_missile = Child(body, "right_missile", Vector3(3.0f, -0.6f, 0.5f) * s);
   if (spec.twinJets) {
-    fighter->left_jet = Child(body, "left_jet", Vector3(-0.7f, 0.0f, -7.6f) * s);
-    fighter->right_jet = Child(body, "right_jet", Vector3(0.7f, 0.0f, -7.6f) * s);
+    fighter->left_jet = Jet(body, "left_jet", Vector3(-0.7f, 0.0f, -7.6f) * s, s);
+    fighter->right_jet = Jet(body, "right_jet", Vector3(0.7f, 0.0f, -7.6f) * s, s);
   } else {
-    fighter->left_jet = Child(body, "jet", Vector3(0.0f, 0.0f, -7.6f) * s);
+    fighter->left_jet = Jet(body, "jet", Vector3(0.0f, 0.0f, -7.6f) * s, s);
   }
   fighter->youdaodan_point = Child(body, "youdaodan_point", Vector3(0.0f, -0.8f, -6.0f) * s);
   fighter->effectpoint = Child(body, "effectpoint", Vector3(0.0f, 0.5f, -3.0f) * s);
   fighter->speedsmoke = Child(body, "speedsmoke", Vector3(0.0f, 0.0f, -8.0f) * s)->gameObject();
+  auto* trail = fighter->speedsmoke->AddComponent<engine::TrailRenderer>();
+  trail->time = 1.5f;
+  trail->startWidth = 1.4f * s;
+  trail->startColor = {1.0f, 1.0f, 1.0f, 0.6f};
 
   // The airfield sensor reaches further down than the crash sensor, so that a landing
   // reports the runway before the crash sensor can touch it.
@@ -235,6 +264,18 @@ GameObject* PlayerFighters::Build(int i) {
   fighter->machinespeed = spec.machinespeed;
   fighter->fightdistance = spec.fightdistance;
   return root;
+}
+
+plane_smothfollow* PlayerFighters::Create(int planeindex, int& used) {
+  used = Resolve(planeindex);
+  const std::string path = "Player/" + playernames[static_cast<size_t>(used)];
+  GameObject* go = engine::Instantiate(engine::Resources::Load(path));
+  if (plane_smothfollow* f = go ? go->GetComponent<plane_smothfollow>() : nullptr) return f;
+  engine::Debug::LogError("The template \"" + path + "\" gives no fighter: flying " + playernames[0] +
+                          " instead");
+  if (go) engine::Object::Destroy(go);
+  used = 0;
+  return Build(0)->GetComponent<plane_smothfollow>();
 }
 
 void PlayerFighters::RegisterTemplates() {

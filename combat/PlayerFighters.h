@@ -9,6 +9,7 @@
 namespace engine {
 class GameObject;
 }
+class plane_smothfollow;
 
 // The ten player fighters: their template paths "Player/" + name, their flight tuning and
 // looks, rising with the fighter's tier (two fighters per tier).
@@ -29,4 +30,7 @@ class PlayerFighters {
   static int Resolve(int planeindex);
   // Builds the fighter of a plane index (already resolved).
   static engine::GameObject* Build(int planeindex);
+  // A new fighter from the template of `planeindex`, resolved as above; when that template
+  // gives no fighter, fighter 0 after a logged error. `used` is the plane index flown.
+  static plane_smothfollow* Create(int planeindex, int& used);
 };

@@ -20,25 +20,92 @@
 #include "engine/core/LaunchOptions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
-#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/ui/EventListener.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UIRoot.h"
 #include "foundation/AudioController.h"
 #include "foundation/GlobalInf.h"
 
 using engine::GameObject;
 using engine::Transform;
+using engine::Vector2;
 using engine::Vector3;
 
 namespace {
 
-GameObject* StaticBox(const char* name, const char* tag, Vector3 center, Vector3 size) {
-  GameObject* go = GameObject::Create(name);
-  go->tag = tag;
-  go->transform()->SetPosition(center);
-  go->AddComponent<engine::BoxCollider>()->size = size;
-  return go;
+void Draw(GameObject* go, engine::Mesh mesh, engine::Color color = engine::Color::white()) {
+  go->AddComponent<engine::MeshRenderer>(std::make_shared<engine::Mesh>(std::move(mesh)),
+                                         engine::MakeMaterial(go->name, color));
+}
+
+// Clear sky, light fog, the sun.
+void BuildSky() {
+  engine::RenderSettings::skybox = engine::MakeMaterial("sky", {0.33f, 0.57f, 0.88f, 1.0f});
+  engine::RenderSettings::skybox->horizonColor = {0.74f, 0.84f, 0.95f, 1.0f};
+  engine::RenderSettings::fog = true;
+  engine::RenderSettings::fogColor = engine::Color(212.0f / 255.0f, 218.0f / 255.0f, 230.0f / 255.0f);
+  engine::RenderSettings::fogStartDistance = 1500.0f;
+  engine::RenderSettings::fogEndDistance = 9000.0f;
+  GameObject* sun = GameObject::Create("sun");
+  sun->transform()->SetRotation(engine::Quaternion::LookRotation({-0.4f, -0.7f, 0.6f}));
+  sun->AddComponent<engine::Light>();
+}
+
+// The sea at height 0 and one low island whose runway runs along X through its centre.
+void BuildSeaAndIsland() {
+  GameObject* sea = GameObject::Create("sea");
+  sea->tag = "water";
+  sea->AddComponent<engine::SeaCollider>();
+  Draw(sea, engine::Meshes::SeaPlane(30000.0f, 60, {40, 96, 150, 255}));
+
+  engine::IslandShape shape;
+  shape.seed = 3;
+  shape.radius = 760.0f;
+  shape.height = 25.0f;
+  shape.runwayLength = ProvisionalBattle::kRunwayLength;
+  shape.runwayWidth = ProvisionalBattle::kRunwayWidth;
+  shape.runwayHeight = ProvisionalBattle::kRunwayTop;
+  const engine::IslandHeightField heights(shape);
+  GameObject* island = GameObject::Create("island");
+  island->tag = "Terrain";
+  auto* ground = island->AddComponent<engine::TerrainCollider>();
+  engine::geometry::HeightField& field = ground->heightField;
+  field.cell = 2.0f * shape.radius / static_cast<float>(shape.resolution);
+  field.originX = field.originZ = -shape.radius;
+  field.countX = field.countZ = shape.resolution + 1;
+  for (int j = 0; j < field.countZ; ++j) {
+    for (int i = 0; i < field.countX; ++i)
+      field.heights.push_back(heights.Height(field.originX + i * field.cell, field.originZ + j * field.cell));
+  }
+  Draw(island, engine::Meshes::Island(shape));
+
+  GameObject* runway = GameObject::Create("runway");
+  runway->tag = "jichang";
+  runway->transform()->SetPosition({0.0f, ProvisionalBattle::kRunwayTop - 1.0f, 0.0f});
+  runway->AddComponent<engine::BoxCollider>()->size = {ProvisionalBattle::kRunwayLength, 2.0f,
+                                                       ProvisionalBattle::kRunwayWidth};
+}
+
+// A burst, a plume or a shower of sparks for the effect pool's templates.
+void Particles(Effectobj* e, engine::Color start, float size, float speed, int burst, float rate) {
+  auto* ps = e->gameObject()->AddComponent<engine::ParticleSystem>();
+  ps->startColor = start;
+  ps->endColor = {start.r, start.g, start.b, 0.0f};
+  ps->startSize = size;
+  ps->endSize = size * 3.0f;
+  ps->startSpeed = speed;
+  ps->startLifetime = 1.5f;
+  ps->burstCount = burst;
+  ps->emissionRate = rate;
+  ps->coneAngle = 80.0f;
+  ps->loop = rate > 0.0f;
 }
 
 // An inactive object with component T, under parent.
@@ -53,6 +120,7 @@ void BuildPools() {
   auto* bullets = GameObject::Create("bulletpool")->AddComponent<bulletpool>();
   auto* bullet = Inactive<bulletmove>("bullet", bullets->transform());
   bullet->limitedtime = 2;
+  Draw(bullet->gameObject(), engine::Meshes::BulletTracer());
   bullets->originalbullet = bullet->gameObject();
   for (int i = 0; i < 12; ++i) {
     GameObject* copy = engine::Instantiate(bullet->gameObject(), bullets->transform());
@@ -61,6 +129,7 @@ void BuildPools() {
   auto* missiles = GameObject::Create("missilepool")->AddComponent<missilepool>();
   auto* missile = Inactive<missilemove>("missile", missiles->transform());
   missile->limitedtime = 8;
+  Draw(missile->gameObject(), engine::Meshes::Missile());
   missiles->originalmissile = missile->gameObject();
   for (int i = 0; i < 6; ++i) {
     GameObject* copy = engine::Instantiate(missile->gameObject(), missiles->transform());
@@ -76,6 +145,9 @@ void BuildPools() {
     e->cureffecttype = kind;
     e->limitedtime = time;
     *original = e->gameObject();
+    if (kind == EFFECTTYPE::diedexplosion) Particles(e, {1.0f, 0.55f, 0.15f, 1.0f}, 6.0f, 25.0f, 40, 0.0f);
+    if (kind == EFFECTTYPE::lowhpsmoke) Particles(e, {0.3f, 0.3f, 0.32f, 0.8f}, 2.0f, 4.0f, 0, 20.0f);
+    if (kind == EFFECTTYPE::youdaodan) Particles(e, {1.0f, 0.95f, 0.7f, 1.0f}, 1.5f, 30.0f, 24, 0.0f);
   }
 }
 
@@ -96,13 +168,54 @@ void DefaultLoadout(int planeindex) {
   att.curweapon.youdaodan = 3;
 }
 
+template <class W>
+W* UIWidget(const char* name, Transform* parent, Vector2 at, Vector2 size) {
+  GameObject* go = GameObject::Create(name, parent);
+  go->transform()->SetLocalPosition({at.x, at.y, 0.0f});
+  W* w = go->AddComponent<W>();
+  w->SetDimensions(size.x, size.y);
+  return w;
+}
+
+engine::Sprite* UISprite(const char* name, const char* sprite, Transform* parent, Vector2 at, Vector2 size) {
+  auto* s = UIWidget<engine::Sprite>(name, parent, at, size);
+  s->spriteName = sprite;
+  return s;
+}
+
+// The stick over the whole screen at the bottom-left corner, the throttle buttons on the
+// right above it, and the desktop keys.
+void BuildControls() {
+  const float w = GlobalInf::screenRatioWidth;
+  GameObject* root = GameObject::Create("UI Root");
+  root->AddComponent<engine::UIRoot>();
+  GameObject* stickObject = GameObject::Create("Joystick", root->transform());
+  stickObject->SetActive(false);
+  stickObject->transform()->SetLocalPosition({-w * 0.5f, -240.0f, 0.0f});
+  auto* stick = stickObject->AddComponent<Joystick>();
+  stick->allstick = stickObject->AddComponent<engine::Widget>();
+  stick->joyStickAreaBtn =
+      UIWidget<engine::Widget>("joyStickAreaBtn", stickObject->transform(), {}, {w, 480.0f});
+  stick->outsideCircle =
+      UISprite("outsideCircle", "stick_base", stickObject->transform(), {}, {120.0f, 120.0f});
+  stick->insideCircle = UISprite("insideCircle", "stick_knob", stickObject->transform(), {}, {56.0f, 56.0f});
+  stick->gravityCurve = engine::AnimationCurve::Linear(-1.0f, -1.0f, 1.0f, 1.0f);
+  stickObject->SetActive(true);
+
+  auto* controls = root->AddComponent<DesktopControls>();
+  auto button = [&](const char* name, const char* sprite, float y, bool DesktopControls::*held) {
+    engine::Sprite* b = UISprite(name, sprite, root->transform(), {w * 0.5f - 70.0f, y}, {90.0f, 70.0f});
+    b->depth = 10;
+    engine::EventListener::Get(b->gameObject())
+        ->onPress.Add(controls, [controls, held](GameObject*, bool pressed) { controls->*held = pressed; });
+  };
+  button("accbtn", "button_blue", -60.0f, &DesktopControls::accButton);
+  button("decbtn", "button_grey", -150.0f, &DesktopControls::decButton);
+}
+
 }  // namespace
 
 void ProvisionalBattle::Build() {
-  if (GlobalInf::ratioReltoUI <= 0.0f) {
-    GlobalInf::ratioReltoUI = static_cast<float>(engine::Screen::height) / 480.0f;
-    GlobalInf::screenRatioWidth = static_cast<float>(engine::Screen::width) * 480.0f / engine::Screen::height;
-  }
   if (!engine::LaunchOptions::headless && engine::AudioSystem::clips().size() == 0)
     engine::AudioSynth::RegisterAll(engine::AudioSystem::clips());
   PlayerFighters::RegisterTemplates();
@@ -112,11 +225,8 @@ void ProvisionalBattle::Build() {
   Joystick::ResetAxes();
 
   AudioController::Build();
-  GameObject* sea = GameObject::Create("sea");
-  sea->tag = "water";
-  sea->AddComponent<engine::SeaCollider>();
-  StaticBox("island", "Terrain", {0.0f, 3.5f, 0.0f}, {500.0f, 9.0f, 1300.0f});
-  StaticBox("runway", "jichang", {0.0f, kRunwayTop - 1.0f, 0.0f}, {60.0f, 2.0f, 1200.0f});
+  BuildSky();
+  BuildSeaAndIsland();
   BuildPools();
 
   GameObject* pivotObject = GameObject::Create("PlanePivot");
@@ -124,25 +234,15 @@ void ProvisionalBattle::Build() {
       GameObject::Create("bodypoint", pivotObject->transform())->transform();
   GameObject::Create("ProvisionalBattle")->AddComponent<ProvisionalBattle>();
 
-  GameObject* stick = GameObject::Create("Joystick");
-  stick->SetActive(false);
-  auto* joystick = stick->AddComponent<Joystick>();
-  joystick->areaSize = {GlobalInf::screenRatioWidth, 480.0f};
-  joystick->outsideCircle = GameObject::Create("outsideCircle", stick->transform())->transform();
-  joystick->insideCircle = GameObject::Create("insideCircle", stick->transform())->transform();
-  joystick->gravityCurve = engine::AnimationCurve::Linear(-1.0f, -1.0f, 1.0f, 1.0f);
-  stick->SetActive(true);
-  stick->AddComponent<DesktopControls>()->joystick = joystick;
+  BuildControls();
 }
 
 void ProvisionalBattle::Start() {
   // The fighter as the scene assembly sets it up: tuning, template, start pose.
-  planeindex = PlayerFighters::Resolve(GlobalInf::CurPlayerAtt.planeindex);
+  plane_smothfollow* fighter = PlayerFighters::Create(GlobalInf::CurPlayerAtt.planeindex, planeindex);
   DefaultLoadout(planeindex);
   PlaneMoveController* pivot = PlaneMoveController::instance;
   pivot->initinfo(PlayerFighters::playerCtlatt[static_cast<size_t>(planeindex)]);
-  const std::string path = "Player/" + PlayerFighters::playernames[static_cast<size_t>(planeindex)];
-  auto* fighter = engine::Instantiate(engine::Resources::Load(path))->GetComponent<plane_smothfollow>();
   fighter->init_plane();
   fighter->set_speedeffect(GameObject::Create("speedeffect"));
   pivot->init_posrot(kStart);
@@ -174,7 +274,9 @@ void ProvisionalBattle::LateUpdate() {
   const float yaw = t->eulerAngles().y;
   turned += engine::Mathf::DeltaAngle(lastyaw_, yaw);
   lastyaw_ = yaw;
-  if (fighter->machinegunFlag && gunshots <= 0) fighter->machinegunFlag = false;
+  // The buttons hold only while there is ammunition left.
+  if (gunshots <= 0) fighter->machinegunFlag = false;
+  if (singlemissiles <= 0) fighter->singlemissileFlag = false;
   if (!fighter->isdied) {
     deadtime = 0.0f;
     return;

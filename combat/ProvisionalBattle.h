@@ -12,9 +12,11 @@
 // after a death, keeps a flight record and prints it when the application quits.
 class ProvisionalBattle : public engine::Behaviour {
  public:
-  // Ground start at the runway's south end, heading north.
-  static inline const PosRot kStart{{0.0f, 12.5f, -520.0f}, {0.0f, 0.0f, 0.0f}};
+  // Ground start at the runway's west end, heading east along it.
+  static inline const PosRot kStart{{-520.0f, 12.5f, 0.0f}, {0.0f, 90.0f, 0.0f}};
   static constexpr float kRunwayTop = 10.0f;
+  static constexpr float kRunwayLength = 1200.0f;
+  static constexpr float kRunwayWidth = 60.0f;
 
   int planeindex = 0;
   int landings = 0;

@@ -218,7 +218,7 @@ void plane_smothfollow::WeaponsAndEffects(float dt) {
   } else if (speedsmoke) {
     speedsmoke->SetActive(false);
   }
-  if (static_cast<int>(GlobalInf::currentQuality) > 101) {
+  if (static_cast<int>(GlobalInf::CurrentQuality()) > 101) {
     for (const auto& j : {left_jet, right_jet}) {
       if (!j) continue;
       const float z = j->localScale().z;

@@ -14,8 +14,6 @@
 #include "combat/missilepool.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
-#include "engine/core/Screen.h"
-#include "engine/math/AnimationCurve.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -116,26 +114,15 @@ void Effects() {
   Premade(paths[8], 2, t, pool->lowhpsmoke_build_disablelist);
 }
 
-// The flight pivot, the stick with the desktop controls, and the battle sounds.
+// The flight pivot, the desktop keys and the battle sounds.
 void Flight() {
-  if (GlobalInf::ratioReltoUI <= 0.0f) {
-    GlobalInf::ratioReltoUI = static_cast<float>(engine::Screen::height) / 480.0f;
-    GlobalInf::screenRatioWidth = static_cast<float>(engine::Screen::width) * 480.0f / engine::Screen::height;
-  }
+  GlobalInf::InitScreen();
+  Joystick::ResetAxes();
   AudioController::Build();
   GameObject* pivot = GameObject::Create("PlanePivot");
   pivot->AddComponent<PlaneMoveController>()->bodypoint =
       GameObject::Create("bodypoint", pivot->transform())->transform();
-
-  GameObject* stick = GameObject::Create("Joystick");
-  stick->SetActive(false);
-  auto* joystick = stick->AddComponent<Joystick>();
-  joystick->areaSize = {GlobalInf::screenRatioWidth, 480.0f};
-  joystick->outsideCircle = GameObject::Create("outsideCircle", stick->transform())->transform();
-  joystick->insideCircle = GameObject::Create("insideCircle", stick->transform())->transform();
-  joystick->gravityCurve = engine::AnimationCurve::Linear(-1.0f, -1.0f, 1.0f, 1.0f);
-  stick->SetActive(true);
-  stick->AddComponent<DesktopControls>()->joystick = joystick;
+  GameObject::Create("DesktopControls")->AddComponent<DesktopControls>();
 }
 
 void Assembly() {

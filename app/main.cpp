@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/audio/AudioSynth.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/DataDir.h"
 #include "engine/core/Engine.h"
 #include "engine/core/LaunchOptions.h"
@@ -13,6 +15,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/headless/HeadlessBackend.h"
 #include "engine/platform/sdl/RenderDemo.h"
+#include "engine/platform/sdl/SdlAudioDevice.h"
 #include "engine/platform/sdl/SdlBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteAtlas.h"
@@ -170,6 +173,10 @@ int main(int argc, char** argv) {
     frames = engine::HeadlessBackend::Run(o.frames);
     engine::RenderSystem::SetTarget(nullptr);
   } else {
+    // Sound only where someone listens: clips are made and the device opened for the window.
+    engine::AudioSynth::RegisterAll(engine::AudioSystem::clips());
+    engine::SdlAudioDevice audio(engine::AudioSystem::mixer());
+    audio.Open();
     frames = engine::SdlBackend::Run(display, o.frames);
   }
   const engine::Scene scene = engine::SceneManager::GetActiveScene();

@@ -13,7 +13,8 @@ void Effectobj::showeffect() {
 void Effectobj::Update() {
   if (!isshow) return;
   curshowtime += engine::Time::deltaTime;
-  if (curshowtime < limitedtime) return;
+  if (curshowtime <= limitedtime) return;
+  curshowtime = 0.0f;
   isshow = false;
   if (EffectPool::instance) EffectPool::instance->RecycleEffect(static_cast<int>(cureffecttype), this);
 }

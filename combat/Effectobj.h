@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 
+// Kinds of pooled visual effects; one pool per value.
 enum class EFFECTTYPE : int32_t {
   bulletwater = 0,
   lowhpsmoke = 1,
@@ -13,17 +14,17 @@ enum class EFFECTTYPE : int32_t {
   missileExplosion = 5,
   youdaodan = 6,
   diedexplosion_ship = 7,
-  lowhpsmoke_building = 8,
+  lowhpsmoke_building = 8
 };
 
-// A pooled effect. Shown with a timer (`showeffect`) it returns itself to the pool after
-// `limitedtime` seconds; shown by activating its object, its owner returns it.
+// A pooled effect object. Shown with its timer it returns itself to the pool after its
+// display time; attached effects are returned by their owner.
 class Effectobj : public engine::Behaviour {
  public:
   EFFECTTYPE cureffecttype = EFFECTTYPE::bulletwater;
   bool isshow = false;
   float curshowtime = 0.0f;
-  float limitedtime = 2.0f;
+  float limitedtime = 1.0f;
 
   void showeffect();
   void Update() override;

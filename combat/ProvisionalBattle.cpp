@@ -1,6 +1,7 @@
 #include "combat/ProvisionalBattle.h"
 
 #include <cstdio>
+#include <tuple>
 
 #include "combat/BattleHooks.h"
 #include "combat/DesktopControls.h"
@@ -120,28 +121,30 @@ void BuildPools() {
   auto* bullet = Inactive<bulletmove>("bullet", bullets->transform());
   bullet->limitedtime = 2;
   Draw(bullet->gameObject(), engine::Meshes::BulletTracer());
-  bullets->originalbullet = bullet;
+  bullets->originalbullet = bullet->gameObject();
   for (int i = 0; i < 12; ++i) {
     GameObject* copy = engine::Instantiate(bullet->gameObject(), bullets->transform());
-    bullets->lists.disablelist.emplace_back(copy->GetComponent<bulletmove>());
+    bullets->disablelist.emplace_back(copy->GetComponent<bulletmove>());
   }
   auto* missiles = GameObject::Create("missilepool")->AddComponent<missilepool>();
   auto* missile = Inactive<missilemove>("missile", missiles->transform());
   missile->limitedtime = 8;
   Draw(missile->gameObject(), engine::Meshes::Missile());
-  missiles->originalmissile = missile;
+  missiles->originalmissile = missile->gameObject();
   for (int i = 0; i < 6; ++i) {
     GameObject* copy = engine::Instantiate(missile->gameObject(), missiles->transform());
-    missiles->lists.disablelist.emplace_back(copy->GetComponent<missilemove>());
+    missiles->disablelist.emplace_back(copy->GetComponent<missilemove>());
   }
   auto* effects = GameObject::Create("EffectPool")->AddComponent<EffectPool>();
-  const std::pair<EFFECTTYPE, float> kinds[] = {
-      {EFFECTTYPE::diedexplosion, 4.0f}, {EFFECTTYPE::lowhpsmoke, 4.0f}, {EFFECTTYPE::youdaodan, 3.0f}};
-  for (auto [kind, time] : kinds) {
+  const std::tuple<EFFECTTYPE, float, engine::Ref<GameObject>*> kinds[] = {
+      {EFFECTTYPE::diedexplosion, 4.0f, &effects->dieexplosion},
+      {EFFECTTYPE::lowhpsmoke, 4.0f, &effects->lowhpsmoke},
+      {EFFECTTYPE::youdaodan, 3.0f, &effects->youdaodan}};
+  for (auto [kind, time, original] : kinds) {
     auto* e = Inactive<Effectobj>("effect", effects->transform());
     e->cureffecttype = kind;
     e->limitedtime = time;
-    effects->originals[static_cast<size_t>(kind)] = e;
+    *original = e->gameObject();
     if (kind == EFFECTTYPE::diedexplosion) Particles(e, {1.0f, 0.55f, 0.15f, 1.0f}, 6.0f, 25.0f, 40, 0.0f);
     if (kind == EFFECTTYPE::lowhpsmoke) Particles(e, {0.3f, 0.3f, 0.32f, 0.8f}, 2.0f, 4.0f, 0, 20.0f);
     if (kind == EFFECTTYPE::youdaodan) Particles(e, {1.0f, 0.95f, 0.7f, 1.0f}, 1.5f, 30.0f, 24, 0.0f);

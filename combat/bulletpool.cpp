@@ -1,6 +1,6 @@
 #include "combat/bulletpool.h"
 
-#include "engine/core/Time.h"
+#include "combat/PoolLists.h"
 
 void bulletpool::Awake() {
   if (!instance) instance = this;
@@ -10,22 +10,34 @@ void bulletpool::OnDestroy() {
   if (instance == this) instance = nullptr;
 }
 
-void bulletpool::Update() {
-  if (!haveplayershot) return;
-  playertimeshot += engine::Time::deltaTime;
-  if (playertimeshot > intervaltime) {
-    haveplayershot = false;
-    playertimeshot = 0.0f;
-  }
-}
-
 bulletmove* bulletpool::GetplayerBullet() {
   if (haveplayershot) return nullptr;
-  tempbullet = lists.Take(originalbullet, transform(), true);
-  if (tempbullet) haveplayershot = true;
-  return tempbullet;
+  bulletmove* b = pool::TakeFirst(disablelist);
+  if (!b && pool::StrongTier()) b = pool::Grow<bulletmove>(originalbullet.get(), transform());
+  if (!b) b = pool::TakeFirst(enablelist);
+  tempbullet = b;
+  if (!b) return nullptr;
+  enablelist.emplace_back(b);
+  haveplayershot = true;
+  return b;
+}
+
+bulletmove* bulletpool::GetBullet() {
+  if (haveshot) return nullptr;
+  bulletmove* b = pool::TakeFirst(disablelist);
+  if (!b && pool::StrongTier()) b = pool::Grow<bulletmove>(originalbullet.get(), transform());
+  tempbullet = b;
+  if (!b) return nullptr;
+  enablelist.emplace_back(b);
+  haveshot = true;
+  return b;
 }
 
 void bulletpool::RecycleBullet(bulletmove* b) {
-  if (b) lists.Recycle(b);
+  pool::Recycle(enablelist, disablelist, b);
+}
+
+void bulletpool::Update() {
+  pool::AdvanceGate(haveshot, timeofdelshot, intervaltime);
+  pool::AdvanceGate(haveplayershot, playertimeshot, intervaltime);
 }

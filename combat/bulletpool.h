@@ -1,26 +1,33 @@
 #pragma once
 
-#include "combat/ProjectileLists.h"
-#include "combat/bulletmove.h"
+#include <vector>
 
-// The player-side bullets. The player's gun has its own fire gate: a bullet handed out closes
-// it, and it opens again once more than `intervaltime` seconds have passed.
+#include "combat/bulletmove.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+
+// Player-side bullets: the player's gun (its own fire gate) and the friendly shooters (one
+// gate shared by all of them).
 class bulletpool : public engine::Behaviour {
  public:
   static inline bulletpool* instance = nullptr;
-
-  ProjectileLists<bulletmove> lists;
-  engine::Ref<bulletmove> originalbullet;
+  std::vector<engine::Ref<bulletmove>> enablelist;
+  std::vector<engine::Ref<bulletmove>> disablelist;
+  engine::Ref<engine::GameObject> originalbullet;
   engine::Ref<bulletmove> tempbullet;
+  bool haveshot = false;
+  float timeofdelshot = 0.0f;
   bool haveplayershot = false;
   float playertimeshot = 0.0f;
-  float intervaltime = 0.08f;
+  float intervaltime = 0.1f;
+
+  // An inactive bullet for the player's gun, or null while its gate is closed.
+  bulletmove* GetplayerBullet();
+  // An inactive bullet for a friendly shooter, or null (gate closed, or nothing free on a weak tier).
+  bulletmove* GetBullet();
+  void RecycleBullet(bulletmove* b);
 
   void Awake() override;
-  void OnDestroy() override;
   void Update() override;
-
-  // Null while the gate is closed or nothing can be handed out.
-  bulletmove* GetplayerBullet();
-  void RecycleBullet(bulletmove* b);
+  void OnDestroy() override;
 };

@@ -1,5 +1,7 @@
 #include "combat/missilepool.h"
 
+#include "combat/PoolLists.h"
+
 void missilepool::Awake() {
   if (!instance) instance = this;
 }
@@ -9,10 +11,14 @@ void missilepool::OnDestroy() {
 }
 
 missilemove* missilepool::GetMissile() {
-  tempbullet = lists.Take(originalmissile, transform(), true);
-  return tempbullet;
+  tempbullet = pool::TakeMissile(disablelist, enablelist, originalmissile.get(), transform());
+  return tempbullet.get();
+}
+
+missilemove* missilepool::GetMissileduo() {
+  return GetMissile();
 }
 
 void missilepool::RecycleMissile(missilemove* m) {
-  if (m) lists.Recycle(m);
+  pool::Recycle(enablelist, disablelist, m);
 }

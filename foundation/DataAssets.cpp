@@ -38,13 +38,18 @@ void Fields(V& v, DropItem& r) {
   v("dropid", r.dropid);
   v("gailv", r.gailv);
 }
-template <class V>
-void Fields(V& v, GameLevel& r) {
+// The map layout that levels and challenges both begin with.
+template <class V, class T>
+void LayoutFields(V& v, T& r) {
   v("island", r.island);
   v("start_pr", r.start_pr);
   v("center", r.center);
   v("jidi1id", r.jidi1id);
   v("jidi2id", r.jidi2id);
+}
+template <class V>
+void Fields(V& v, GameLevel& r) {
+  LayoutFields(v, r);
   v("gamestepid", r.gamestepid);
   v("starid", r.starid);
   v("energy", r.energy);
@@ -164,6 +169,14 @@ void Fields(V& v, plane_buy& r) {
   v("weapons", r.weapons);
   v("star", r.star);
 }
+// The shop rule that ends every equipment record.
+template <class V, class T>
+void ShopFields(V& v, T& r) {
+  v("unlocktype", r.unlocktype);
+  v("unlocknum", r.unlocknum);
+  v("planelevel", r.planelevel);
+  v("star", r.star);
+}
 template <class V>
 void Fields(V& v, weapon_gun& r) {
   v("id", r.id);
@@ -173,10 +186,7 @@ void Fields(V& v, weapon_gun& r) {
   v("maxnum", r.maxnum);
   v("time", r.time);
   v("levelupgold", r.levelupgold);
-  v("unlocktype", r.unlocktype);
-  v("unlocknum", r.unlocknum);
-  v("planelevel", r.planelevel);
-  v("star", r.star);
+  ShopFields(v, r);
 }
 template <class V>
 void Fields(V& v, weaopn_armour& r) {
@@ -185,20 +195,14 @@ void Fields(V& v, weaopn_armour& r) {
   v("hp", r.hp);
   v("def", r.def);
   v("levelupgold", r.levelupgold);
-  v("unlocktype", r.unlocktype);
-  v("unlocknum", r.unlocknum);
-  v("planelevel", r.planelevel);
-  v("star", r.star);
+  ShopFields(v, r);
 }
 template <class V>
 void Fields(V& v, weapon_miss& r) {
   v("id", r.id);
   v("name", r.name);
   v("num", r.num);
-  v("unlocktype", r.unlocktype);
-  v("unlocknum", r.unlocknum);
-  v("planelevel", r.planelevel);
-  v("star", r.star);
+  ShopFields(v, r);
 }
 template <class V>
 void Fields(V& v, ChallengeData& r) {
@@ -213,11 +217,7 @@ void Fields(V& v, ChallengeData& r) {
 }
 template <class V>
 void Fields(V& v, GameChaInfo& r) {
-  v("island", r.island);
-  v("start_pr", r.start_pr);
-  v("center", r.center);
-  v("jidi1id", r.jidi1id);
-  v("jidi2id", r.jidi2id);
+  LayoutFields(v, r);
 }
 template <class V>
 void Fields(V& v, DTBData& r) {
@@ -227,14 +227,10 @@ void Fields(V& v, DTBData& r) {
   v("buildatt", r.buildatt);
   v("shipatt", r.shipatt);
 }
-template <class V>
-void Fields(V& v, TDMData& r) {
-  v("challdata", r.challdata);
-  v("gcinfo", r.gcinfo);
-  v("planeatt", r.planeatt);
-}
-template <class V>
-void Fields(V& v, FFAData& r) {
+// Team death match and free for all store the same fields.
+template <class V, class T>
+requires std::is_same_v<T, TDMData> || std::is_same_v<T, FFAData>
+void Fields(V& v, T& r) {
   v("challdata", r.challdata);
   v("gcinfo", r.gcinfo);
   v("planeatt", r.planeatt);

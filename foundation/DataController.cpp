@@ -1,6 +1,7 @@
 #include "foundation/DataController.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "foundation/DataAssets.h"
@@ -16,6 +17,16 @@ int32_t AttId(const Attribute& a) {
 
 size_t ChallengeRecords(size_t count) {
   return std::min<size_t>(count, 3);
+}
+
+// The fighter attribute of the first challenge records of a mode, by identifier -> by index.
+template <class T>
+void JoinPlaneAtt(std::vector<T>& records, const std::vector<Attribute>& atts, const std::string& mode) {
+  for (size_t r = 0; r < ChallengeRecords(records.size()); ++r) {
+    if (JoinIndex(records[r].planeatt, atts, AttId)) continue;
+    Debug::Log(mode + " " + std::to_string(r) + "  not found att!");
+    Debug::Log("can not find id:" + mode + ".planeatt - att");
+  }
 }
 
 }  // namespace
@@ -42,21 +53,18 @@ void DataController::list_join() {
 void DataController::join_step_npc() {
   debuglog.clear();
   auto npcId = [](const NpcData& n) { return n.ID; };
+  auto join = [&](const GameStep& step, std::vector<NPC_ID_num>& groups, const std::string& side) {
+    for (size_t g = 0; g < groups.size(); ++g) {
+      if (JoinIndex(groups[g].ID, DataNPC, npcId)) continue;
+      const std::string line = std::to_string(step.ID) + ": " + side + "  " + std::to_string(g + 1);
+      debuglog += line + "\n";
+      Debug::Log(line);
+      Debug::Log(" can not find id: step_" + side + "_id--npc");
+    }
+  };
   for (GameStep& step : DataStep) {
-    for (size_t g = 0; g < step.enemy_id_num.size(); ++g) {
-      if (JoinIndex(step.enemy_id_num[g].ID, DataNPC, npcId)) continue;
-      const std::string line = std::to_string(step.ID) + ": enemy  " + std::to_string(g + 1);
-      debuglog += line + "\n";
-      Debug::Log(line);
-      Debug::Log(" can not find id: step_enemy_id--npc");
-    }
-    for (size_t g = 0; g < step.fri_id_num.size(); ++g) {
-      if (JoinIndex(step.fri_id_num[g].ID, DataNPC, npcId)) continue;
-      const std::string line = std::to_string(step.ID) + ": fri  " + std::to_string(g + 1);
-      debuglog += line + "\n";
-      Debug::Log(line);
-      Debug::Log(" can not find id: step_fri_id--npc");
-    }
+    join(step, step.enemy_id_num, "enemy");
+    join(step, step.fri_id_num, "fri");
   }
   Debug::Log(debuglog);
 }
@@ -90,11 +98,7 @@ void DataController::join_dtb_att() {
 }
 
 void DataController::join_ffa_att() {
-  for (size_t r = 0; r < ChallengeRecords(ffadata.size()); ++r) {
-    if (JoinIndex(ffadata[r].planeatt, DataAttribute, AttId)) continue;
-    Debug::Log("ffa " + std::to_string(r) + "  not found att!");
-    Debug::Log("can not find id:ffa.planeatt - att");
-  }
+  JoinPlaneAtt(ffadata, DataAttribute, "ffa");
 }
 
 void DataController::join_sur_att() {
@@ -109,11 +113,7 @@ void DataController::join_sur_att() {
 }
 
 void DataController::join_tdm_att() {
-  for (size_t r = 0; r < ChallengeRecords(tdmdata.size()); ++r) {
-    if (JoinIndex(tdmdata[r].planeatt, DataAttribute, AttId)) continue;
-    Debug::Log("tdm " + std::to_string(r) + "  not found att!");
-    Debug::Log("can not find id:tdm.planeatt - att");
-  }
+  JoinPlaneAtt(tdmdata, DataAttribute, "tdm");
 }
 
 void DataController::join_level_step() {

@@ -32,6 +32,23 @@ const T* Fitted(const std::vector<T>& list, int slot, int plane, const char* kin
   return item;
 }
 
+// Fits a gun-table item into its loadout numbers at its upgrade level; an empty slot carries no
+// rounds and leaves the other numbers as they were.
+template <size_t N>
+void FitGun(const std::vector<weapon_gun>& list, int slot, const std::array<weaponlock, N>& locks, int plane,
+            const char* kind, int32_t& att, int32_t& pen, int32_t& max, float& fill_time) {
+  const weapon_gun* g = Fitted(list, slot, plane, kind);
+  if (!g) {
+    max = 0;
+    return;
+  }
+  const size_t lv = LevelOf(locks, slot);
+  att = g->att[lv];
+  pen = g->pen[lv];
+  max = g->maxnum[lv];
+  fill_time = g->time[lv];
+}
+
 }  // namespace
 
 void MenuDataController::Awake() {
@@ -139,35 +156,12 @@ void MenuDataController::SetGlobalWeapon(int curplane) const {
     att.curheal.def = 0;
   }
 
-  if (const weapon_gun* g = Fitted(MachineGunData, ds.guntype, curplane, "machine gun")) {
-    const size_t lv = LevelOf(prefs->gunlock, ds.guntype);
-    w.machgun = g->att[lv];
-    w.machgun_pen = g->pen[lv];
-    w.machgun_max = g->maxnum[lv];
-    w.machgun_fill_time = g->time[lv];
-  } else {
-    w.machgun_max = 0;
-  }
-
-  if (const weapon_gun* l = Fitted(longmissileData, ds.longtype, curplane, "long-range missile")) {
-    const size_t lv = LevelOf(prefs->longlock, ds.longtype);
-    w.missile = l->att[lv];
-    w.missile_pen = l->pen[lv];
-    w.missile_max = l->maxnum[lv];
-    w.missile_fill_time = l->time[lv];
-  } else {
-    w.missile_max = 0;
-  }
-
-  if (const weapon_gun* m = Fitted(MultipleData, ds.multipletype, curplane, "multiple-target missile")) {
-    const size_t lv = LevelOf(prefs->multiplelock, ds.multipletype);
-    w.missile_duo = m->att[lv];
-    w.missile_duo_pen = m->pen[lv];
-    w.missile_duo_max = m->maxnum[lv];
-    w.missile_duo_fill_time = m->time[lv];
-  } else {
-    w.missile_duo_max = 0;
-  }
+  FitGun(MachineGunData, ds.guntype, prefs->gunlock, curplane, "machine gun", w.machgun, w.machgun_pen,
+         w.machgun_max, w.machgun_fill_time);
+  FitGun(longmissileData, ds.longtype, prefs->longlock, curplane, "long-range missile", w.missile,
+         w.missile_pen, w.missile_max, w.missile_fill_time);
+  FitGun(MultipleData, ds.multipletype, prefs->multiplelock, curplane, "multiple-target missile",
+         w.missile_duo, w.missile_duo_pen, w.missile_duo_max, w.missile_duo_fill_time);
 
   const weapon_miss* lure = Fitted(YoudaodanData, ds.misstype, curplane, "missile lure");
   w.youdaodan = lure ? lure->num : 0;

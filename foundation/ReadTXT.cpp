@@ -116,28 +116,24 @@ const std::string* ReadTXT::Cell(int i, int j) {
   return &array[static_cast<size_t>(i)][static_cast<size_t>(j)];
 }
 
-int32_t ReadTXT::GetInt(int i, int j) {
+template <class T>
+T ReadTXT::GetNumber(int i, int j, const char* kind) {
   const std::string* cell = Cell(i, j);
-  if (!cell) return -1;
-  if (cell->empty()) return -1;
-  int32_t value = -1;
+  if (!cell || cell->empty()) return T(-1);
+  T value = T(-1);
   if (!ParseNumber(*cell, value)) {
-    Fail(i, j, Quoted(*cell) + " is not an integer");
-    return -1;
+    Fail(i, j, Quoted(*cell) + " is not " + kind);
+    return T(-1);
   }
   return value;
 }
 
+int32_t ReadTXT::GetInt(int i, int j) {
+  return GetNumber<int32_t>(i, j, "an integer");
+}
+
 float ReadTXT::GetFloat(int i, int j) {
-  const std::string* cell = Cell(i, j);
-  if (!cell) return -1.0f;
-  if (cell->empty()) return -1.0f;
-  float value = -1.0f;
-  if (!ParseNumber(*cell, value)) {
-    Fail(i, j, Quoted(*cell) + " is not a number");
-    return -1.0f;
-  }
-  return value;
+  return GetNumber<float>(i, j, "a number");
 }
 
 std::string ReadTXT::GetStr(int i, int j) {
@@ -209,30 +205,27 @@ bool ReadTXT::ReadDTBTable(const std::string& table, std::vector<DTBData>& out, 
   });
 }
 
+// Team death match and free for all share their first columns.
+template <class T>
+void ReadTXT::ReadMatchRow(int i, T& d) {
+  ChallengeData& c = d.challdata;
+  c.openlevel = GetInt(i, 1);
+  c.energy = GetInt(i, 2);
+  d.planeatt = GetInt(i, 3);
+  c.exp = GetInt(i, 4);
+  c.money = GetInt(i, 5);
+  c.diamond = GetInt(i, 6);
+  ReadDrop(i, 7, c.dropitem);
+}
+
 bool ReadTXT::ReadTDMTable(const std::string& table, std::vector<TDMData>& out) {
   return ReadRows(table, out, [this](int i, TDMData& d) {
-    ChallengeData& c = d.challdata;
-    c.openlevel = GetInt(i, 1);
-    c.energy = GetInt(i, 2);
-    d.planeatt = GetInt(i, 3);
-    c.exp = GetInt(i, 4);
-    c.money = GetInt(i, 5);
-    c.diamond = GetInt(i, 6);
-    ReadDrop(i, 7, c.dropitem);
-    c.falseexp = GetInt(i, 9);
-    c.falsemoney = GetInt(i, 10);
+    ReadMatchRow(i, d);
+    d.challdata.falseexp = GetInt(i, 9);
+    d.challdata.falsemoney = GetInt(i, 10);
   });
 }
 
 bool ReadTXT::ReadFFATable(const std::string& table, std::vector<FFAData>& out) {
-  return ReadRows(table, out, [this](int i, FFAData& d) {
-    ChallengeData& c = d.challdata;
-    c.openlevel = GetInt(i, 1);
-    c.energy = GetInt(i, 2);
-    d.planeatt = GetInt(i, 3);
-    c.exp = GetInt(i, 4);
-    c.money = GetInt(i, 5);
-    c.diamond = GetInt(i, 6);
-    ReadDrop(i, 7, c.dropitem);
-  });
+  return ReadRows(table, out, [this](int i, FFAData& d) { ReadMatchRow(i, d); });
 }

@@ -80,8 +80,26 @@ class ReadTXT : public engine::Behaviour {
   bool ReadTDMTable(const std::string& table, std::vector<TDMData>& out);
   bool ReadFFATable(const std::string& table, std::vector<FFAData>& out);
   void ReadDrop(int i, int j, DropItem& drop);
+  // Columns 7..16 of a level row, laid out alike in both level tables: three stars, the rewards,
+  // the energy cost and two drops.
+  template <class Level>
+  void ReadLevelRewards(int i, Level& l) {
+    for (int j = 7; j <= 9; ++j) l.starid.push_back(GetInt(i, j));
+    l.success_exp = GetInt(i, 10);
+    l.success_gold = GetInt(i, 11);
+    l.energy = GetInt(i, 12);
+    for (int j = 13; j <= 15; j += 2) {
+      DropItem drop;
+      ReadDrop(i, j, drop);
+      l.dropitem.push_back(drop);
+    }
+  }
 
  private:
+  template <class T>
+  T GetNumber(int i, int j, const char* kind);
+  template <class T>
+  void ReadMatchRow(int i, T& d);
   const std::string* Cell(int i, int j);
   std::string error;
 };

@@ -20,15 +20,7 @@ bool readData::readlevel() {
     l.jidi1id = GetInt(i, 2);
     l.jidi2id = GetInt(i, 3);
     for (int j = 4; j <= 6; ++j) l.gamestepid.push_back(GetInt(i, j));
-    for (int j = 7; j <= 9; ++j) l.starid.push_back(GetInt(i, j));
-    l.success_exp = GetInt(i, 10);
-    l.success_gold = GetInt(i, 11);
-    l.energy = GetInt(i, 12);
-    for (int j = 13; j <= 15; j += 2) {
-      DropItem drop;
-      ReadDrop(i, j, drop);
-      l.dropitem.push_back(drop);
-    }
+    ReadLevelRewards(i, l);
   });
 }
 

@@ -19,15 +19,7 @@ bool readMenuData::readall() {
 bool readMenuData::readlevel() {
   menudata->levellockinfo.clear();
   return ReadRows(levelname, menudata->levelinfo, [this](int i, level_info& l) {
-    for (int j = 7; j <= 9; ++j) l.starid.push_back(GetInt(i, j));
-    l.success_exp = GetInt(i, 10);
-    l.success_gold = GetInt(i, 11);
-    l.energy = GetInt(i, 12);
-    for (int j = 13; j <= 15; j += 2) {
-      DropItem drop;
-      ReadDrop(i, j, drop);
-      l.dropitem.push_back(drop);
-    }
+    ReadLevelRewards(i, l);
     // The first level of each island carries the island's unlock rule.
     if (i % 6 == 1) {
       levellock lock;

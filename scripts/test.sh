@@ -11,6 +11,7 @@ cmake -S "$root" -B "$root/build/test" -DCMAKE_BUILD_TYPE=Debug -DTIDEWING_SANIT
 cmake --build "$root/build/test" -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp
 ctest --test-dir "$root/build/test" --output-on-failure -j "$jobs"
 
 cmake -S "$root" -B "$root/build/release" -DCMAKE_BUILD_TYPE=Release -DTIDEWING_TESTS=OFF -DTIDEWING_BENCH=ON

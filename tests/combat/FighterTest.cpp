@@ -38,16 +38,16 @@ class FighterTest : public FlightTest {
     bullets = GameObject::Create("bulletpool")->AddComponent<bulletpool>();
     bullets->intervaltime = 0.04f;  // a shot every third frame
     for (int i = 0; i < 10; ++i)
-      bullets->lists.disablelist.emplace_back(Inactive<bulletmove>("b", bullets->transform()));
+      bullets->disablelist.emplace_back(Inactive<bulletmove>("b", bullets->transform()));
     missiles = GameObject::Create("missilepool")->AddComponent<missilepool>();
     for (int i = 0; i < 6; ++i)
-      missiles->lists.disablelist.emplace_back(Inactive<missilemove>("m", missiles->transform()));
+      missiles->disablelist.emplace_back(Inactive<missilemove>("m", missiles->transform()));
     effects = GameObject::Create("EffectPool")->AddComponent<EffectPool>();
     for (EFFECTTYPE kind : {EFFECTTYPE::diedexplosion, EFFECTTYPE::lowhpsmoke}) {
       auto* e = Inactive<Effectobj>("effect", effects->transform());
       e->cureffecttype = kind;
       e->limitedtime = 1.0f;  // shorter than the fighter's 4 s: a timed start would return it early
-      effects->originals[static_cast<size_t>(kind)] = e;
+      (kind == EFFECTTYPE::diedexplosion ? effects->dieexplosion : effects->lowhpsmoke) = e->gameObject();
     }
     PlayerFighters::RegisterTemplates();
     GlobalInf::CurPlayerAtt = PlayerAtt{};
@@ -79,14 +79,14 @@ TEST_F(FighterTest, GunFiresThroughTheGateAndAlternatesMuzzles) {
   fighter->machinegunFlag = true;
   std::vector<bool> leftSide;
   for (int frame = 0; frame < 12; ++frame) {
-    const size_t before = bullets->lists.enablelist.size();
+    const size_t before = bullets->enablelist.size();
     const bool sideBefore = fighter->isleftfire;
     Frames(1);
-    if (bullets->lists.enablelist.size() == before) {
+    if (bullets->enablelist.size() == before) {
       EXPECT_EQ(fighter->isleftfire, sideBefore) << "a closed gate keeps the side";
       continue;
     }
-    bulletmove* b = bullets->lists.enablelist.back();
+    bulletmove* b = bullets->enablelist.back();
     const Vector3 local = fighter->plane_body->InverseTransformPoint(b->transform()->position());
     leftSide.push_back(local.x < 0.0f);
     EXPECT_TRUE(b->isshot);
@@ -110,9 +110,9 @@ TEST_F(FighterTest, SalvoFliesAtMostAsManyMissilesAsAreLeft) {
   }
   fighter->guidedmissileFlag = true;
   Frames(3);  // held: one salvo
-  ASSERT_EQ(missiles->lists.enablelist.size(), 2u);
-  missilemove* first = missiles->lists.enablelist[0];
-  missilemove* second = missiles->lists.enablelist[1];
+  ASSERT_EQ(missiles->enablelist.size(), 2u);
+  missilemove* first = missiles->enablelist[0];
+  missilemove* second = missiles->enablelist[1];
   EXPECT_EQ(first->targetAI.get(), units[0]);
   EXPECT_EQ(second->targetAI.get(), units[1]);
   EXPECT_EQ(first->hitDamage, 300);
@@ -129,8 +129,8 @@ TEST_F(FighterTest, SalvoFliesAtMostAsManyMissilesAsAreLeft) {
     fighter->guidedmissileFlag = true;
     Frames(1);
   }
-  ASSERT_EQ(missiles->lists.enablelist.size(), 4u);
-  EXPECT_EQ(missiles->lists.enablelist[2]->targetAI.get(), nullptr);
+  ASSERT_EQ(missiles->enablelist.size(), 4u);
+  EXPECT_EQ(missiles->enablelist[2]->targetAI.get(), nullptr);
   EXPECT_EQ(fighter->isleftfire, side);
   EXPECT_EQ(left, 3);
 }
@@ -171,7 +171,7 @@ TEST_F(FighterTest, ShotDownFreezesTheCameraAndOffersTheRevive) {
   ASSERT_TRUE(fighter->explosionobj);
   EXPECT_FALSE(fighter->explosionobj->isshow);
   Frames(60 * 10);
-  EXPECT_EQ(effects->disablelists[static_cast<size_t>(EFFECTTYPE::diedexplosion)].size(), 1u);
+  EXPECT_EQ(effects->dieexplosion_disablelist.size(), 1u);
   EXPECT_FALSE(fighter->plane_body->gameObject()->activeSelf());
 }
 

@@ -4,27 +4,35 @@
 #include <filesystem>
 #include <string>
 
+#include "combat/ProvisionalBattle.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/LaunchOptions.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/platform/headless/HeadlessBackend.h"
+#include "engine/store/PlayerPrefs.h"
+
 namespace {
 
 const std::filesystem::path kScript =
     std::filesystem::path(TIDEWING_SOURCE_DIR) / "tests/fixtures/flight/takeoff_climb_turn_land.txt";
 
-// Runs the game headless in the battle scene with the scripted circuit; the state line that
-// the provisional battle prints when it quits.
-std::string RunCircuit(const std::string& extra = "") {
-  const std::filesystem::path data = std::filesystem::temp_directory_path() / "tidewing_flight_run";
-  std::filesystem::remove_all(data);
-  const std::string command = std::string(TIDEWING_EXE) +
-                              " --headless --scene 2 --frames 7500 --seed 7 --data-dir " + data.string() +
-                              " --input " + kScript.string() + extra + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return {};
-  std::string out;
-  char buffer[512];
-  while (fgets(buffer, sizeof buffer, pipe)) out += buffer;
-  pclose(pipe);
-  const size_t at = out.find("flight: ");
-  return at == std::string::npos ? out : out.substr(at, out.find('\n', at) - at);
+// Runs the provisional battle headless with the scripted circuit, as the executable would;
+// the state line that the provisional battle prints when it quits.
+std::string RunCircuit() {
+  engine::LaunchOptions::headless = true;
+  engine::PlayerPrefs::DeleteAll();
+  engine::Engine::Init(7);
+  engine::SceneManager::RegisterScene(2, "battle", &ProvisionalBattle::Build);
+  if (!engine::Input::LoadScript(kScript)) return "no input feed";
+  engine::SceneManager::LoadScene(2);
+  engine::HeadlessBackend::Run(7500);
+  const ProvisionalBattle* battle = engine::GameObject::FindObjectOfType<ProvisionalBattle>();
+  std::string line = battle ? battle->StateLine() : "no provisional battle";
+  engine::Engine::Shutdown();
+  engine::LaunchOptions::headless = false;
+  return line;
 }
 
 float Field(const std::string& line, const std::string& name) {

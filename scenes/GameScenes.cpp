@@ -1,8 +1,11 @@
 #include "scenes/GameScenes.h"
 
+#include "combat/CombatTemplates.h"
+#include "combat/PlayerFighters.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "scenes/BattleScene.h"
 
 namespace {
 
@@ -36,7 +39,9 @@ void BuildPlaceholder() {
 }  // namespace
 
 void RegisterGameScenes() {
+  CombatTemplates::Register();
+  PlayerFighters::RegisterTemplates();
   engine::SceneManager::RegisterScene(0, "menu", BuildPlaceholder);
   engine::SceneManager::RegisterScene(1, "transition", BuildPlaceholder);
-  engine::SceneManager::RegisterScene(2, "battle", BuildPlaceholder);
+  engine::SceneManager::RegisterScene(2, "battle", BattleSceneSteps());
 }

@@ -1,0 +1,7 @@
+#include "combat/CarCamera.h"
+
+#include "engine/core/GameObject.h"
+
+void CarCamera::LateUpdate() {
+  if (target) transform()->LookAt(target.get());
+}

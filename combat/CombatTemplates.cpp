@@ -1,0 +1,363 @@
+#include "combat/CombatTemplates.h"
+
+#include <cmath>
+#include <string>
+
+#include "combat/Effectobj.h"
+#include "combat/JDController.h"
+#include "combat/Rotate.h"
+#include "combat/bulletmove.h"
+#include "combat/islandcon.h"
+#include "combat/langhua.h"
+#include "combat/lookatcam.h"
+#include "combat/missilemove.h"
+#include "combat/speedline.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ProceduralMeshes.h"
+#include "engine/render/TrailRenderer.h"
+
+using engine::BoxCollider;
+using engine::GameObject;
+using engine::Resources;
+using engine::Transform;
+using engine::Vector3;
+
+namespace {
+
+using engine::Color32;
+using engine::MakeMaterial;
+using engine::Mesh;
+using engine::MeshRenderer;
+
+// Layers of the scenery (the battle camera culls them by distance).
+constexpr int kBaseLayer = 13;
+constexpr int kIslandObjLayer = 14;
+
+// Display time of each timed effect kind, by EFFECTTYPE value (attached kinds: 0).
+constexpr float kEffectTimes[9] = {0.6f, 0.0f, 0.0f, 0.0f, 0.6f, 1.5f, 2.5f, 0.0f, 0.0f};
+
+MeshRenderer* Show(GameObject* go, Mesh mesh, engine::Color color = engine::Color::white()) {
+  return go->AddComponent<MeshRenderer>(std::make_shared<const Mesh>(std::move(mesh)),
+                                        MakeMaterial(go->name, color));
+}
+
+GameObject* Bullet(bool player) {
+  GameObject* root = GameObject::Create(player ? "playerbullet" : "npcbullet");
+  bulletmove* b = root->AddComponent<bulletmove>();
+  b->isplayerbullet = player;
+  b->limitedtime = 2;
+  Show(root,
+       engine::Meshes::BulletTracer(6.0f, 0.3f, player ? Color32{255, 230, 120} : Color32{255, 120, 90}));
+  return root;
+}
+
+GameObject* Missile(bool player) {
+  GameObject* root = GameObject::Create(player ? "playermissile" : "npcmissile");
+  missilemove* m = root->AddComponent<missilemove>();
+  m->isplayerbullet = player;
+  m->limitedtime = 8;
+  Show(root,
+       engine::Meshes::Missile(4.0f, {225, 225, 230}, player ? Color32{60, 90, 200} : Color32{200, 60, 50}));
+  engine::TrailRenderer* trail = root->AddComponent<engine::TrailRenderer>();
+  trail->time = 0.0f;
+  trail->startWidth = 1.2f;
+  trail->startColor = {0.9f, 0.9f, 0.9f, 0.8f};
+  trail->enabled = false;
+  m->tralline = trail;
+  return root;
+}
+
+// Look of each effect kind: colour, size, lifetime of its particles and emission.
+struct EffectLook {
+  engine::Color color;
+  float size, lifetime, rate;
+  int burst;
+  bool loop;
+};
+constexpr EffectLook kEffectLooks[9] = {
+    {{0.9f, 0.95f, 1.0f, 0.9f}, 6.0f, 0.5f, 0.0f, 12, false},    // splash
+    {{0.25f, 0.25f, 0.25f, 0.7f}, 8.0f, 1.5f, 20.0f, 0, true},   // fighter smoke
+    {{0.2f, 0.2f, 0.2f, 0.7f}, 30.0f, 3.0f, 10.0f, 0, true},     // warship smoke
+    {{1.0f, 0.55f, 0.15f, 1.0f}, 18.0f, 1.2f, 0.0f, 30, false},  // fighter explosion
+    {{0.55f, 0.45f, 0.35f, 0.8f}, 5.0f, 0.5f, 0.0f, 10, false},  // ground puff
+    {{1.0f, 0.7f, 0.25f, 1.0f}, 14.0f, 0.8f, 0.0f, 24, false},   // missile explosion
+    {{1.0f, 0.95f, 0.7f, 1.0f}, 3.0f, 1.5f, 30.0f, 0, false},    // decoy flares
+    {{1.0f, 0.5f, 0.1f, 1.0f}, 45.0f, 2.0f, 0.0f, 40, false},    // warship explosion
+    {{0.25f, 0.22f, 0.2f, 0.7f}, 25.0f, 3.0f, 10.0f, 0, true},   // building smoke
+};
+
+GameObject* Effect(int kind) {
+  const std::string path = CombatTemplates::effects[kind];
+  GameObject* root = GameObject::Create(path.substr(path.find('/') + 1));
+  Effectobj* e = root->AddComponent<Effectobj>();
+  e->cureffecttype = static_cast<EFFECTTYPE>(kind);
+  e->limitedtime = kEffectTimes[kind];
+  const EffectLook& look = kEffectLooks[kind];
+  engine::ParticleSystem* ps = root->AddComponent<engine::ParticleSystem>();
+  ps->startColor = look.color;
+  ps->endColor = {look.color.r, look.color.g, look.color.b, 0.0f};
+  ps->startSize = look.size;
+  ps->endSize = look.size * 2.0f;
+  ps->startLifetime = look.lifetime;
+  ps->emissionRate = look.rate;
+  ps->burstCount = look.burst;
+  ps->loop = look.loop;
+  ps->duration = look.loop ? 1.0f : look.lifetime;
+  ps->startSpeed = look.size;
+  ps->coneAngle = 60.0f;
+  return root;
+}
+
+// A box-shaped mesh of the size, centred on the origin.
+Mesh BoxMesh(Vector3 size, Color32 color) {
+  Mesh m;
+  const Vector3 h = size * 0.5f;
+  const Vector3 c[8] = {{-h.x, -h.y, -h.z}, {h.x, -h.y, -h.z}, {h.x, h.y, -h.z}, {-h.x, h.y, -h.z},
+                        {-h.x, -h.y, h.z},  {h.x, -h.y, h.z},  {h.x, h.y, h.z},  {-h.x, h.y, h.z}};
+  const int faces[6][4] = {{0, 1, 2, 3}, {5, 4, 7, 6}, {4, 0, 3, 7},
+                           {1, 5, 6, 2}, {3, 2, 6, 7}, {4, 5, 1, 0}};
+  for (const auto& f : faces) {
+    m.AddFaceOutward(c[f[0]], c[f[1]], c[f[2]], color, Vector3::zero());
+    m.AddFaceOutward(c[f[0]], c[f[2]], c[f[3]], color, Vector3::zero());
+  }
+  return m;
+}
+
+// A solid block of scenery under parent with its centre at localPos: a box, or the building
+// mesh standing on the block's floor.
+GameObject* Block(const char* name, const char* tag, Transform* parent, Vector3 localPos, Vector3 size,
+                  int layer, const Mesh* mesh = nullptr) {
+  GameObject* go = GameObject::Create(name, parent);
+  go->tag = tag;
+  go->layer = layer;
+  BoxCollider* box = go->AddComponent<BoxCollider>();
+  box->size = size;
+  if (mesh) {
+    go->transform()->SetLocalPosition(localPos - Vector3(0, size.y * 0.5f, 0));
+    box->center = Vector3(0, size.y * 0.5f, 0);
+    Show(go, *mesh);
+  } else {
+    go->transform()->SetLocalPosition(localPos);
+    Show(go, BoxMesh(size, {150, 150, 140}));
+  }
+  return go;
+}
+
+// Foam on the sea around an island's shore, from inner to outer radius, its stripes slid by langhua.
+void Foam(GameObject* island, float inner, float outer) {
+  GameObject* go = GameObject::Create("foam", island->transform());
+  go->transform()->SetLocalPosition(Vector3(0, 0.5f, 0));
+  Mesh ring;
+  constexpr int kSegments = 48;
+  const Color32 c{255, 255, 255, 110};
+  for (int i = 0; i < kSegments; ++i) {
+    const float a0 = 6.2831853f * static_cast<float>(i) / kSegments;
+    const float a1 = 6.2831853f * static_cast<float>(i + 1) / kSegments;
+    const Vector3 d0(std::cos(a0), 0, std::sin(a0)), d1(std::cos(a1), 0, std::sin(a1));
+    const uint32_t v0 = ring.AddVertex(d0 * inner, Vector3::up(), c);
+    const uint32_t v1 = ring.AddVertex(d0 * outer, Vector3::up(), c);
+    const uint32_t v2 = ring.AddVertex(d1 * outer, Vector3::up(), c);
+    const uint32_t v3 = ring.AddVertex(d1 * inner, Vector3::up(), c);
+    ring.uvs.insert(ring.uvs.end(), {{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+    ring.indices.insert(ring.indices.end(), {v0, v2, v1, v0, v3, v2});
+  }
+  MeshRenderer* r = Show(go, std::move(ring), {1, 1, 1, 0.45f});
+  r->sharedMaterial->stripes = true;
+  r->sharedMaterial->transparent = true;
+  go->AddComponent<langhua>();
+}
+
+// An island of the shape under parent: its ground mesh and a terrain collider sampled from the
+// same heights (its runway runs along the island's X axis).
+GameObject* Island(const char* name, Transform* parent, Vector3 localPos, float yaw,
+                   engine::IslandShape shape) {
+  GameObject* go = GameObject::Create(name, parent);
+  go->tag = "Terrain";
+  go->transform()->SetLocalPosition(localPos);
+  go->transform()->SetLocalEulerAngles(Vector3(0, yaw, 0));
+  Show(go, engine::Meshes::Island(shape));
+  Foam(go, shape.radius * 0.8f, shape.radius * 0.97f);
+  // The terrain collider is not turned with its object: sample the heights in parent space.
+  const engine::IslandHeightField field(shape);
+  const engine::Quaternion toIsland = engine::Quaternion::Inverse(engine::Quaternion::Euler(0, yaw, 0));
+  engine::TerrainCollider* terrain = go->AddComponent<engine::TerrainCollider>();
+  engine::geometry::HeightField& f = terrain->heightField;
+  f.cell = shape.radius * 2.0f / static_cast<float>(shape.resolution);
+  f.countX = f.countZ = shape.resolution + 1;
+  f.originX = f.originZ = -shape.radius;
+  f.heights.resize(static_cast<size_t>(f.countX) * static_cast<size_t>(f.countZ));
+  for (int iz = 0; iz < f.countZ; ++iz) {
+    for (int ix = 0; ix < f.countX; ++ix) {
+      const Vector3 p = toIsland * Vector3(f.originX + static_cast<float>(ix) * f.cell, 0,
+                                           f.originZ + static_cast<float>(iz) * f.cell);
+      f.heights[static_cast<size_t>(iz * f.countX + ix)] = field.Height(p.x, p.z);
+    }
+  }
+  return go;
+}
+
+engine::IslandShape Shape(uint32_t seed, float radius, float height, bool runway,
+                          float runwayLength = 1400.0f) {
+  engine::IslandShape s;
+  s.seed = seed;
+  s.radius = radius;
+  s.height = height;
+  s.resolution = 48;
+  s.runway = runway;
+  s.runwayLength = runwayLength;
+  s.runwayWidth = 300.0f;
+  s.runwayHeight = 10.0f;
+  return s;
+}
+
+Transform* Mount(const char* name, Transform* parent, Vector3 localPos) {
+  GameObject* go = GameObject::Create(name, parent);
+  go->transform()->SetLocalPosition(localPos);
+  return go->transform();
+}
+
+// The big island: its runway runs north-south through (-500, -700); the bases stand on it.
+GameObject* BigIsland(Transform* parent) {
+  return Island("bigisland", parent, Vector3(-500, 0, -700), 90.0f, Shape(11, 2200.0f, 140.0f, true));
+}
+
+GameObject* BigIslandSingle() {
+  GameObject* root = GameObject::Create("bigisland_single");
+  islandcon* con = root->AddComponent<islandcon>();
+  BigIsland(root->transform());
+  con->big = Mount("big", root->transform(), Vector3(0, 10, 0));
+  return root;
+}
+
+GameObject* QundaoSingle() {
+  GameObject* root = GameObject::Create("qundao_single");
+  islandcon* con = root->AddComponent<islandcon>();
+  BigIsland(root->transform());
+  Island("island_b", root->transform(), Vector3(2600, 0, 1900), 30.0f, Shape(23, 900.0f, 180.0f, false));
+  Island("island_c", root->transform(), Vector3(-2600, 0, 2300), 0.0f, Shape(37, 700.0f, 220.0f, false));
+  Island("island_d", root->transform(), Vector3(900, 0, 3600), 0.0f, Shape(41, 600.0f, 150.0f, false));
+  con->big = Mount("big", root->transform(), Vector3(0, 10, 0));
+  return root;
+}
+
+GameObject* IslandDouble() {
+  GameObject* root = GameObject::Create("island_double");
+  islandcon* con = root->AddComponent<islandcon>();
+  BigIsland(root->transform());
+  Island("smallisland", root->transform(), Vector3(3800, 0, 2400), 0.0f,
+         Shape(29, 1100.0f, 160.0f, true, 700.0f));
+  con->big = Mount("big", root->transform(), Vector3(0, 10, 0));
+  con->small = Mount("small", root->transform(), Vector3(3800, 10, 2400));
+  return root;
+}
+
+// Houses and towers on the big island's flat ground beside the runway.
+GameObject* BigIslandObjs() {
+  GameObject* root = GameObject::Create("bigisland_objs");
+  const Vector3 spots[] = {
+      {-420, 0, -300}, {-420, 0, -500}, {-580, 0, -1200}, {-600, 0, -150}, {-400, 0, -1300}};
+  int i = 0;
+  for (Vector3 p : spots) {
+    const Mesh house =
+        engine::Meshes::Building(i % 2 ? engine::BuildingKind::FuelTank : engine::BuildingKind::Hangar);
+    Block(("house" + std::to_string(i++)).c_str(), "building", root->transform(), p + Vector3(0, 15, 0),
+          Vector3(40, 30, 40), kIslandObjLayer, &house);
+  }
+  return root;
+}
+
+// A base at its offset from the mount: a friendly airfield strip over the runway with hangars,
+// or the enemy's hangars, tower and radar.
+GameObject* Base(const char* name, bool friendly, Vector3 pos, Vector3 rot) {
+  GameObject* root = GameObject::Create(name);
+  root->layer = kBaseLayer;
+  JDController* jd = root->AddComponent<JDController>();
+  jd->pos = pos;
+  jd->rot = rot;
+  Transform* t = root->transform();
+  if (friendly) {
+    GameObject* strip = GameObject::Create("airfield", t);
+    strip->tag = "jichang";
+    strip->transform()->SetLocalPosition(Vector3(0, -1, 0));
+    strip->AddComponent<BoxCollider>()->size = Vector3(60, 2, 1400);
+  }
+  const Mesh hangar = engine::Meshes::Building(engine::BuildingKind::Hangar);
+  const Mesh tower = engine::Meshes::Building(engine::BuildingKind::Tower);
+  const Mesh radar = engine::Meshes::Building(engine::BuildingKind::Radar);
+  Block("hangar0", "building", t, Vector3(90, 15, -200), Vector3(50, 30, 70), kBaseLayer, &hangar);
+  Block("hangar1", "building", t, Vector3(90, 15, 0), Vector3(50, 30, 70), kBaseLayer, &hangar);
+  Block("tower", "building", t, Vector3(-80, 30, 100), Vector3(15, 60, 15), kBaseLayer, &tower);
+  GameObject* dish =
+      Block("radar", "building", t, Vector3(-80, 15, -120), Vector3(20, 30, 20), kBaseLayer, &radar);
+  dish->AddComponent<::Rotate>();
+  return root;
+}
+
+GameObject* Sun() {
+  GameObject* root = GameObject::Create("sun");
+  root->transform()->SetPosition(Vector3(6000, 5000, 9000));
+  root->transform()->SetLocalScale(Vector3(600, 600, 600));
+  MeshRenderer* r = Show(root, engine::Meshes::BillboardQuad(), {1.0f, 0.96f, 0.8f, 1.0f});
+  r->sharedMaterial->lit = false;
+  root->AddComponent<lookatcam>();
+  return root;
+}
+
+// Streaks around the battle camera, scrolled by speedline.
+GameObject* SpeedLines() {
+  GameObject* root = GameObject::Create("speedeffect");
+  Mesh streaks;
+  for (int i = 0; i < 8; ++i) {
+    const float a = static_cast<float>(i) * 0.785398f;
+    // At rest the streaks lie behind the camera; moved forward they reach into view.
+    const Vector3 side(std::cos(a) * 3.0f, std::sin(a) * 2.0f, -12.0f);
+    const Vector3 along(0, 0, 11.5f);
+    const Vector3 w = Vector3(-std::sin(a), std::cos(a), 0) * 0.03f;
+    const Color32 c{255, 255, 255, 90};
+    const uint32_t v0 = streaks.AddVertex(side - w, Vector3::back(), c);
+    const uint32_t v1 = streaks.AddVertex(side + w, Vector3::back(), c);
+    const uint32_t v2 = streaks.AddVertex(side + w + along, Vector3::back(), c);
+    const uint32_t v3 = streaks.AddVertex(side - w + along, Vector3::back(), c);
+    streaks.uvs.insert(streaks.uvs.end(), {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+    streaks.indices.insert(streaks.indices.end(), {v0, v1, v2, v0, v2, v3, v0, v2, v1, v0, v3, v2});
+  }
+  MeshRenderer* r = Show(root, std::move(streaks), {1, 1, 1, 0.35f});
+  r->sharedMaterial->stripes = true;
+  r->sharedMaterial->transparent = true;
+  r->sharedMaterial->lit = false;
+  root->AddComponent<speedline>()->speed = 2.0f;
+  return root;
+}
+
+}  // namespace
+
+void CombatTemplates::Register() {
+  Resources::Register(playerbullet, [] { return Bullet(true); });
+  Resources::Register(npcbullet, [] { return Bullet(false); });
+  Resources::Register(playermissile, [] { return Missile(true); });
+  Resources::Register(npcmissile, [] { return Missile(false); });
+  for (int kind = 0; kind < 9; ++kind) Resources::Register(effects[kind], [kind] { return Effect(kind); });
+  Resources::Register(speedeffect, SpeedLines);
+  Resources::Register("Island/bigisland_single", BigIslandSingle);
+  Resources::Register("Island/qundao_single", QundaoSingle);
+  Resources::Register("Island/island_double", IslandDouble);
+  Resources::Register("Island/bigisland_objs", BigIslandObjs);
+  // Enemy bases on the big island, friendly ones beside their runway, enemy bases on the small island.
+  Resources::Register("JD/AI_JD_1",
+                      [] { return Base("AI_JD_1", false, Vector3(700, 60, 800), Vector3(0, 180, 0)); });
+  Resources::Register("JD/AI_JD_2",
+                      [] { return Base("AI_JD_2", false, Vector3(900, 60, -300), Vector3(0, 90, 0)); });
+  Resources::Register("JD/Fri_JD_1",
+                      [] { return Base("Fri_JD_1", true, Vector3(-500, 0, -700), Vector3::zero()); });
+  Resources::Register("JD/Fri_JD_2",
+                      [] { return Base("Fri_JD_2", true, Vector3(-500, 0, -700), Vector3(0, 180, 0)); });
+  Resources::Register("JD/AI_JD_3",
+                      [] { return Base("AI_JD_3", false, Vector3(0, 0, 0), Vector3(0, 180, 0)); });
+  Resources::Register("JD/AI_JD_4",
+                      [] { return Base("AI_JD_4", false, Vector3(0, 0, 0), Vector3(0, 90, 0)); });
+  Resources::Register("obj/sun", Sun);
+}

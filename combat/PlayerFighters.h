@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/render/ProceduralMeshes.h"
+#include "foundation/UnitRecords.h"
+
+namespace engine {
+class GameObject;
+}
+class plane_smothfollow;
+
+// The ten player fighters: their template paths "Player/" + name, their flight tuning and
+// looks, rising with the fighter's tier (two fighters per tier).
+class PlayerFighters {
+ public:
+  static constexpr int kCount = 10;
+  // Model names by plane index.
+  static const std::array<std::string, kCount> playernames;
+  // Flight tuning by plane index.
+  static const std::array<ctl_att, kCount> playerCtlatt;
+
+  // The procedural look of a fighter (plane index 0..9).
+  static engine::FighterLook Look(int planeindex);
+  // Registers the ten templates.
+  static void RegisterTemplates();
+  // A plane index whose template exists: `planeindex` when it is 0..9 and "Player/" + its name
+  // is registered; otherwise 0, after a logged error naming what was wrong.
+  static int Resolve(int planeindex);
+  // Builds the fighter of a plane index (already resolved).
+  static engine::GameObject* Build(int planeindex);
+  // A new fighter from the template of `planeindex`, resolved as above; when that template
+  // gives no fighter, fighter 0 after a logged error. `used` is the plane index flown.
+  static plane_smothfollow* Create(int planeindex, int& used);
+};

@@ -1,0 +1,152 @@
+#include "scenes/BattleScene.h"
+
+#include "combat/CombatTemplates.h"
+#include "combat/DesktopControls.h"
+#include "combat/EffectPool.h"
+#include "combat/Joystick.h"
+#include "combat/NPCbulletpool.h"
+#include "combat/NPCmissilepool.h"
+#include "combat/PlaneMoveController.h"
+#include "combat/PlayerFighters.h"
+#include "combat/SceneController.h"
+#include "combat/ShaderQuality_water.h"
+#include "combat/bulletpool.h"
+#include "combat/missilepool.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ProceduralMeshes.h"
+#include "engine/render/RenderSettings.h"
+#include "foundation/AudioController.h"
+#include "foundation/DataController.h"
+#include "foundation/GlobalInf.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+
+namespace {
+
+// An inactive scene copy of a template: the original that a pool copies when it grows.
+GameObject* Original(const char* path, Transform* parent) {
+  GameObject* go = engine::Instantiate(engine::Resources::Load(path), parent);
+  if (go) go->SetActive(false);
+  return go;
+}
+
+// count inactive copies of the template under parent, for the pool's free list.
+template <class T>
+void Premade(const char* path, int count, Transform* parent, std::vector<engine::Ref<T>>& list) {
+  for (int i = 0; i < count; ++i) {
+    GameObject* go = Original(path, parent);
+    if (T* item = go ? go->GetComponent<T>() : nullptr) list.emplace_back(item);
+  }
+}
+
+void DataStore() {
+  GameObject::Create("DataController")->AddComponent<DataController>();
+}
+
+// The sea follows nothing: it is large enough for the flying range around every centre.
+engine::MeshRenderer* Sea() {
+  GameObject* sea = GameObject::Create("sea");
+  sea->tag = "water";
+  sea->AddComponent<engine::SeaCollider>();
+  sea->AddComponent<ShaderQuality_water>();
+  return sea->AddComponent<engine::MeshRenderer>(
+      std::make_shared<const engine::Mesh>(engine::Meshes::SeaPlane(40000.0f, 80, {255, 255, 255, 255})),
+      nullptr);
+}
+
+void ProjectilePools() {
+  GameObject* root = GameObject::Create("pools");
+
+  GameObject* go = GameObject::Create("bulletpool", root->transform());
+  bulletpool* bullets = go->AddComponent<bulletpool>();
+  bullets->intervaltime = 0.08f;
+  bullets->originalbullet = Original(CombatTemplates::playerbullet, go->transform());
+  Premade(CombatTemplates::playerbullet, 24, go->transform(), bullets->disablelist);
+
+  go = GameObject::Create("missilepool", root->transform());
+  missilepool* missiles = go->AddComponent<missilepool>();
+  missiles->originalmissile = Original(CombatTemplates::playermissile, go->transform());
+  Premade(CombatTemplates::playermissile, 8, go->transform(), missiles->disablelist);
+
+  go = GameObject::Create("NPCbulletpool", root->transform());
+  NPCbulletpool* npcbullets = go->AddComponent<NPCbulletpool>();
+  npcbullets->intervaltime = 0.1f;
+  npcbullets->originalbullet = Original(CombatTemplates::npcbullet, go->transform());
+  Premade(CombatTemplates::npcbullet, 16, go->transform(), npcbullets->disablelist);
+
+  go = GameObject::Create("NPCmissilepool", root->transform());
+  NPCmissilepool* npcmissiles = go->AddComponent<NPCmissilepool>();
+  npcmissiles->intervaltime = 1.5f;
+  npcmissiles->originalmissile = Original(CombatTemplates::npcmissile, go->transform());
+  Premade(CombatTemplates::npcmissile, 6, go->transform(), npcmissiles->disablelist);
+}
+
+void Effects() {
+  GameObject* go = GameObject::Create("EffectPool");
+  EffectPool* pool = go->AddComponent<EffectPool>();
+  pool->watertimelimit = 0.2f;
+  pool->terrainsmoketimelimit = 0.2f;
+  Transform* t = go->transform();
+  const auto& paths = CombatTemplates::effects;
+  pool->originalwatereffect = Original(paths[0], t);
+  Premade(paths[0], 4, t, pool->watereffect_disablelist);
+  pool->lowhpsmoke = Original(paths[1], t);
+  Premade(paths[1], 2, t, pool->lowhpsmoke_disablelist);
+  pool->lowhpsmoke_ship = Original(paths[2], t);
+  Premade(paths[2], 2, t, pool->lowhpsmoke_ship_disablelist);
+  pool->dieexplosion = Original(paths[3], t);
+  Premade(paths[3], 3, t, pool->dieexplosion_disablelist);
+  pool->originalterrainSmoke = Original(paths[4], t);
+  Premade(paths[4], 4, t, pool->terrainsmoke_disablelist);
+  pool->missileexplosion = Original(paths[5], t);
+  Premade(paths[5], 4, t, pool->missileexplosion_disablelist);
+  pool->youdaodan = Original(paths[6], t);
+  Premade(paths[6], 4, t, pool->youdaodan_disablelist);
+  pool->dieexplosion_ship = Original(paths[7], t);
+  Premade(paths[7], 2, t, pool->dieexplosion_ship_disablelist);
+  pool->lowhpsmoke_building = Original(paths[8], t);
+  Premade(paths[8], 2, t, pool->lowhpsmoke_build_disablelist);
+}
+
+// The flight pivot, the desktop keys and the battle sounds.
+void Flight() {
+  GlobalInf::InitScreen();
+  Joystick::ResetAxes();
+  AudioController::Build();
+  GameObject* pivot = GameObject::Create("PlanePivot");
+  pivot->AddComponent<PlaneMoveController>()->bodypoint =
+      GameObject::Create("bodypoint", pivot->transform())->transform();
+  GameObject::Create("DesktopControls")->AddComponent<DesktopControls>();
+}
+
+void Assembly() {
+  GameObject* go = GameObject::Create("SceneController");
+  SceneController* scene = go->AddComponent<SceneController>();
+  scene->IslandTra = GameObject::Create("Islands")->transform();
+  scene->speedeffectobj = Original(CombatTemplates::speedeffect, go->transform());
+  scene->playerCtlatt.assign(PlayerFighters::playerCtlatt.begin(), PlayerFighters::playerCtlatt.end());
+  scene->sky1 = engine::MakeMaterial("sky1", Color(0.30f, 0.55f, 0.90f));
+  scene->sky1->horizonColor = Color(0.80f, 0.87f, 0.95f);
+  scene->sky2 = engine::MakeMaterial("sky2", Color(0.45f, 0.50f, 0.58f));
+  scene->sky2->horizonColor = Color(0.60f, 0.63f, 0.68f);
+  scene->water1 = engine::MakeMaterial("water1", Color(0.10f, 0.38f, 0.60f));
+  scene->water2 = engine::MakeMaterial("water2", Color(0.20f, 0.29f, 0.36f));
+  scene->watermesh = Sea();
+  GameObject* sun = GameObject::Create("Directional Light");
+  sun->transform()->SetEulerAngles(engine::Vector3(50, -30, 0));
+  scene->mainlight = sun->AddComponent<engine::Light>();
+  engine::RenderSettings::fog = true;
+  engine::RenderSettings::fogEndDistance = 12000.0f;
+}
+
+}  // namespace
+
+std::vector<std::function<void()>> BattleSceneSteps() {
+  return {DataStore, ProjectilePools, Effects, Flight, Assembly};
+}

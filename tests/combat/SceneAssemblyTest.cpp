@@ -1,0 +1,284 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "combat/JDController.h"
+#include "combat/PlaneMoveController.h"
+#include "combat/QualityTier.h"
+#include "combat/SceneController.h"
+#include "combat/islandcon.h"
+#include "combat/plane_smothfollow.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/store/PlayerPrefs.h"
+#include "foundation/DataAssets.h"
+#include "foundation/DataController.h"
+#include "foundation/GlobalInf.h"
+#include "foundation/PrefsKeys.h"
+#include "scenes/GameScenes.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::GameObject;
+using engine::Vector3;
+
+GameLevel Level(int island, int jidi1, int jidi2, Vector3 center) {
+  GameLevel l;
+  l.island = island;
+  l.jidi1id = jidi1;
+  l.jidi2id = jidi2;
+  l.center = center;
+  l.start_pr = {{0, 600, -2800}, {0, 0, 0}};
+  return l;
+}
+
+GameChaInfo Map(int island, Vector3 center) {
+  GameChaInfo g;
+  g.island = island;
+  g.center = center;
+  g.jidi1id = 2;
+  g.jidi2id = 0;
+  g.start_pr = {{0, 500, -2000}, {0, 0, 0}};
+  return g;
+}
+
+// Runs the real battle scene on a data store written by the test.
+class SceneAssemblyTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("tidewing-scene-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    engine::PlayerPrefs::DeleteAll();
+    SetQualityTier("300");
+    GlobalInf::gamemode = TASKMODE::level;
+    GlobalInf::CurrentLevel = 1;
+    GlobalInf::gamefirst = false;
+    GlobalInf::isinverty = false;
+    GlobalInf::PlaneCtrlType = PLANECTRLTYPE::BUTTON;
+    PrefsKeys::Set(PrefsKeys::gamefirst, 0);
+    DataController store;
+    store.DataLevel = {Level(0, 2, 0, {1, 0, 0}), Level(0, 2, 0, {2, 0, 0}),    Level(1, 3, 1, {3, 0, 0}),
+                       Level(2, 2, 4, {4, 0, 0}), Level(-1, -1, -1, {5, 0, 0}), Level(7, 9, 5, {6, 0, 0}),
+                       Level(0, 3, 5, {7, 0, 0})};
+    for (int mode = 0; mode < 3; ++mode) {
+      store.surdata.emplace_back().gcinfo = Map(0, {60.0f + mode, 0, 0});
+      store.tdmdata.emplace_back().gcinfo = Map(1, {70.0f + mode, 0, 0});
+      store.dtbdata.emplace_back().gcinfo = Map(2, {80.0f + mode, 0, 0});
+      store.ffadata.emplace_back().gcinfo = Map(0, {90.0f + mode, 0, 0});
+    }
+    std::string error;
+    ASSERT_TRUE(DataAssets::Write(store, dir / DataAssets::battlefile, error)) << error;
+    DataAssets::SetFolder(dir);
+  }
+  void TearDown() override {
+    DataAssets::SetFolder({});
+    fs::remove_all(dir);
+    engine::PlayerPrefs::DeleteAll();
+    SetQualityTier("200");
+    GlobalInf::gamemode = TASKMODE::level;
+    GlobalInf::CurrentLevel = 0;
+    GlobalInf::gamefirst = false;
+  }
+
+  // Loads the battle scene and runs its first frames; returns what the log said.
+  std::string Battle(uint32_t seed = 1) {
+    engine::LogCapture log;
+    engine::Engine::Init(seed);
+    RegisterGameScenes();
+    engine::SceneManager::LoadScene(2);
+    for (int i = 0; i < 3; ++i) engine::Engine::RunFrame(1.0f / 60.0f);
+    return log.text();
+  }
+  void End() { engine::Engine::Shutdown(); }
+
+  static std::vector<std::string> Found(bool bases) {
+    std::vector<std::string> names;
+    if (bases) {
+      std::vector<JDController*> found;
+      GameObject::FindObjectsOfType(found);
+      for (auto* b : found) names.push_back(b->gameObject()->name);
+    } else {
+      std::vector<islandcon*> found;
+      GameObject::FindObjectsOfType(found);
+      for (auto* b : found) names.push_back(b->gameObject()->name);
+      if (GameObject::Find("bigisland_objs(Clone)")) names.push_back("objs");
+    }
+    return names;
+  }
+
+  fs::path dir;
+};
+
+using Names = std::vector<std::string>;
+
+TEST_F(SceneAssemblyTest, IslandsAndBasesByRecordAndTier) {
+  struct Case {
+    int level;
+    const char* tier;
+    Names islands, bases;
+  };
+  const std::vector<Case> cases = {
+      {1, "300", {"bigisland_single(Clone)", "objs"}, {"Fri_JD_1(Clone)", "AI_JD_1(Clone)"}},
+      {1, "100", {"bigisland_single(Clone)", "objs"}, {"Fri_JD_1(Clone)", "AI_JD_1(Clone)"}},
+      {1, "0", {"bigisland_single(Clone)"}, {}},
+      {2, "200", {"qundao_single(Clone)"}, {"Fri_JD_2(Clone)", "AI_JD_2(Clone)"}},
+      {3, "200", {"island_double(Clone)", "objs"}, {"Fri_JD_1(Clone)", "AI_JD_3(Clone)"}},
+      {3, "0", {"island_double(Clone)"}, {}},
+      {4, "300", {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("level " + std::to_string(c.level) + " tier " + c.tier);
+    SetQualityTier(c.tier);
+    GlobalInf::CurrentLevel = c.level;
+    Battle();
+    EXPECT_EQ(Found(false), c.islands);
+    EXPECT_EQ(Found(true), c.bases);
+    EXPECT_EQ(GlobalInf::centerpoint.x, static_cast<float>(c.level + 1));
+    // The pivot is at the record's start pose.
+    ASSERT_NE(PlaneMoveController::instance, nullptr);
+    EXPECT_EQ(PlaneMoveController::instance->transform()->position(), Vector3(0, 600, -2800));
+    // Bases stand at their offset under the island's mount point.
+    for (auto* name : {"Fri_JD_1(Clone)", "AI_JD_3(Clone)"}) {
+      if (GameObject* b = GameObject::Find(name)) {
+        EXPECT_EQ(b->transform()->localPosition(), b->GetComponent<JDController>()->pos);
+      }
+    }
+    End();
+  }
+}
+
+TEST_F(SceneAssemblyTest, ChallengeMapsByIdAndDifficulty) {
+  GlobalInf::gamemode = TASKMODE::chanllenge;
+  const float base[] = {60, 70, 80, 90};
+  for (int id = 6; id <= 9; ++id) {
+    for (int mode = 0; mode < 3; ++mode) {
+      SCOPED_TRACE(std::to_string(id) + "/" + std::to_string(mode));
+      GlobalInf::chanllengeid = id;
+      GlobalInf::chanllenge_mode = mode;
+      Battle();
+      EXPECT_EQ(GlobalInf::centerpoint.x, base[id - 6] + static_cast<float>(mode));
+      EXPECT_EQ(PlaneMoveController::instance->transform()->position(), Vector3(0, 500, -2000));
+      End();
+    }
+  }
+}
+
+TEST_F(SceneAssemblyTest, BadLayoutIdsAreSkippedAndTheBattleStarts) {
+  struct Case {
+    const char* name;
+    std::function<void()> choose;
+    std::vector<std::string> messages;
+  };
+  const std::vector<Case> cases = {
+      {"island 7, bases 9 and 5",
+       [] { GlobalInf::CurrentLevel = 5; },
+       {"island type 7 is not known", "base type 9 is not known", "no mount point for JD/AI_JD_4"}},
+      {"small-island base on a single island",
+       [] { GlobalInf::CurrentLevel = 6; },
+       {"no mount point for JD/AI_JD_4"}},
+      {"level out of range", [] { GlobalInf::CurrentLevel = 99; }, {"no campaign level 99"}},
+      {"challenge id",
+       [] {
+         GlobalInf::gamemode = TASKMODE::chanllenge;
+         GlobalInf::chanllengeid = 5;
+       },
+       {"no map for challenge 5"}},
+      {"challenge difficulty",
+       [] {
+         GlobalInf::gamemode = TASKMODE::chanllenge;
+         GlobalInf::chanllengeid = 7;
+         GlobalInf::chanllenge_mode = 3;
+       },
+       {"no map for challenge 7 difficulty 3"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GlobalInf::gamemode = TASKMODE::level;
+    GlobalInf::chanllenge_mode = 0;
+    c.choose();
+    const std::string log = Battle();
+    for (const std::string& m : c.messages) EXPECT_NE(log.find(m), std::string::npos) << m << "\n" << log;
+    EXPECT_NE(plane_smothfollow::instance, nullptr);
+    engine::Engine::RunFrame(1.0f / 60.0f);  // the battle goes on
+    End();
+  }
+  GlobalInf::chanllenge_mode = 0;
+}
+
+TEST_F(SceneAssemblyTest, FirstBattleOverrides) {
+  engine::PlayerPrefs::DeleteKey("gamefirst");  // a first launch
+  PrefsKeys::Set(PrefsKeys::isinverty, 1);
+  PrefsKeys::Set(PrefsKeys::controltype, 1);
+  GlobalInf::isinverty = true;
+  GlobalInf::PlaneCtrlType = PLANECTRLTYPE::GRAVITY;
+  GlobalInf::CurrentLevel = 0;
+  Battle();
+  EXPECT_TRUE(GlobalInf::gamefirst);
+  EXPECT_FALSE(GlobalInf::isinverty);
+  EXPECT_EQ(GlobalInf::PlaneCtrlType, PLANECTRLTYPE::BUTTON);
+  EXPECT_EQ(PrefsKeys::Get(PrefsKeys::isinverty), 0);
+  EXPECT_EQ(PrefsKeys::Get(PrefsKeys::controltype), 0);
+  EXPECT_TRUE(SceneController::instance->isblue);
+  End();
+}
+
+// A tutorial left unfinished keeps the stored key at 1; the next battle that is not the first
+// campaign level must not run as the tutorial.
+TEST_F(SceneAssemblyTest, StaleTutorialFlagIsCleared) {
+  struct Case {
+    TASKMODE mode;
+    int level;
+    int stored;
+    bool first;
+  };
+  for (const Case c : {Case{TASKMODE::level, 0, 1, true}, Case{TASKMODE::level, 1, 1, false},
+                       Case{TASKMODE::chanllenge, 0, 1, false}, Case{TASKMODE::level, 0, 0, false}}) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.mode)) + " " + std::to_string(c.level) + " " +
+                 std::to_string(c.stored));
+    GlobalInf::gamefirst = true;  // left from an earlier battle of this run
+    GlobalInf::gamemode = c.mode;
+    GlobalInf::chanllengeid = 8;
+    GlobalInf::CurrentLevel = c.level;
+    PrefsKeys::Set(PrefsKeys::gamefirst, c.stored);
+    Battle();
+    EXPECT_EQ(GlobalInf::gamefirst, c.first);
+    End();
+  }
+}
+
+TEST_F(SceneAssemblyTest, SkyVariantWithSeededRandom) {
+  int grey = 0;
+  constexpr int kRuns = 60;
+  for (uint32_t seed = 1; seed <= kRuns; ++seed) {
+    Battle(seed);
+    const SceneController* scene = SceneController::instance;
+    ASSERT_NE(scene, nullptr);
+    const bool isgrey = !scene->isblue;
+    grey += isgrey ? 1 : 0;
+    EXPECT_EQ(engine::RenderSettings::skybox, isgrey ? scene->sky2 : scene->sky1);
+    EXPECT_EQ(engine::RenderSettings::fogStartDistance, isgrey ? 3500.0f : 5000.0f);
+    EXPECT_EQ(scene->watermesh->sharedMaterial, isgrey ? scene->water2 : scene->water1);
+    EXPECT_EQ(GameObject::Find("sun(Clone)") != nullptr, !isgrey);
+    End();
+  }
+  EXPECT_GT(grey, kRuns / 6);
+  EXPECT_LT(grey, kRuns / 2);
+  // The same seed picks the same variant.
+  Battle(7);
+  const bool first = SceneController::instance->isblue;
+  End();
+  Battle(7);
+  EXPECT_EQ(SceneController::instance->isblue, first);
+  End();
+}
+
+}  // namespace

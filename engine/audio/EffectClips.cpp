@@ -68,10 +68,8 @@ void Brass(Track& track, double at, double hz, double duration, float gain) {
 }
 
 std::vector<float> Finish(Track& track, float drive, float peak) {
-  std::vector<float>& data = track.data();
-  FadeOut(data, Samples(0.01));
-  Master(data, drive, peak);
-  return std::move(data);
+  FadeOut(track.data(), Samples(0.01));
+  return Mastered(track, drive, peak);
 }
 
 struct Blast {
@@ -115,8 +113,7 @@ std::vector<float> RenderBlast(uint32_t seed, const Blast& b) {
     Burst(track, noise, at, 2000.0, 0.0003, 0.004, gain);
   }
   FadeOut(track.data(), Samples(0.1));
-  Master(track.data(), 1.6f, 0.95f);
-  return std::move(track.data());
+  return Mastered(track, 1.6f, 0.95f);
 }
 
 }  // namespace
@@ -175,8 +172,7 @@ std::vector<float> GunLoop(uint32_t seed) {
       return gain * (0.8f * crack + 0.9f * body + 0.9f * thump);
     });
   }
-  Master(track.data(), 1.5f, 0.8f);
-  return std::move(track.data());
+  return Mastered(track, 1.5f, 0.8f);
 }
 
 std::vector<float> MissileLaunch(uint32_t seed) {
@@ -240,8 +236,7 @@ std::vector<float> WarningLoop(uint32_t) {
       return static_cast<float>(s * 0.5) * Gate(t, 0.005, 0.18, 0.015);
     });
   }
-  Master(track.data(), 1.0f, 0.5f);
-  return std::move(track.data());
+  return Mastered(track, 1.0f, 0.5f);
 }
 
 std::vector<float> UiClick(uint32_t seed) {

@@ -147,8 +147,7 @@ std::vector<float> RenderSong(const Song& song, uint32_t seed) {
   mix.Mix(bass, song.bassGain);
   mix.Mix(arp, song.arpGain);
   mix.Mix(drums, song.drumGain);
-  Master(mix.data(), 1.1f, 0.8f);
-  return std::move(mix.data());
+  return Mastered(mix, 1.1f, 0.8f);
 }
 
 }  // namespace

@@ -98,6 +98,11 @@ void Master(std::vector<float>& data, float drive, float peak) {
   for (float& s : data) s *= gain;
 }
 
+std::vector<float> Mastered(Track& track, float drive, float peak) {
+  Master(track.data(), drive, peak);
+  return std::move(track.data());
+}
+
 void FadeOut(std::vector<float>& data, int samples) {
   const int n = static_cast<int>(data.size());
   samples = std::min(samples, n);

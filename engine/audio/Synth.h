@@ -142,6 +142,8 @@ std::vector<float> CrossfadeLoop(const std::vector<float>& data, int loopLength)
 
 // Soft saturation, then scales the peak to `peak`.
 void Master(std::vector<float>& data, float drive, float peak);
+// Masters the track's samples and hands them over.
+std::vector<float> Mastered(Track& track, float drive, float peak);
 // Fades the last `samples` samples to zero (ends of one-shots).
 void FadeOut(std::vector<float>& data, int samples);
 

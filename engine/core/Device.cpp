@@ -13,6 +13,7 @@
 #include <optional>
 #include <sstream>
 #include <system_error>
+#include <utility>
 
 #include "engine/core/DataDir.h"
 #include "engine/core/Log.h"
@@ -39,6 +40,21 @@ struct State {
 State& TheState() {
   static State state;
   return state;
+}
+
+// The value set in place of the real one, if any.
+template <typename T>
+std::optional<T> Overridden(std::optional<T> State::*field) {
+  State& s = TheState();
+  std::lock_guard lock(s.mutex);
+  return s.*field;
+}
+
+template <typename T>
+void Override(std::optional<T> State::*field, T value) {
+  State& s = TheState();
+  std::lock_guard lock(s.mutex);
+  s.*field = std::move(value);
 }
 
 std::optional<std::string> ReadFile(const fs::path& path) {
@@ -175,12 +191,8 @@ int Device::MemTotalMB(std::string_view meminfo) {
 }
 
 int Device::systemMemorySize() {
-  {
-    State& s = TheState();
-    std::lock_guard lock(s.mutex);
-    if (s.systemMB) {
-      return *s.systemMB;
-    }
+  if (const std::optional<int> mb = Overridden(&State::systemMB)) {
+    return *mb;
   }
   if (std::optional<std::string> text = ReadFile("/proc/meminfo")) {
     if (const int mb = MemTotalMB(*text); mb > 0) {
@@ -196,12 +208,8 @@ int Device::systemMemorySize() {
 }
 
 int Device::graphicsMemorySize() {
-  {
-    State& s = TheState();
-    std::lock_guard lock(s.mutex);
-    if (s.graphicsMB) {
-      return *s.graphicsMB;
-    }
+  if (const std::optional<int> mb = Overridden(&State::graphicsMB)) {
+    return *mb;
   }
   const int vram = VramMB();
   return vram > 0 ? vram : kFallbackGraphicsMB;
@@ -217,18 +225,12 @@ std::string Device::deviceUniqueIdentifier() {
 }
 
 PlatformId Device::platform() {
-  State& s = TheState();
-  std::lock_guard lock(s.mutex);
-  return s.platform.value_or(PlatformId::Desktop);
+  return Overridden(&State::platform).value_or(PlatformId::Desktop);
 }
 
 InternetReachability Device::internetReachability() {
-  {
-    State& s = TheState();
-    std::lock_guard lock(s.mutex);
-    if (s.reachability) {
-      return *s.reachability;
-    }
+  if (const std::optional<InternetReachability> set = Overridden(&State::reachability)) {
+    return *set;
   }
   const std::optional<std::string> v4 = ReadFile("/proc/net/route");
   const std::optional<std::string> v6 = ReadFile("/proc/net/ipv6_route");
@@ -237,33 +239,23 @@ InternetReachability Device::internetReachability() {
 }
 
 void Device::SetSystemMemorySize(int mb) {
-  State& s = TheState();
-  std::lock_guard lock(s.mutex);
-  s.systemMB = mb;
+  Override(&State::systemMB, mb);
 }
 
 void Device::SetGraphicsMemorySize(int mb) {
-  State& s = TheState();
-  std::lock_guard lock(s.mutex);
-  s.graphicsMB = mb;
+  Override(&State::graphicsMB, mb);
 }
 
 void Device::SetDeviceUniqueIdentifier(std::string_view id) {
-  State& s = TheState();
-  std::lock_guard lock(s.mutex);
-  s.id = std::string(id);
+  Override(&State::id, std::string(id));
 }
 
 void Device::SetPlatform(PlatformId id) {
-  State& s = TheState();
-  std::lock_guard lock(s.mutex);
-  s.platform = id;
+  Override(&State::platform, id);
 }
 
 void Device::SetInternetReachability(InternetReachability reachability) {
-  State& s = TheState();
-  std::lock_guard lock(s.mutex);
-  s.reachability = reachability;
+  Override(&State::reachability, reachability);
 }
 
 void Device::ClearOverrides() {

@@ -18,6 +18,15 @@ Vector3 SafeDivide(Vector3 a, Vector3 b) {
   return {SafeDivide(a.x, b.x), SafeDivide(a.y, b.y), SafeDivide(a.z, b.z)};
 }
 
+// Turns by q about the transform's own axes or the world's.
+void Turn(Transform& t, Quaternion q, Space relativeTo) {
+  if (relativeTo == Space::Self) {
+    t.SetLocalRotation(t.localRotation() * q);
+  } else {
+    t.SetRotation(q * t.rotation());
+  }
+}
+
 }  // namespace
 
 Vector3 Transform::position() const {
@@ -45,21 +54,11 @@ void Transform::Translate(Vector3 v, Space relativeTo) {
 }
 
 void Transform::Rotate(Vector3 eulers, Space relativeTo) {
-  const Quaternion q = Quaternion::Euler(eulers);
-  if (relativeTo == Space::Self) {
-    SetLocalRotation(localRotation_ * q);
-  } else {
-    SetRotation(q * rotation());
-  }
+  Turn(*this, Quaternion::Euler(eulers), relativeTo);
 }
 
 void Transform::Rotate(Vector3 axis, float angle, Space relativeTo) {
-  const Quaternion q = Quaternion::AngleAxis(angle, axis);
-  if (relativeTo == Space::Self) {
-    SetLocalRotation(localRotation_ * q);
-  } else {
-    SetRotation(q * rotation());
-  }
+  Turn(*this, Quaternion::AngleAxis(angle, axis), relativeTo);
 }
 
 void Transform::RotateAround(Vector3 point, Vector3 axis, float angle) {

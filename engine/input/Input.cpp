@@ -126,10 +126,10 @@ bool ApplyTouch(const InputEvent& e) {
   return true;
 }
 
-InputEvent TouchFromMouse(TouchPhase phase, Vector2 position) {
+InputEvent TouchEvent(int fingerId, TouchPhase phase, Vector2 position) {
   InputEvent t;
   t.kind = InputEvent::Kind::Touch;
-  t.id = 0;
+  t.id = fingerId;
   t.phase = phase;
   t.position = position;
   return t;
@@ -180,14 +180,14 @@ void ApplyPending() {
           s.mouseButtons = e.down ? (s.mouseButtons | bit) : (s.mouseButtons & ~bit);
           s.pointer = e.position;
           if (e.id == 0 && wasHeld != e.down) {
-            touch(TouchFromMouse(e.down ? TouchPhase::Began : TouchPhase::Ended, e.position));
+            touch(TouchEvent(0, e.down ? TouchPhase::Began : TouchPhase::Ended, e.position));
           }
         }
         break;
       case InputEvent::Kind::MouseMove:
         s.pointer = e.position;
         if ((s.mouseButtons & 1u) != 0) {
-          touch(TouchFromMouse(TouchPhase::Moved, e.position));
+          touch(TouchEvent(0, TouchPhase::Moved, e.position));
         }
         break;
       case InputEvent::Kind::Acceleration:
@@ -309,12 +309,7 @@ void Input::PushKey(KeyCode key, bool down) {
 }
 
 void Input::PushTouch(int fingerId, TouchPhase phase, Vector2 position) {
-  InputEvent e;
-  e.kind = InputEvent::Kind::Touch;
-  e.id = fingerId;
-  e.phase = phase;
-  e.position = position;
-  Push(e);
+  Push(TouchEvent(fingerId, phase, position));
 }
 
 void Input::PushMouseButton(int button, bool down, Vector2 position) {

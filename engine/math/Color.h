@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/math/Mathf.h"
+
 namespace engine {
 
 // Linear colour, components nominally in [0, 1].
@@ -27,7 +29,7 @@ struct Color {
 
   // t clamped to [0, 1].
   static constexpr Color Lerp(Color x, Color y, float t) {
-    t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
+    t = Mathf::Clamp01(t);
     return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
   }
 
@@ -61,10 +63,7 @@ struct Color32 {
   constexpr bool operator==(const Color32&) const = default;
 
  private:
-  static constexpr uint8_t ToByte(float v) {
-    v = v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
-    return static_cast<uint8_t>(v * 255.0f + 0.5f);
-  }
+  static constexpr uint8_t ToByte(float v) { return static_cast<uint8_t>(Mathf::Clamp01(v) * 255.0f + 0.5f); }
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/math/Mathf.h"
+
 namespace engine {
 
 struct Vector2 {
@@ -26,7 +28,7 @@ struct Vector2 {
   static constexpr float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
   static float Distance(Vector2 a, Vector2 b) { return Vector2(a.x - b.x, a.y - b.y).magnitude(); }
   static constexpr Vector2 Lerp(Vector2 a, Vector2 b, float t) {
-    t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
+    t = Mathf::Clamp01(t);
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
   }
 

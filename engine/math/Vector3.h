@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/math/Mathf.h"
+
 namespace engine {
 
 struct Vector3 {
@@ -43,12 +45,11 @@ struct Vector3 {
     const float denom = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());
     if (denom < 1e-15f) return 0.0f;
     float d = Dot(from, to) / denom;
-    d = d < -1.0f ? -1.0f : (d > 1.0f ? 1.0f : d);
+    d = Mathf::Clamp(d, -1.0f, 1.0f);
     return std::acos(d) * 57.29578f;
   }
   static constexpr Vector3 Lerp(Vector3 a, Vector3 b, float t) {
-    t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
-    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
+    return LerpUnclamped(a, b, Mathf::Clamp01(t));
   }
   static constexpr Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t) {
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/math/Mathf.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -29,7 +30,7 @@ struct Vector4 {
 
   static constexpr float Dot(Vector4 a, Vector4 b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
   static constexpr Vector4 Lerp(Vector4 a, Vector4 b, float t) {
-    t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
+    t = Mathf::Clamp01(t);
     return a + (b - a) * t;
   }
 

@@ -33,6 +33,10 @@ class Bvh {
   };
 
   int32_t BuildRange(const std::vector<Aabb>& boxes, int32_t first, int32_t count);
+  // Depth first from the root: step(node) is called for each node popped and pushes the
+  // children it wants searched.
+  template <typename Step>
+  void Walk(Step&& step) const;
 
   std::vector<Node> nodes_;
   std::vector<int32_t> order_;
@@ -40,20 +44,27 @@ class Bvh {
   mutable std::vector<int32_t> stack_;
 };
 
-template <typename Visit>
-void Bvh::Raycast(const Ray& ray, float maxDistance, Visit&& visit) const {
+template <typename Step>
+void Bvh::Walk(Step&& step) const {
   if (nodes_.empty()) return;
   stack_.clear();
   stack_.push_back(0);
   while (!stack_.empty()) {
     const Node& node = nodes_[static_cast<size_t>(stack_.back())];
     stack_.pop_back();
-    if (node.bounds.RayEntry(ray, maxDistance) < 0.0f) continue;
+    step(node);
+  }
+}
+
+template <typename Visit>
+void Bvh::Raycast(const Ray& ray, float maxDistance, Visit&& visit) const {
+  Walk([&](const Node& node) {
+    if (node.bounds.RayEntry(ray, maxDistance) < 0.0f) return;
     if (node.left < 0) {
       for (int32_t k = 0; k < node.count; ++k) {
         maxDistance = visit(order_[static_cast<size_t>(node.first + k)], maxDistance);
       }
-      continue;
+      return;
     }
     const float l = nodes_[static_cast<size_t>(node.left)].bounds.RayEntry(ray, maxDistance);
     const float r = nodes_[static_cast<size_t>(node.right)].bounds.RayEntry(ray, maxDistance);
@@ -66,25 +77,20 @@ void Bvh::Raycast(const Ray& ray, float maxDistance, Visit&& visit) const {
     } else if (r >= 0.0f) {
       stack_.push_back(node.right);
     }
-  }
+  });
 }
 
 template <typename Visit>
 void Bvh::Query(const Aabb& box, Visit&& visit) const {
-  if (nodes_.empty()) return;
-  stack_.clear();
-  stack_.push_back(0);
-  while (!stack_.empty()) {
-    const Node& node = nodes_[static_cast<size_t>(stack_.back())];
-    stack_.pop_back();
-    if (!node.bounds.Overlaps(box)) continue;
+  Walk([&](const Node& node) {
+    if (!node.bounds.Overlaps(box)) return;
     if (node.left < 0) {
       for (int32_t k = 0; k < node.count; ++k) visit(order_[static_cast<size_t>(node.first + k)]);
-      continue;
+      return;
     }
     stack_.push_back(node.left);
     stack_.push_back(node.right);
-  }
+  });
 }
 
 }  // namespace engine::geometry

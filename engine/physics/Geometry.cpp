@@ -4,14 +4,12 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/math/Mathf.h"
+
 namespace engine::geometry {
 namespace {
 
 constexpr float kInf = std::numeric_limits<float>::infinity();
-
-float Clamp01(float v) {
-  return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
-}
 
 // First entry of the ray into a sphere; the origin must lie outside it.
 bool EntrySphere(const Ray& ray, Vector3 center, float radius, float& t) {
@@ -41,22 +39,22 @@ float SegmentSegmentSqrDistance(Vector3 p1, Vector3 q1, Vector3 p2, Vector3 q2) 
   constexpr float eps = 1e-12f;
   if (a <= eps && e <= eps) return r.sqrMagnitude();
   if (a <= eps) {
-    t = Clamp01(f / e);
+    t = Mathf::Clamp01(f / e);
   } else {
     const float c = Vector3::Dot(d1, r);
     if (e <= eps) {
-      s = Clamp01(-c / a);
+      s = Mathf::Clamp01(-c / a);
     } else {
       const float b = Vector3::Dot(d1, d2);
       const float denom = a * e - b * b;
-      s = denom > eps ? Clamp01((b * f - c * e) / denom) : 0.0f;
+      s = denom > eps ? Mathf::Clamp01((b * f - c * e) / denom) : 0.0f;
       t = (b * s + f) / e;
       if (t < 0.0f) {
         t = 0.0f;
-        s = Clamp01(-c / a);
+        s = Mathf::Clamp01(-c / a);
       } else if (t > 1.0f) {
         t = 1.0f;
-        s = Clamp01((b - c) / a);
+        s = Mathf::Clamp01((b - c) / a);
       }
     }
   }
@@ -311,7 +309,7 @@ Vector3 ClosestPointOnSegment(Vector3 a, Vector3 b, Vector3 p) {
   const Vector3 ab = b - a;
   const float len = ab.sqrMagnitude();
   if (len < 1e-12f) return a;
-  return a + ab * Clamp01(Vector3::Dot(p - a, ab) / len);
+  return a + ab * Mathf::Clamp01(Vector3::Dot(p - a, ab) / len);
 }
 
 bool Overlap(const Sphere& a, const Sphere& b) {

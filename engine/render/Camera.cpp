@@ -6,14 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/EnabledList.h"
 
 namespace engine {
 namespace {
-
-std::vector<Camera*>& Enabled() {
-  static std::vector<Camera*> cameras;
-  return cameras;
-}
 
 // Depth that is never exactly 0, keeping its side.
 float SafeDepth(float z) {
@@ -23,22 +19,22 @@ float SafeDepth(float z) {
 }  // namespace
 
 Camera* Camera::main() {
-  for (Camera* c : Enabled()) {
+  for (Camera* c : EnabledList<Camera>::all()) {
     if (c->CompareTag("MainCamera")) return c;
   }
   return nullptr;
 }
 
 const std::vector<Camera*>& Camera::allCameras() {
-  return Enabled();
+  return EnabledList<Camera>::all();
 }
 
 void Camera::OnEnable() {
-  Enabled().push_back(this);
+  EnabledList<Camera>::Add(this);
 }
 
 void Camera::OnDisable() {
-  std::erase(Enabled(), this);
+  EnabledList<Camera>::Remove(this);
 }
 
 float Camera::aspect() const {

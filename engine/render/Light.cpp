@@ -1,31 +1,23 @@
 #include "engine/render/Light.h"
 
-#include <algorithm>
+#include "engine/render/EnabledList.h"
 
 namespace engine {
-namespace {
-
-std::vector<Light*>& Enabled() {
-  static std::vector<Light*> lights;
-  return lights;
-}
-
-}  // namespace
 
 const std::vector<Light*>& Light::all() {
-  return Enabled();
+  return EnabledList<Light>::all();
 }
 
 void Light::OnEnable() {
-  Enabled().push_back(this);
+  EnabledList<Light>::Add(this);
 }
 
 void Light::OnDisable() {
-  std::erase(Enabled(), this);
+  EnabledList<Light>::Remove(this);
 }
 
 Light::~Light() {
-  std::erase(Enabled(), this);
+  EnabledList<Light>::Remove(this);
 }
 
 }  // namespace engine

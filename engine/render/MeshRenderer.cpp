@@ -1,16 +1,8 @@
 #include "engine/render/MeshRenderer.h"
 
-#include <algorithm>
+#include "engine/render/EnabledList.h"
 
 namespace engine {
-namespace {
-
-std::vector<MeshRenderer*>& Enabled() {
-  static std::vector<MeshRenderer*> renderers;
-  return renderers;
-}
-
-}  // namespace
 
 Material* MeshRenderer::material() {
   if (!ownsMaterial_) {
@@ -21,19 +13,19 @@ Material* MeshRenderer::material() {
 }
 
 const std::vector<MeshRenderer*>& MeshRenderer::all() {
-  return Enabled();
+  return EnabledList<MeshRenderer>::all();
 }
 
 void MeshRenderer::OnEnable() {
-  Enabled().push_back(this);
+  EnabledList<MeshRenderer>::Add(this);
 }
 
 void MeshRenderer::OnDisable() {
-  std::erase(Enabled(), this);
+  EnabledList<MeshRenderer>::Remove(this);
 }
 
 MeshRenderer::~MeshRenderer() {
-  std::erase(Enabled(), this);
+  EnabledList<MeshRenderer>::Remove(this);
 }
 
 }  // namespace engine

@@ -6,17 +6,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/EnabledList.h"
 
 namespace engine {
-namespace {
-
-std::vector<ParticleSystem*>& Enabled() {
-  static std::vector<ParticleSystem*> systems;
-  return systems;
-}
-
-}  // namespace
-
 ParticleSystem::ParticleSystem(const ParticleSystem& o)
     : Behaviour(o),
       duration(o.duration),
@@ -35,15 +27,15 @@ ParticleSystem::ParticleSystem(const ParticleSystem& o)
       maxParticles(o.maxParticles) {}
 
 ParticleSystem::~ParticleSystem() {
-  std::erase(Enabled(), this);
+  EnabledList<ParticleSystem>::Remove(this);
 }
 
 const std::vector<ParticleSystem*>& ParticleSystem::all() {
-  return Enabled();
+  return EnabledList<ParticleSystem>::all();
 }
 
 void ParticleSystem::OnEnable() {
-  Enabled().push_back(this);
+  EnabledList<ParticleSystem>::Add(this);
   if (playOnAwake) {
     Clear();
     Play();
@@ -51,7 +43,7 @@ void ParticleSystem::OnEnable() {
 }
 
 void ParticleSystem::OnDisable() {
-  std::erase(Enabled(), this);
+  EnabledList<ParticleSystem>::Remove(this);
 }
 
 void ParticleSystem::Play() {

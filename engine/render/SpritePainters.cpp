@@ -37,6 +37,12 @@ std::vector<V> Design(const Canvas& c, std::initializer_list<V> points) {
   return out;
 }
 
+// Fills the rectangle between two points of the design square.
+void DesignRect(Canvas& c, float x0, float y0, float x1, float y1, Color32 color) {
+  const V from = At(c, x0, y0), to = At(c, x1, y1);
+  c.FillRect(from.x, from.y, to.x, to.y, color);
+}
+
 void Badge(Canvas& c, Color32 fill) {
   const float r = std::min(W(c), H(c)) * 0.5f;
   c.FillCircle(W(c) * 0.5f, H(c) * 0.5f, r, kOutline);
@@ -223,17 +229,17 @@ SpriteAtlas::Painter ShipFlag(Color32 badge, Color32 sign) {
   return [=](Canvas& c) {
     Badge(c, badge);
     c.FillPolygon(Design(c, {{14, 58}, {86, 58}, {76, 72}, {24, 72}}), sign);
-    c.FillRect(At(c, 38, 46).x, At(c, 38, 46).y, At(c, 62, 58).x, At(c, 62, 58).y, sign);
-    c.FillRect(At(c, 48, 30).x, At(c, 48, 30).y, At(c, 52, 46).x, At(c, 52, 46).y, sign);
+    DesignRect(c, 38, 46, 62, 58, sign);
+    DesignRect(c, 48, 30, 52, 46, sign);
   };
 }
 
 SpriteAtlas::Painter BuildingFlag(Color32 badge, Color32 sign) {
   return [=](Canvas& c) {
     Badge(c, badge);
-    c.FillRect(At(c, 22, 45).x, At(c, 22, 45).y, At(c, 46, 75).x, At(c, 46, 75).y, sign);
-    c.FillRect(At(c, 50, 28).x, At(c, 50, 28).y, At(c, 74, 75).x, At(c, 74, 75).y, sign);
-    c.FillRect(At(c, 56, 36).x, At(c, 56, 36).y, At(c, 68, 44).x, At(c, 68, 44).y, badge);
+    DesignRect(c, 22, 45, 46, 75, sign);
+    DesignRect(c, 50, 28, 74, 75, sign);
+    DesignRect(c, 56, 36, 68, 44, badge);
   };
 }
 
@@ -287,7 +293,7 @@ SpriteAtlas::Painter RankBadge(int level) {
       }
       for (int i = 0; i < level - 4; ++i) {
         const float y = 76.0f - 4.0f * static_cast<float>(i);
-        c.FillRect(At(c, 30, y).x, At(c, 30, y).y, At(c, 70, y + 2.5f).x, At(c, 70, y + 2.5f).y, gold);
+        DesignRect(c, 30, y, 70, y + 2.5f, gold);
       }
     } else if (level <= 14) {
       // Officers: bars, then leaves.
@@ -295,7 +301,7 @@ SpriteAtlas::Painter RankBadge(int level) {
       const Color32 color = bars % 2 == 0 ? gold : silver;
       for (int i = 0; i < std::min(3, bars); ++i) {
         const float x = 30.0f + 15.0f * static_cast<float>(i) + (3 - std::min(3, bars)) * 7.5f;
-        c.FillRect(At(c, x, 28).x, At(c, x, 28).y, At(c, x + 9, 72).x, At(c, x + 9, 72).y, color);
+        DesignRect(c, x, 28, x + 9, 72, color);
       }
       if (bars > 3) c.FillStar(w * 0.5f, h * 0.5f, w * 0.2f, w * 0.09f, 4 + bars, silver);
     } else {
@@ -322,9 +328,9 @@ SpriteAtlas::Painter Shield(Color32 fill, int number) {
 SpriteAtlas::Painter GunIcon(Color32 fill, int number) {
   return [=](Canvas& c) {
     c.FillRoundRect(At(c, 10, 34).x, At(c, 10, 34).y, At(c, 62, 60).x, At(c, 62, 60).y, 4.0f, fill);
-    c.FillRect(At(c, 60, 40).x, At(c, 60, 40).y, At(c, 96, 46).x, At(c, 96, 46).y, Dark(fill));
-    c.FillRect(At(c, 60, 49).x, At(c, 60, 49).y, At(c, 96, 55).x, At(c, 96, 55).y, Dark(fill));
-    c.FillRect(At(c, 18, 60).x, At(c, 18, 60).y, At(c, 34, 80).x, At(c, 34, 80).y, Dark(fill, 0.8f));
+    DesignRect(c, 60, 40, 96, 46, Dark(fill));
+    DesignRect(c, 60, 49, 96, 55, Dark(fill));
+    DesignRect(c, 18, 60, 34, 80, Dark(fill, 0.8f));
     Digits(c, number, W(c) * 0.78f, H(c) * 0.78f, H(c) * 0.28f, kWhite);
   };
 }

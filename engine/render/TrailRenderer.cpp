@@ -3,17 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/Transform.h"
+#include "engine/render/EnabledList.h"
 
 namespace engine {
-namespace {
-
-std::vector<TrailRenderer*>& Enabled() {
-  static std::vector<TrailRenderer*> trails;
-  return trails;
-}
-
-}  // namespace
-
 TrailRenderer::TrailRenderer(const TrailRenderer& o)
     : Behaviour(o),
       time(o.time),
@@ -24,19 +16,19 @@ TrailRenderer::TrailRenderer(const TrailRenderer& o)
       minVertexDistance(o.minVertexDistance) {}
 
 TrailRenderer::~TrailRenderer() {
-  std::erase(Enabled(), this);
+  EnabledList<TrailRenderer>::Remove(this);
 }
 
 const std::vector<TrailRenderer*>& TrailRenderer::all() {
-  return Enabled();
+  return EnabledList<TrailRenderer>::all();
 }
 
 void TrailRenderer::OnEnable() {
-  Enabled().push_back(this);
+  EnabledList<TrailRenderer>::Add(this);
 }
 
 void TrailRenderer::OnDisable() {
-  std::erase(Enabled(), this);
+  EnabledList<TrailRenderer>::Remove(this);
 }
 
 void TrailRenderer::Clear() {

@@ -165,16 +165,23 @@ struct UiVertex {
   uint8_t color[4];
 };
 
+// True when the shader or program reached `status`; otherwise logs its info log.
+bool Reached(GLuint id, GLenum status, PFNGLGETSHADERIVPROC getStatus, PFNGLGETSHADERINFOLOGPROC getLog,
+             std::string_view name, std::string_view failure) {
+  GLint ok = 0;
+  getStatus(id, status, &ok);
+  if (ok != 0) return true;
+  char log[1024] = {};
+  getLog(id, sizeof log, nullptr, log);
+  Debug::LogError("shader " + std::string(name) + " " + std::string(failure) + ": " + log);
+  return false;
+}
+
 GLuint Compile(GLenum kind, const char* source, std::string_view name) {
   const GLuint shader = gl::CreateShader(kind);
   gl::ShaderSource(shader, 1, &source, nullptr);
   gl::CompileShader(shader);
-  GLint ok = 0;
-  gl::GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (ok == 0) {
-    char log[1024] = {};
-    gl::GetShaderInfoLog(shader, sizeof log, nullptr, log);
-    Debug::LogError("shader " + std::string(name) + " does not compile: " + log);
+  if (!Reached(shader, GL_COMPILE_STATUS, gl::GetShaderiv, gl::GetShaderInfoLog, name, "does not compile")) {
     gl::DeleteShader(shader);
     return 0;
   }
@@ -193,14 +200,8 @@ bool Link(GLuint& id, GLint* locations, const char* vertex, const char* fragment
   gl::LinkProgram(id);
   gl::DeleteShader(vs);
   gl::DeleteShader(fs);
-  GLint ok = 0;
-  gl::GetProgramiv(id, GL_LINK_STATUS, &ok);
-  if (ok == 0) {
-    char log[1024] = {};
-    gl::GetProgramInfoLog(id, sizeof log, nullptr, log);
-    Debug::LogError("shader " + std::string(name) + " does not link: " + log);
+  if (!Reached(id, GL_LINK_STATUS, gl::GetProgramiv, gl::GetProgramInfoLog, name, "does not link"))
     return false;
-  }
   for (size_t i = 0; i < N; ++i) locations[i] = gl::GetUniformLocation(id, uniforms[i]);
   return true;
 }

@@ -2,17 +2,14 @@
 
 #include "engine/core/Log.h"
 #include "tests/engine/core/EngineFixture.h"
+#include "tests/engine/math/ExpectNear.h"
 
 namespace engine::testing {
 namespace {
 
 class TransformTest : public EngineTest {};
 
-void ExpectNear(Vector3 a, Vector3 b, float tol = 1e-4f) {
-  EXPECT_NEAR(a.x, b.x, tol);
-  EXPECT_NEAR(a.y, b.y, tol);
-  EXPECT_NEAR(a.z, b.z, tol);
-}
+constexpr ExpectNearVector ExpectNear{1e-4f};
 
 TEST_F(TransformTest, PointsThroughAScaledRotatedParent) {
   Transform* parent = GameObject::Create("p")->transform();

@@ -2,15 +2,12 @@
 
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
+#include "tests/engine/math/ExpectNear.h"
 
 namespace engine {
 namespace {
 
-void ExpectNear(Vector3 a, Vector3 b, float tol = 1e-5f) {
-  EXPECT_NEAR(a.x, b.x, tol);
-  EXPECT_NEAR(a.y, b.y, tol);
-  EXPECT_NEAR(a.z, b.z, tol);
-}
+constexpr ExpectNearVector ExpectNear{1e-5f};
 
 TEST(QuaternionTest, EulerAppliesZThenXThenY) {
   struct Case {

@@ -4,9 +4,12 @@
 #include <string>
 
 #include "engine/physics/Geometry.h"
+#include "tests/engine/math/ExpectNear.h"
 
 namespace engine::geometry {
 namespace {
+
+constexpr ExpectNearVector ExpectNear{1e-3f};
 
 Box AxisBox(Vector3 center, Vector3 half) {
   Box b;
@@ -57,9 +60,7 @@ void CheckRays(const Shape& shape, const std::vector<RayCase>& cases) {
     if (got) {
       EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
       if (c.normal == Vector3::zero()) continue;  // an edge: either face will do
-      EXPECT_NEAR(hit.normal.x, c.normal.x, 1e-3f);
-      EXPECT_NEAR(hit.normal.y, c.normal.y, 1e-3f);
-      EXPECT_NEAR(hit.normal.z, c.normal.z, 1e-3f);
+      ExpectNear(hit.normal, c.normal);
     }
   }
 }

@@ -5,15 +5,12 @@
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "tests/engine/core/EngineFixture.h"
+#include "tests/engine/math/ExpectNear.h"
 
 namespace engine::testing {
 namespace {
 
-void ExpectNear(Vector3 a, Vector3 b, float tol = 1e-3f) {
-  EXPECT_NEAR(a.x, b.x, tol);
-  EXPECT_NEAR(a.y, b.y, tol);
-  EXPECT_NEAR(a.z, b.z, tol);
-}
+constexpr ExpectNearVector ExpectNear{1e-3f};
 
 class CameraTest : public EngineTest {
  protected:

@@ -22,6 +22,14 @@
 namespace engine {
 namespace {
 
+bool OpenOffscreen(SdlDisplay& display, int width, int height) {
+  DisplayOptions options;
+  options.offscreen = true;
+  options.width = width;
+  options.height = height;
+  return display.Open(options);
+}
+
 class OffscreenRender : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -32,11 +40,7 @@ class OffscreenRender : public ::testing::Test {
     std::filesystem::create_directories(dir_);
     LogCapture log;
     SdlDisplay probe;
-    DisplayOptions options;
-    options.offscreen = true;
-    options.width = 64;
-    options.height = 64;
-    if (!probe.Open(options)) GTEST_SKIP() << "no offscreen OpenGL 3.3 context here: " << log.text();
+    if (!OpenOffscreen(probe, 64, 64)) GTEST_SKIP() << "no offscreen OpenGL 3.3 context here: " << log.text();
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
 
@@ -131,11 +135,7 @@ TEST_F(OffscreenRender, ScreenshotOfTheEngineFrameHonoursMasksCullDistancesAndFo
       {"stripes scrolled away from it", 0xFFFFFFFFu, 0.0f, false, 0.0f, false},
   };
   SdlDisplay display;
-  DisplayOptions options;
-  options.offscreen = true;
-  options.width = 160;
-  options.height = 90;
-  ASSERT_TRUE(display.Open(options));
+  ASSERT_TRUE(OpenOffscreen(display, 160, 90));
   for (const CullCase& c : cases) {
     SCOPED_TRACE(c.name);
     Engine::Init(1);
@@ -183,11 +183,7 @@ TEST_F(OffscreenRender, ScreenshotOfTheEngineFrameHonoursMasksCullDistancesAndFo
 // What the HUD puts over a target (the camera's screen projection) is where the target is drawn.
 TEST_F(OffscreenRender, CameraProjectionMatchesThePicture) {
   SdlDisplay display;
-  DisplayOptions options;
-  options.offscreen = true;
-  options.width = 320;
-  options.height = 180;
-  ASSERT_TRUE(display.Open(options));
+  ASSERT_TRUE(OpenOffscreen(display, 320, 180));
   Engine::Init(1);
   RenderSystem::SetTarget(&display);
   GameObject* cam = GameObject::Create("Main Camera");

@@ -16,4 +16,8 @@ class DesktopControls : public engine::Behaviour {
   bool decButton = false;
 
   void Update() override;
+
+  // A UI root with the stick on the left half of the screen (its lower three quarters), the
+  // two throttle buttons on the right (accelerate above, decelerate below) and these controls.
+  static DesktopControls* Build();
 };

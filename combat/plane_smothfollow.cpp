@@ -19,6 +19,7 @@
 #include "engine/math/Mathf.h"
 #include "foundation/AudioController.h"
 #include "foundation/GlobalInf.h"
+#include "foundation/KavelVersionUtil.h"
 #include "foundation/MyMath.h"
 
 using engine::GameObject;
@@ -39,7 +40,7 @@ void Stop(AudioType id) {
 }
 
 void Show(const engine::Ref<Transform>& t, bool shown) {
-  if (t) t->gameObject()->SetActive(shown);
+  KavelVersionUtil::SetActiveRecursive(t ? t->gameObject() : nullptr, shown);
 }
 
 // Puts an effect under `parent` at its origin, unturned.
@@ -117,7 +118,7 @@ void plane_smothfollow::Start() {
     plane_body->SetLocalPosition(bodypoint->localPosition());
     plane_body->SetLocalRotation(bodypoint->localRotation());
   }
-  if (speedsmoke) speedsmoke->SetActive(false);
+  KavelVersionUtil::SetActiveRecursive(speedsmoke, false);
   contikill = curconti = 0;
 }
 
@@ -213,10 +214,11 @@ void plane_smothfollow::WeaponsAndEffects(float dt) {
 
   float jet = 1.0f;
   if (accflag || engine::Input::GetKey(KeyCode::Z) || PivotSpeed() > 120.0f) {
-    if (speedsmoke) speedsmoke->SetActive(m_Transform->position().y > 500.0f && GlobalInf::ishavespeedsmoke);
+    KavelVersionUtil::SetActiveRecursive(speedsmoke,
+                                         m_Transform->position().y > 500.0f && GlobalInf::ishavespeedsmoke);
     jet = 1.3f;
-  } else if (speedsmoke) {
-    speedsmoke->SetActive(false);
+  } else {
+    KavelVersionUtil::SetActiveRecursive(speedsmoke, false);
   }
   if (static_cast<int>(GlobalInf::CurrentQuality()) > 101) {
     for (const auto& j : {left_jet, right_jet}) {

@@ -2,6 +2,7 @@
 
 #include "combat/BattleHooks.h"
 #include "combat/CamMove.h"
+#include "combat/DesktopControls.h"
 #include "combat/EffectPool.h"
 #include "combat/HealthController.h"
 #include "combat/PlayerFighters.h"
@@ -13,6 +14,8 @@
 #include "combat/plane_smothfollow.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UIRoot.h"
 #include "tests/combat/FlightFixture.h"
 
 using engine::GameObject;
@@ -308,4 +311,32 @@ TEST(ProvisionalBattle, BadPlaneIndexFliesTheFirstFighter) {
   EXPECT_EQ(plane_smothfollow::instance->PlayerHealth->MaxHP, 800);
   engine::Engine::Shutdown();
   GlobalInf::CurPlayerAtt = PlayerAtt{};
+}
+
+TEST_F(FighterTest, DesktopKeysAndThrottleButtonsHoldTheFlags) {
+  DesktopControls* controls = DesktopControls::Build();
+  const Joystick* stick = GameObject::FindObjectOfType<Joystick>();
+  engine::Input::PushKey(engine::KeyCode::W, true);
+  engine::Input::PushKey(engine::KeyCode::K, true);
+  Frames(1);
+  EXPECT_TRUE(pivot->accflagstate);
+  EXPECT_TRUE(fighter->accflag);
+  EXPECT_TRUE(fighter->singlemissileFlag);
+  engine::Input::PushKey(engine::KeyCode::W, false);
+  engine::Input::PushKey(engine::KeyCode::K, false);
+  Frames(1);
+  EXPECT_FALSE(pivot->accflagstate);
+  // The decelerate button, held with a finger.
+  GameObject* dec = GameObject::Find("UI Root/decbtn");
+  ASSERT_NE(dec, nullptr);
+  const engine::Vector2 at =
+      engine::UIRoot::UIToScreen({dec->transform()->localPosition().x, dec->transform()->localPosition().y});
+  engine::Input::PushTouch(3, engine::TouchPhase::Began, at);
+  Frames(2);
+  EXPECT_TRUE(controls->decButton);
+  EXPECT_TRUE(pivot->decflagstate);
+  EXPECT_FALSE(stick->isPressed);  // the button lies above the stick's area
+  engine::Input::PushTouch(3, engine::TouchPhase::Ended, at);
+  Frames(2);
+  EXPECT_FALSE(pivot->decflagstate);
 }

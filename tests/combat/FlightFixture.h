@@ -8,11 +8,29 @@
 #include "combat/groundtrigger.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "foundation/GlobalInf.h"
 
 namespace flighttest {
 
 constexpr float kFrame = 1.0f / 60.0f;
+
+// The settings and battle state a flight depends on, as a fresh battle on a 1280 x 720 screen
+// with the default loadout starts them (other tests in the process may have changed them).
+inline void ResetFlightSettings() {
+  GlobalInf::loading_over = true;
+  GlobalInf::gameover = false;
+  GlobalInf::gamefirst = false;
+  GlobalInf::gamemode = TASKMODE::level;
+  GlobalInf::isinverty = false;
+  GlobalInf::PlaneCtrlType = PLANECTRLTYPE::BUTTON;
+  GlobalInf::centerpoint = engine::Vector3::zero();
+  GlobalInf::flyrange = 8000;
+  GlobalInf::CurPlayerAtt = PlayerAtt{};
+  engine::Screen::width = 1280;
+  engine::Screen::height = 720;
+  GlobalInf::InitScreen();
+}
 
 // A fresh engine with a flight pivot tuned take-off 100, cruise cap 150, top 200,
 // acceleration 30 per second (0.5 per frame), pitch 100, turn 60, bank 100 degrees per second.
@@ -22,17 +40,9 @@ class FlightTest : public ::testing::Test {
     engine::Engine::Init(1);
     BattleHooks::Clear();
     Joystick::ResetAxes();
-    GlobalInf::loading_over = true;
-    GlobalInf::gameover = false;
-    GlobalInf::gamefirst = false;
-    GlobalInf::gamemode = TASKMODE::level;
-    GlobalInf::isinverty = false;
-    GlobalInf::PlaneCtrlType = PLANECTRLTYPE::BUTTON;
+    ResetFlightSettings();
     GlobalInf::hasInit = true;
     GlobalInf::currentQuality = Quality::Medium;
-    GlobalInf::centerpoint = engine::Vector3::zero();
-    GlobalInf::flyrange = 8000;
-    GlobalInf::ratioReltoUI = 1.5f;
     engine::GameObject* go = engine::GameObject::Create("PlanePivot");
     go->SetActive(false);
     pivot = go->AddComponent<PlaneMoveController>();

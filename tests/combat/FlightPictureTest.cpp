@@ -1,29 +1,53 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <string>
 
-// The scripted circuit with a screenshot during the last turn, over the sea (as
-// `--screenshot-at` takes it). FLIGHT_PICTURE names where to keep it; skipped where the
-// game cannot open an offscreen display.
-TEST(FlightPicture, FighterTurningOverTheSea) {
+#include "combat/ProvisionalBattle.h"
+#include "engine/core/DataDir.h"
+#include "engine/core/Engine.h"
+#include "engine/core/LaunchOptions.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/platform/headless/HeadlessBackend.h"
+#include "engine/platform/sdl/SdlDisplay.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/store/PlayerPrefs.h"
+#include "foundation/GlobalInf.h"
+#include "scenes/UISprites.h"
+#include "tests/combat/FlightFixture.h"
+
+// The scripted circuit in the provisional battle, drawn offscreen, with a screenshot taken
+// as `--screenshot-at` takes it: in the climb, out over the sea. FLIGHT_PICTURE names where
+// to keep it; skipped where no offscreen OpenGL is to be had.
+TEST(FlightPicture, FighterClimbingOverTheSea) {
+  engine::SdlDisplay display;
+  engine::DisplayOptions options;
+  options.offscreen = true;
+  if (!display.Open(options)) GTEST_SKIP() << "no offscreen OpenGL here";
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tidewing_flight_picture";
-  std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   const char* keep = std::getenv("FLIGHT_PICTURE");
   const std::filesystem::path png = keep ? std::filesystem::path(keep) : dir / "flight.png";
   std::filesystem::remove(png);
-  const std::string script =
-      (std::filesystem::path(TIDEWING_SOURCE_DIR) / "tests/fixtures/flight/takeoff_climb_turn_land.txt")
-          .string();
-  const std::string command =
-      std::string(TIDEWING_EXE) + " --headless --scene 2 --frames 4562 --seed 7 --data-dir " + dir.string() +
-      " --input " + script + " --screenshot-at 4560:" + png.string() + " > /dev/null 2>&1";
-  const int status = std::system(command.c_str());
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 1) GTEST_SKIP() << "no offscreen display here";
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  engine::DataDir::Set(dir);
+  engine::PlayerPrefs::DeleteAll();
+  flighttest::ResetFlightSettings();
+  UISprites::Paint(engine::SpriteAtlas::Default());
+  engine::Engine::Init(7);
+  engine::SceneManager::RegisterScene(2, "battle", &ProvisionalBattle::Build);
+  engine::LaunchOptions::screenshotFrame = 900;
+  engine::LaunchOptions::screenshotFile = png.string();
+  ASSERT_TRUE(engine::Input::LoadScript(std::filesystem::path(TIDEWING_SOURCE_DIR) /
+                                        "tests/fixtures/flight/takeoff_climb_turn_land.txt"));
+  engine::SceneManager::LoadScene(2);
+  engine::HeadlessBackend::Run(890);  // undrawn up to the last frames
+  engine::RenderSystem::SetTarget(&display);
+  engine::HeadlessBackend::Run(12);
+  engine::RenderSystem::SetTarget(nullptr);
+  engine::LaunchOptions::screenshotFrame = 0;
+  engine::LaunchOptions::screenshotFile.clear();
+  engine::Engine::Shutdown();
   ASSERT_TRUE(std::filesystem::exists(png));
   EXPECT_GT(std::filesystem::file_size(png), 10000u);
 }

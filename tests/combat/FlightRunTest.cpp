@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/headless/HeadlessBackend.h"
 #include "engine/store/PlayerPrefs.h"
+#include "tests/combat/FlightFixture.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ const std::filesystem::path kScript =
 std::string RunCircuit() {
   engine::LaunchOptions::headless = true;
   engine::PlayerPrefs::DeleteAll();
+  flighttest::ResetFlightSettings();
   engine::Engine::Init(7);
   engine::SceneManager::RegisterScene(2, "battle", &ProvisionalBattle::Build);
   if (!engine::Input::LoadScript(kScript)) return "no input feed";

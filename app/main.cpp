@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "combat/QualityTier.h"
 #include "engine/audio/AudioSynth.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/DataDir.h"
@@ -37,6 +38,7 @@ constexpr const char* kUsage =
     "  --data-dir DIR          the data folder (settings and progress)\n"
     "  --input FILE            a scripted input feed\n"
     "  --scene N               the scene to start in (0 menu, 1 transition, 2 battle)\n"
+    "  --quality T             the device quality tier instead of the measured one (0, 100, 200, 300)\n"
     "  --screenshot-at F:FILE  save a screenshot after frame F into FILE\n"
     "  --dump-data             print a summary of the two data stores and exit\n";
 
@@ -109,6 +111,10 @@ bool Parse(int argc, char** argv, Options& o) {
       if (!ParseNumber(v, o.scene) || o.scene < 0 || o.scene > 2) {
         return Fail("--scene needs 0, 1 or 2, not \"" + std::string(v) + "\"");
       }
+    } else if (arg == "--quality") {
+      if (!value(v)) return false;
+      if (!SetQualityTier(v))
+        return Fail("--quality needs 0, 100, 200 or 300, not \"" + std::string(v) + "\"");
     } else if (arg == "--screenshot-at") {
       if (!value(v)) return false;
       const size_t colon = v.find(':');

@@ -87,21 +87,18 @@ void SceneController::ApplyLook(const engine::MaterialRef& sky, Color fog, float
 }
 
 void SceneController::Start() {
-  const int plane = playeratt.planeindex;
-  if (plane < 0 || plane >= static_cast<int>(playernames.size())) {
-    Debug::LogError("SceneController: no fighter for plane index " + std::to_string(plane));
-  } else {
-    if (PlaneMoveController::instance && plane < static_cast<int>(playerCtlatt.size())) {
-      PlaneMoveController::instance->initinfo(playerCtlatt[plane]);
-    }
-    tempobj = Create("Player/" + playernames[plane]);
-    plane_smothfollow* fighter = tempobj ? tempobj->GetComponent<plane_smothfollow>() : nullptr;
-    if (fighter) {
-      fighter->init_plane();
-      GameObject* lines = engine::Instantiate(speedeffectobj.get());
-      if (lines) lines->SetActive(true);
-      fighter->set_speedeffect(lines);
-    }
+  // An unknown plane index flies the first fighter (logged).
+  const int plane = PlayerFighters::Resolve(playeratt.planeindex);
+  if (PlaneMoveController::instance && plane < static_cast<int>(playerCtlatt.size())) {
+    PlaneMoveController::instance->initinfo(playerCtlatt[plane]);
+  }
+  tempobj = Create("Player/" + playernames[plane]);
+  plane_smothfollow* fighter = tempobj ? tempobj->GetComponent<plane_smothfollow>() : nullptr;
+  if (fighter) {
+    fighter->init_plane();
+    GameObject* lines = engine::Instantiate(speedeffectobj.get());
+    if (lines) lines->SetActive(true);
+    fighter->set_speedeffect(lines);
   }
 
   GameChaInfo layout;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "combat/JDController.h"
+#include "combat/PlayerFighters.h"
 #include "combat/islandcon.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"

@@ -114,7 +114,7 @@ void Effects() {
   Premade(paths[8], 2, t, pool->lowhpsmoke_build_disablelist);
 }
 
-// The flight pivot, the desktop keys and the battle sounds.
+// The flight pivot, the stick with the throttle buttons and desktop keys, and the battle sounds.
 void Flight() {
   GlobalInf::InitScreen();
   Joystick::ResetAxes();
@@ -122,7 +122,7 @@ void Flight() {
   GameObject* pivot = GameObject::Create("PlanePivot");
   pivot->AddComponent<PlaneMoveController>()->bodypoint =
       GameObject::Create("bodypoint", pivot->transform())->transform();
-  GameObject::Create("DesktopControls")->AddComponent<DesktopControls>();
+  DesktopControls::Build();
 }
 
 void Assembly() {

@@ -13,11 +13,13 @@
 #include "engine/platform/sdl/SdlDisplay.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/store/PlayerPrefs.h"
 #include "foundation/DataAssets.h"
 #include "foundation/GlobalInf.h"
 #include "foundation/PrefsKeys.h"
 #include "scenes/GameScenes.h"
+#include "scenes/UISprites.h"
 
 namespace {
 
@@ -37,6 +39,7 @@ TEST(BattleScreenshot, LevelStartInBothSkies) {
                               : fs::temp_directory_path() / ("tidewing-shots-" + std::to_string(::getpid()));
   fs::create_directories(dir);
 
+  UISprites::Paint(engine::SpriteAtlas::Default());
   DataAssets::SetFolder(fs::path(TIDEWING_EXE).parent_path() / "assets");
   engine::PlayerPrefs::DeleteAll();
   PrefsKeys::Set(PrefsKeys::gamefirst, 0);

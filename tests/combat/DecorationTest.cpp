@@ -10,16 +10,22 @@
 #include "combat/Rotate.h"
 #include "combat/ShaderQuality_water.h"
 #include "combat/langhua.h"
+#include "combat/lookcamui.h"
+#include "combat/move.h"
+#include "combat/newcontroller.h"
 #include "combat/rotateself.h"
 #include "combat/shiplanghua.h"
 #include "combat/speedline.h"
+#include "combat/uiNEWcon.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/Shader.h"
+#include "foundation/GlobalInf.h"
 #include "tests/engine/core/EngineFixture.h"
 
 namespace {
@@ -145,6 +151,52 @@ TEST_F(DecorationTest, ProbeNamesWhatItHits) {
   probe->transform()->SetPosition(Vector3(0, -5, 0));
   Frames(3);
   EXPECT_TRUE(log.Contains("water flower"));
+}
+
+TEST_F(DecorationTest, LabelDepthByDistance) {
+  GameObject* target = GameObject::Create("cam");
+  GameObject* label = GameObject::Create("label");
+  auto* panel = label->AddComponent<engine::Panel>();
+  auto* look = label->AddComponent<lookcamui>();
+  look->target = target->transform();
+  look->panel = panel;
+  struct Case {
+    float distance;
+    int depth;
+  };
+  for (const Case c : {Case{2.5f, 4}, Case{2.9f, 4}, Case{1.0f, 5}, Case{3.5f, 3}, Case{10.0f, 2}}) {
+    SCOPED_TRACE(c.distance);
+    target->transform()->SetPosition(Vector3(0, 0, c.distance));
+    Frames(1);
+    EXPECT_EQ(panel->depth, c.depth);
+    EXPECT_EQ(look->panelnum(), c.depth);
+    EXPECT_NEAR(label->transform()->forward().z, -1.0f, 1e-5f);  // faces away along -dir
+  }
+}
+
+TEST_F(DecorationTest, PointerRigMarkersAndTurn) {
+  GlobalInf::ratioReltoUI = 1.5f;
+  GameObject* ui = GameObject::Create("uiNEWcon");
+  auto* con = ui->AddComponent<uiNEWcon>();
+  con->aimflag = GameObject::Create("aim", ui->transform())->AddComponent<engine::Sprite>();
+  con->mouseflag = GameObject::Create("mouse", ui->transform())->AddComponent<engine::Sprite>();
+  Frames(1);
+  ASSERT_EQ(uiNEWcon::instance, con);
+  const float cx = static_cast<float>(engine::Screen::width / 2),
+              cy = static_cast<float>(engine::Screen::height / 2);
+  con->setposAim(Vector3(cx + 30, cy - 15, 5), true);
+  EXPECT_TRUE(con->aimflag->gameObject()->activeSelf());
+  EXPECT_EQ(con->aimflag->transform()->localPosition(), Vector3(20, -10, 0));
+  con->setmouseaim(Vector3(cx, cy, 0), false);
+  EXPECT_FALSE(con->mouseflag->gameObject()->activeSelf());
+  EXPECT_EQ(con->mouseflag->transform()->localPosition(), con->disappearPos);
+
+  newcontroller::joydir = Vector3(1, 0, 0);
+  GameObject* rig = GameObject::Create("rig");
+  rig->AddComponent<move>()->rotateY_angle = 60.0f;
+  Frames(30);
+  EXPECT_NEAR(rig->transform()->eulerAngles().y, 30.0f, 0.1f);
+  newcontroller::joydir = Vector3::zero();
 }
 
 }  // namespace

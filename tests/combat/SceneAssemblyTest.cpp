@@ -186,6 +186,9 @@ TEST_F(SceneAssemblyTest, BadLayoutIdsAreSkippedAndTheBattleStarts) {
        [] { GlobalInf::CurrentLevel = 6; },
        {"no mount point for JD/AI_JD_4"}},
       {"level out of range", [] { GlobalInf::CurrentLevel = 99; }, {"no campaign level 99"}},
+      {"plane index out of range",
+       [] { GlobalInf::CurPlayerAtt.planeindex = 42; },
+       {"Plane index 42 is outside 0..9"}},
       {"challenge id",
        [] {
          GlobalInf::gamemode = TASKMODE::chanllenge;
@@ -204,6 +207,7 @@ TEST_F(SceneAssemblyTest, BadLayoutIdsAreSkippedAndTheBattleStarts) {
     SCOPED_TRACE(c.name);
     GlobalInf::gamemode = TASKMODE::level;
     GlobalInf::chanllenge_mode = 0;
+    GlobalInf::CurPlayerAtt.planeindex = 0;
     c.choose();
     const std::string log = Battle();
     for (const std::string& m : c.messages) EXPECT_NE(log.find(m), std::string::npos) << m << "\n" << log;
@@ -212,6 +216,7 @@ TEST_F(SceneAssemblyTest, BadLayoutIdsAreSkippedAndTheBattleStarts) {
     End();
   }
   GlobalInf::chanllenge_mode = 0;
+  GlobalInf::CurPlayerAtt.planeindex = 0;
 }
 
 TEST_F(SceneAssemblyTest, FirstBattleOverrides) {

@@ -145,8 +145,11 @@ void Assembly() {
   engine::RenderSettings::fogEndDistance = 12000.0f;
 }
 
+// Play starts once the scene stands.
+void Begin() { GlobalInf::loading_over = true; }
+
 }  // namespace
 
 std::vector<std::function<void()>> BattleSceneSteps() {
-  return {DataStore, ProjectilePools, Effects, Flight, Assembly};
+  return {DataStore, ProjectilePools, Effects, Flight, Assembly, Begin};
 }

@@ -6,7 +6,7 @@
 #include "combat/EffectPool.h"
 #include "combat/HealthController.h"
 #include "combat/PlayerFighters.h"
-#include "combat/ProvisionalBattle.h"
+#include "tests/combat/ProvisionalBattle.h"
 #include "combat/bulletpool.h"
 #include "combat/checkcollider.h"
 #include "combat/groundtrigger.h"

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "combat/ProvisionalBattle.h"
+#include "tests/combat/ProvisionalBattle.h"
 #include "engine/core/DataDir.h"
 #include "engine/core/Engine.h"
 #include "engine/core/LaunchOptions.h"

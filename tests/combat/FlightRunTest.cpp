@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "combat/ProvisionalBattle.h"
+#include "tests/combat/ProvisionalBattle.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LaunchOptions.h"

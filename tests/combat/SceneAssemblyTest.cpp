@@ -120,6 +120,16 @@ class SceneAssemblyTest : public ::testing::Test {
 
 using Names = std::vector<std::string>;
 
+// Play starts once the scene stands, so after the first frames the pivot has flown a few
+// units straight ahead (+z) from its start pose.
+void ExpectFlownFrom(Vector3 start) {
+  const Vector3 p = PlaneMoveController::instance->transform()->position();
+  EXPECT_EQ(p.x, start.x);
+  EXPECT_EQ(p.y, start.y);
+  EXPECT_GE(p.z, start.z);
+  EXPECT_LT(p.z, start.z + 10.0f);
+}
+
 TEST_F(SceneAssemblyTest, IslandsAndBasesByRecordAndTier) {
   struct Case {
     int level;
@@ -145,7 +155,7 @@ TEST_F(SceneAssemblyTest, IslandsAndBasesByRecordAndTier) {
     EXPECT_EQ(GlobalInf::centerpoint.x, static_cast<float>(c.level + 1));
     // The pivot is at the record's start pose.
     ASSERT_NE(PlaneMoveController::instance, nullptr);
-    EXPECT_EQ(PlaneMoveController::instance->transform()->position(), Vector3(0, 600, -2800));
+    ExpectFlownFrom(Vector3(0, 600, -2800));
     // Bases stand at their offset under the island's mount point.
     for (auto* name : {"Fri_JD_1(Clone)", "AI_JD_3(Clone)"}) {
       if (GameObject* b = GameObject::Find(name)) {
@@ -166,7 +176,7 @@ TEST_F(SceneAssemblyTest, ChallengeMapsByIdAndDifficulty) {
       GlobalInf::chanllenge_mode = mode;
       Battle();
       EXPECT_EQ(GlobalInf::centerpoint.x, base[id - 6] + static_cast<float>(mode));
-      EXPECT_EQ(PlaneMoveController::instance->transform()->position(), Vector3(0, 500, -2000));
+      ExpectFlownFrom(Vector3(0, 500, -2000));
       End();
     }
   }

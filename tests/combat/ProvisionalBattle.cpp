@@ -1,4 +1,4 @@
-#include "combat/ProvisionalBattle.h"
+#include "tests/combat/ProvisionalBattle.h"
 
 #include <cstdio>
 #include <tuple>
@@ -14,10 +14,7 @@
 #include "combat/groundtrigger.h"
 #include "combat/missilepool.h"
 #include "combat/plane_smothfollow.h"
-#include "engine/audio/AudioSynth.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/LaunchOptions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
@@ -167,8 +164,6 @@ void DefaultLoadout(int planeindex) {
 }  // namespace
 
 void ProvisionalBattle::Build() {
-  if (!engine::LaunchOptions::headless && engine::AudioSystem::clips().size() == 0)
-    engine::AudioSynth::RegisterAll(engine::AudioSystem::clips());
   PlayerFighters::RegisterTemplates();
   // Started here without the menu: the stored settings apply as the menu would apply them.
   GlobalInf::SetBegin();

@@ -84,6 +84,17 @@ class TerrainCollider : public Collider {
   TerrainCollider(const TerrainCollider&) = default;
 
   geometry::HeightField heightField;
+
+  // The field's bounds in the object's space, worked out once; call HeightsChanged after
+  // changing the field of a collider that is in use.
+  const geometry::Aabb& LocalBounds() const;
+  void HeightsChanged() { boundsValid_ = false; }
+
+  void OnEnable() override;
+
+ private:
+  mutable geometry::Aabb bounds_;
+  mutable bool boundsValid_ = false;
 };
 
 // Marks a moving body: its colliders and those of its children belong to it. Trigger

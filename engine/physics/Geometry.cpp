@@ -107,10 +107,6 @@ float HeightField::HeightAt(float x, float z) const {
   return h11 + (h01 - h11) * (1.0f - fx) + (h10 - h11) * (1.0f - fz);
 }
 
-float HeightField::MaxHeight() const {
-  return heights.empty() ? 0.0f : *std::max_element(heights.begin(), heights.end());
-}
-
 float Aabb::RayEntry(const Ray& ray, float maxDistance) const {
   float tmin = 0.0f;
   float tmax = maxDistance;
@@ -257,12 +253,11 @@ bool Raycast(const Ray& ray, const SeaPlane& sea, float maxDistance, RayHit& hit
   return true;
 }
 
-bool Raycast(const Ray& ray, const HeightField& field, float maxDistance, RayHit& hit) {
+bool Raycast(const Ray& ray, const HeightField& field, const Aabb& bounds, float maxDistance, RayHit& hit) {
   const auto below = [&field](Vector3 p) {
     return field.Contains(p.x, p.z) && p.y <= field.HeightAt(p.x, p.z);
   };
   if (below(ray.origin)) return false;
-  const Aabb bounds = BoundsOf(field);
   const float enter = bounds.RayEntry(ray, maxDistance);
   if (enter < 0.0f) return false;
   // Clip to the part of the ray inside the field's bounds, then march half a cell at a

@@ -56,7 +56,6 @@ struct HeightField {
   // Height of the surface at (x, z), interpolated on the two triangles of the cell;
   // only meaningful where Contains holds.
   float HeightAt(float x, float z) const;
-  float MaxHeight() const;
 };
 
 struct Aabb {
@@ -80,7 +79,8 @@ bool Raycast(const Ray& ray, const Box& box, float maxDistance, RayHit& hit);
 bool Raycast(const Ray& ray, const Sphere& sphere, float maxDistance, RayHit& hit);
 bool Raycast(const Ray& ray, const Capsule& capsule, float maxDistance, RayHit& hit);
 bool Raycast(const Ray& ray, const SeaPlane& sea, float maxDistance, RayHit& hit);
-bool Raycast(const Ray& ray, const HeightField& field, float maxDistance, RayHit& hit);
+// `bounds` is BoundsOf(field), which the caller keeps: working it out walks every sample.
+bool Raycast(const Ray& ray, const HeightField& field, const Aabb& bounds, float maxDistance, RayHit& hit);
 
 // The point of the box closest to p (p itself when inside).
 Vector3 ClosestPoint(const Box& box, Vector3 p);

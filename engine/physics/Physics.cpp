@@ -31,6 +31,7 @@ struct Entry {
   Capsule capsule;
   SeaPlane sea;
   const HeightField* field = nullptr;
+  Aabb fieldBounds;     // in the terrain object's space
   Vector3 fieldOffset;  // the terrain object's position
 };
 
@@ -102,6 +103,7 @@ Entry MakeEntry(Collider* c) {
       break;
     case Collider::Kind::Terrain:
       e.field = &static_cast<TerrainCollider*>(c)->heightField;
+      e.fieldBounds = static_cast<TerrainCollider*>(c)->LocalBounds();
       e.fieldOffset = c->transform()->position();
       break;
   }
@@ -117,7 +119,7 @@ Aabb EntryBounds(const Entry& e) {
     case Collider::Kind::Capsule:
       return BoundsOf(e.capsule);
     case Collider::Kind::Terrain: {
-      Aabb b = BoundsOf(*e.field);
+      Aabb b = e.fieldBounds;
       b.min += e.fieldOffset;
       b.max += e.fieldOffset;
       return b;
@@ -165,7 +167,7 @@ bool RayEntry(const Ray& ray, const Entry& e, float maxDistance, RayHit& hit) {
     case Collider::Kind::Sea:
       return geometry::Raycast(ray, e.sea, maxDistance, hit);
     case Collider::Kind::Terrain:
-      return geometry::Raycast(Shifted(ray, e.fieldOffset), *e.field, maxDistance, hit);
+      return geometry::Raycast(Shifted(ray, e.fieldOffset), *e.field, e.fieldBounds, maxDistance, hit);
   }
   return false;
 }
@@ -271,6 +273,19 @@ void Collider::OnEnable() {
 }
 void Collider::OnDisable() {
   Physics::Unregister(this);
+}
+
+const geometry::Aabb& TerrainCollider::LocalBounds() const {
+  if (!boundsValid_) {
+    bounds_ = geometry::BoundsOf(heightField);
+    boundsValid_ = true;
+  }
+  return bounds_;
+}
+
+void TerrainCollider::OnEnable() {
+  HeightsChanged();
+  Collider::OnEnable();
 }
 
 geometry::Box BoxCollider::WorldShape() const {

@@ -113,13 +113,14 @@ TEST(GeometryRay, SeaAndHeightField) {
   EXPECT_NEAR(hill.HeightAt(0, 0), 20, 1e-4f);
   EXPECT_NEAR(hill.HeightAt(5, 0), 10, 1e-4f);
   RayHit hit;
-  ASSERT_TRUE(Raycast(Ray{{0, 100, 0}, {0, -1, 0}}, hill, 200, hit));
+  ASSERT_TRUE(Raycast(Ray{{0, 100, 0}, {0, -1, 0}}, hill, BoundsOf(hill), 200, hit));
   EXPECT_NEAR(hit.distance, 80, 1e-2f);
-  ASSERT_TRUE(Raycast(Ray{{-100, 5, 0}, {1, 0, 0}}, hill, 200, hit));
+  ASSERT_TRUE(Raycast(Ray{{-100, 5, 0}, {1, 0, 0}}, hill, BoundsOf(hill), 200, hit));
   EXPECT_NEAR(hit.distance, 100 - 7.5f, 1e-2f);  // the slope reaches 5 at x = -7.5
   EXPECT_LT(hit.normal.x, 0.0f);
-  EXPECT_FALSE(Raycast(Ray{{-100, 25, 0}, {1, 0, 0}}, hill, 200, hit)) << "passes over the peak";
-  EXPECT_FALSE(Raycast(Ray{{0, 1, 0}, {0, -1, 0}}, hill, 200, hit)) << "starts inside";
+  EXPECT_FALSE(Raycast(Ray{{-100, 25, 0}, {1, 0, 0}}, hill, BoundsOf(hill), 200, hit))
+      << "passes over the peak";
+  EXPECT_FALSE(Raycast(Ray{{0, 1, 0}, {0, -1, 0}}, hill, BoundsOf(hill), 200, hit)) << "starts inside";
 }
 
 TEST(GeometryOverlap, Pairs) {

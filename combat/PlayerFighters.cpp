@@ -20,7 +20,7 @@ using engine::Vector3;
 namespace {
 
 // What makes one fighter differ from another in its template.
-struct FighterSpec {
+struct FighterSetup {
   float scale;       // size; 1 is about 15 units nose to tail
   float posDamping;  // chase rates of the rig
   float rotationDamping;
@@ -37,7 +37,7 @@ struct FighterSpec {
 };
 
 // By plane index: F4, JAS39, SU34, Mirage2000, LCA, F15, J20, T50, F22, F35.
-constexpr std::array<FighterSpec, PlayerFighters::kCount> kSpecs = {{
+constexpr std::array<FighterSetup, PlayerFighters::kCount> kSetups = {{
     {1.05f, 3.6f, 3.0f, 18.0f, 16.0f, 820.0f, 1300.0f, true, 24.0f, 6.0f, 5.0f, 6.0f, 1.6f},
     {0.85f, 4.0f, 3.4f, 22.0f, 20.0f, 840.0f, 1350.0f, false, 21.0f, 5.0f, 5.5f, 7.0f, 1.8f},
     {1.20f, 3.5f, 2.9f, 16.0f, 15.0f, 860.0f, 1450.0f, true, 26.0f, 6.5f, 5.0f, 6.0f, 1.6f},
@@ -108,7 +108,7 @@ const std::array<ctl_att, PlayerFighters::kCount> PlayerFighters::playerCtlatt =
 engine::FighterLook PlayerFighters::Look(int i) {
   using engine::Color32;
   engine::FighterLook look;
-  look.scale = kSpecs[static_cast<size_t>(i)].scale;
+  look.scale = kSetups[static_cast<size_t>(i)].scale;
   switch (i) {
     case 0:  // F4: broad, mildly swept, camouflage green
       look.wingSweep = 45.0f;
@@ -188,8 +188,8 @@ int PlayerFighters::Resolve(int planeindex) {
 }
 
 GameObject* PlayerFighters::Build(int i) {
-  const FighterSpec& spec = kSpecs[static_cast<size_t>(i)];
-  const float s = spec.scale;
+  const FighterSetup& setup = kSetups[static_cast<size_t>(i)];
+  const float s = setup.scale;
   GameObject* root = GameObject::Create(playernames[static_cast<size_t>(i)]);
   root->AddComponent<engine::Rigidbody>();
   auto* health = root->AddComponent<HealthController>();
@@ -210,7 +210,7 @@ GameObject* PlayerFighters::Build(int i) {
   fighter->right_fire = Muzzle(body, "right_fire", Vector3(1.2f, 0.2f, 6.0f) * s, s);
   fighter->left_missile = Child(body, "left_missile", Vector3(-3.0f, -0.6f, 0.5f) * s);
   fighter->right_missile = Child(body, "right_missile", Vector3(3.0f, -0.6f, 0.5f) * s);
-  if (spec.twinJets) {
+  if (setup.twinJets) {
     fighter->left_jet = Jet(body, "left_jet", Vector3(-0.7f, 0.0f, -7.6f) * s, s);
     fighter->right_jet = Jet(body, "right_jet", Vector3(0.7f, 0.0f, -7.6f) * s, s);
   } else {
@@ -236,7 +236,7 @@ GameObject* PlayerFighters::Build(int i) {
   // The camera pivot and the battle cameras behind and above the fighter.
   Transform* pivot = Child(rig, "CamMove", Vector3::zero());
   auto* cam_move = pivot->gameObject()->AddComponent<CamMove>();
-  Transform* camObject = Child(pivot, "Main Camera", Vector3(0.0f, spec.camUp, -spec.camBack) * s);
+  Transform* camObject = Child(pivot, "Main Camera", Vector3(0.0f, setup.camUp, -setup.camBack) * s);
   camObject->gameObject()->tag = "MainCamera";
   camObject->LookAt(pivot->position());
   auto* mainCam = camObject->gameObject()->AddComponent<engine::Camera>();
@@ -249,20 +249,20 @@ GameObject* PlayerFighters::Build(int i) {
   nearCam->depth = 1.0f;
   cam_move->body = body;
   cam_move->camtra = camObject;
-  cam_move->angleX = spec.angleX;
-  cam_move->angleY = spec.angleY;
-  cam_move->rotate_xdiss = spec.rotate_xdiss;
+  cam_move->angleX = setup.angleX;
+  cam_move->angleY = setup.angleY;
+  cam_move->rotate_xdiss = setup.rotate_xdiss;
 
   fighter->PlayerHealth = health;
   fighter->mainCam = mainCam;
   fighter->nearCam = nearCam;
   fighter->cam_move = cam_move;
-  fighter->posDamping = spec.posDamping;
-  fighter->rotationDamping = spec.rotationDamping;
-  fighter->empennage_angle = spec.empennage_angle;
-  fighter->flank_angle = spec.flank_angle;
-  fighter->machinespeed = spec.machinespeed;
-  fighter->fightdistance = spec.fightdistance;
+  fighter->posDamping = setup.posDamping;
+  fighter->rotationDamping = setup.rotationDamping;
+  fighter->empennage_angle = setup.empennage_angle;
+  fighter->flank_angle = setup.flank_angle;
+  fighter->machinespeed = setup.machinespeed;
+  fighter->fightdistance = setup.fightdistance;
   return root;
 }
 

@@ -90,11 +90,11 @@ bool ParseLine(std::string_view body, LayoutNode& node, std::string& reason) {
     reason = "a tool name must follow \":\"";
     return false;
   }
-  const ToolSpec* spec = nullptr;
+  const ToolSpec* setup = nullptr;
   for (const ToolSpec& t : kTools) {
-    if (t.name == tool[0]) spec = &t;
+    if (t.name == tool[0]) setup = &t;
   }
-  if (!spec) {
+  if (!setup) {
     reason = "unknown tool \"" + std::string(tool[0]) + "\"";
     return false;
   }
@@ -103,7 +103,7 @@ bool ParseLine(std::string_view body, LayoutNode& node, std::string& reason) {
     const size_t eq = tool[i].find('=');
     const std::string key(tool[i].substr(0, eq));
     if (eq == std::string_view::npos ||
-        std::find(spec->keys.begin(), spec->keys.end(), key) == spec->keys.end()) {
+        std::find(setup->keys.begin(), setup->keys.end(), key) == setup->keys.end()) {
       reason = "unknown setting \"" + std::string(tool[i]) + "\" of " + node.tool;
       return false;
     }
@@ -117,7 +117,7 @@ bool ParseLine(std::string_view body, LayoutNode& node, std::string& reason) {
       return false;
     }
   }
-  for (std::string_view key : spec->keys) {
+  for (std::string_view key : setup->keys) {
     if (!node.settings.count(std::string(key))) {
       reason = node.tool + " needs the setting " + std::string(key);
       return false;

@@ -47,6 +47,14 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::Play() {
+  // Room for as many particles as the settings keep alive at once, so a played-again
+  // system reuses its storage.
+  const float life = std::max(0.001f, startLifetime);
+  const float burst = static_cast<float>(std::max(0, burstCount));
+  const float rate = std::max(0.0f, emissionRate) + (loop ? burst / std::max(duration, 1e-3f) : 0.0f);
+  const float peak =
+      std::min(static_cast<float>(std::max(0, maxParticles)), burst + std::ceil(rate * life) + 1.0f);
+  particles_.reserve(static_cast<std::size_t>(peak));
   playing_ = true;
   cycleTime_ = 0.0f;
   burstPending_ = true;  // settings made after Play still count for the first burst

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <deque>
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -27,7 +27,7 @@ class TrailRenderer final : public Behaviour {
 
   // Forgets the path.
   void Clear();
-  int positionCount() const { return static_cast<int>(points_.size()); }
+  int positionCount() const { return static_cast<int>(count_); }
 
   // Adds the object's position at `now` (scaled seconds) and drops points older than
   // `time`; then `ribbon` holds the points oldest first, ending at the object.
@@ -43,7 +43,15 @@ class TrailRenderer final : public Behaviour {
     Vector3 position;
     float born;
   };
-  std::deque<Point> points_;
+  // The path as a ring: `count_` points from `head_`, oldest first. The ring and the ribbon
+  // only grow, so a trail whose length has settled allocates nothing.
+  const Point& PointAt(std::size_t i) const { return ring_[(head_ + i) % ring_.size()]; }
+  void Push(const Point& p);
+  void PopOldest();
+
+  std::vector<Point> ring_;
+  std::size_t head_ = 0;
+  std::size_t count_ = 0;
   std::vector<TrailPoint> ribbon_;
 };
 

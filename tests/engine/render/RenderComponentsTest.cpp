@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/core/Transform.h"
@@ -181,6 +182,54 @@ TEST_F(RenderComponents, TrailKeepsTheLastSecondsOfPath) {
   trail->Clear();
   Frames(1);
   EXPECT_EQ(trail->positionCount(), 1);
+}
+
+// The path wraps round its storage, grows while wrapped and drops many points at once; the
+// ribbon must still run oldest first with each width from its point's age.
+TEST_F(RenderComponents, TrailRibbonSurvivesWrapAndGrowth) {
+  GameObject* go = GameObject::Create("Missile");
+  TrailRenderer* trail = go->AddComponent<TrailRenderer>();
+  trail->startWidth = 1.0f;
+  trail->endWidth = 0.0f;
+  constexpr float kStep = 0.1f;
+  struct Phase {
+    float time;  // seconds kept: this many steps and a half
+    int samples;
+  };
+  const Phase phases[] = {{0.35f, 100}, {9.95f, 150}, {0.55f, 20}, {2.05f, 40}};
+  int i = 0, oldest = 0;
+  for (const Phase& phase : phases) {
+    trail->time = phase.time;
+    const int kept = static_cast<int>(phase.time / kStep);
+    for (int n = 0; n < phase.samples; ++n, ++i) {
+      go->transform()->SetPosition({0, 0, static_cast<float>(i)});
+      trail->Sample(static_cast<float>(i) * kStep);
+      oldest = std::max(oldest, i - kept);
+      const std::vector<TrailPoint>& ribbon = trail->ribbon();
+      ASSERT_EQ(trail->positionCount(), i - oldest + 1) << "sample " << i;
+      ASSERT_EQ(ribbon.size(), static_cast<size_t>(i - oldest + 1)) << "sample " << i;
+      for (size_t k = 0; k < ribbon.size(); ++k) {
+        const int at = oldest + static_cast<int>(k);
+        ASSERT_FLOAT_EQ(ribbon[k].position.z, static_cast<float>(at)) << "sample " << i;
+        ASSERT_NEAR(ribbon[k].width, 1.0f - static_cast<float>(i - at) * kStep / phase.time, 1e-4f)
+            << "sample " << i;
+      }
+    }
+  }
+  // A copy takes the settings but none of the path.
+  const TrailRenderer* copy = Instantiate(go)->GetComponent<TrailRenderer>();
+  EXPECT_FLOAT_EQ(copy->time, trail->time);
+  EXPECT_FLOAT_EQ(copy->startWidth, 1.0f);
+  EXPECT_EQ(copy->positionCount(), 0);
+  EXPECT_TRUE(copy->ribbon().empty());
+
+  trail->Clear();
+  EXPECT_EQ(trail->positionCount(), 0);
+  EXPECT_TRUE(trail->ribbon().empty());
+  go->transform()->SetPosition({5, 0, 0});
+  trail->Sample(static_cast<float>(i) * kStep);
+  ASSERT_EQ(trail->ribbon().size(), 1u);
+  EXPECT_FLOAT_EQ(trail->ribbon()[0].position.x, 5.0f);
 }
 
 }  // namespace

@@ -93,25 +93,27 @@ void Effects() {
   pool->watertimelimit = 0.2f;
   pool->terrainsmoketimelimit = 0.2f;
   Transform* t = go->transform();
-  const auto& paths = CombatTemplates::effects;
-  pool->originalwatereffect = Original(paths[0], t);
-  Premade(paths[0], 4, t, pool->watereffect_disablelist);
-  pool->lowhpsmoke = Original(paths[1], t);
-  Premade(paths[1], 2, t, pool->lowhpsmoke_disablelist);
-  pool->lowhpsmoke_ship = Original(paths[2], t);
-  Premade(paths[2], 2, t, pool->lowhpsmoke_ship_disablelist);
-  pool->dieexplosion = Original(paths[3], t);
-  Premade(paths[3], 3, t, pool->dieexplosion_disablelist);
-  pool->originalterrainSmoke = Original(paths[4], t);
-  Premade(paths[4], 4, t, pool->terrainsmoke_disablelist);
-  pool->missileexplosion = Original(paths[5], t);
-  Premade(paths[5], 4, t, pool->missileexplosion_disablelist);
-  pool->youdaodan = Original(paths[6], t);
-  Premade(paths[6], 4, t, pool->youdaodan_disablelist);
-  pool->dieexplosion_ship = Original(paths[7], t);
-  Premade(paths[7], 2, t, pool->dieexplosion_ship_disablelist);
-  pool->lowhpsmoke_building = Original(paths[8], t);
-  Premade(paths[8], 2, t, pool->lowhpsmoke_build_disablelist);
+  // Per kind: the original the pool grows from and the copies made ready at the start.
+  const struct {
+    engine::Ref<GameObject> EffectPool::*original;
+    EffectPool::List EffectPool::*free;
+    int count;
+  } kinds[] = {
+      {&EffectPool::originalwatereffect, &EffectPool::watereffect_disablelist, 4},
+      {&EffectPool::lowhpsmoke, &EffectPool::lowhpsmoke_disablelist, 2},
+      {&EffectPool::lowhpsmoke_ship, &EffectPool::lowhpsmoke_ship_disablelist, 2},
+      {&EffectPool::dieexplosion, &EffectPool::dieexplosion_disablelist, 3},
+      {&EffectPool::originalterrainSmoke, &EffectPool::terrainsmoke_disablelist, 4},
+      {&EffectPool::missileexplosion, &EffectPool::missileexplosion_disablelist, 4},
+      {&EffectPool::youdaodan, &EffectPool::youdaodan_disablelist, 4},
+      {&EffectPool::dieexplosion_ship, &EffectPool::dieexplosion_ship_disablelist, 2},
+      {&EffectPool::lowhpsmoke_building, &EffectPool::lowhpsmoke_build_disablelist, 2},
+  };
+  for (size_t k = 0; k < std::size(kinds); ++k) {
+    const char* path = CombatTemplates::effects[k];
+    pool->*kinds[k].original = Original(path, t);
+    Premade(path, kinds[k].count, t, pool->*kinds[k].free);
+  }
 }
 
 // The flight pivot, the stick with the throttle buttons and desktop keys, and the battle sounds.
@@ -146,7 +148,9 @@ void Assembly() {
 }
 
 // Play starts once the scene stands.
-void Begin() { GlobalInf::loading_over = true; }
+void Begin() {
+  GlobalInf::loading_over = true;
+}
 
 }  // namespace
 

@@ -35,7 +35,7 @@ void DataAuthoring::NameTables(readData& b, readMenuData& m) {
   b.tdmname = m.tdmname = "tdm";
   b.ffaname = m.ffaname = "ffa";
   b.surname = m.surname = "survival";
-  b.piecename = m.piecename = "piece";
+  b.piecename = m.piecename = "fragment";
   m.planename = "plane";
   m.armourname = "armour";
   m.gunname = "machinegun";

@@ -140,7 +140,7 @@ TEST_F(DataAuthoringTest, ValidatorFaults) {
       {"drop of a piece that does not exist", [&] { m->levelinfo[0].dropitem[1].dropid = 10; },
        "level.txt: row 1, column 15: piece 10 does not exist"},
       {"template identifiers repeat", [&] { m->piecedata[1].templateid = m->piecedata[0].templateid; },
-       "piece.txt: row 2, column 2: template"},
+       "fragment.txt: row 2, column 2: template"},
       {"priced in pieces without a piece", [&] { m->PlaneData[unpieced].unlocktype = 2; },
        "plane.txt: row " + std::to_string(unpieced + 1) + ", column 0: item " +
            std::to_string(m->PlaneData[unpieced].id) +

@@ -25,7 +25,7 @@ TEST_F(Loaders, BattleLevelsStepsUnits) {
   r.npcname = "npc";
   r.attributename = "attribute";
   r.starname = "star";
-  r.piecename = "piece";
+  r.piecename = "fragment";
   ASSERT_TRUE(r.readlevel() && r.readstep() && r.readNPC() && r.readattribute() && r.readstar() &&
               r.readpiece())
       << r.lasterror();

@@ -981,7 +981,7 @@ def write_all(out, hist):
     tables.append(t)
 
     # pieces
-    t = Table("piece", ["id", "type", "templateid", "description"])
+    t = Table("fragment", ["id", "type", "templateid", "description"])
     for j, (typ, tid, desc) in enumerate(PIECES):
         t.add(j, typ, tid, desc)
     tables.append(t)

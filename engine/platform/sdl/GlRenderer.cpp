@@ -366,7 +366,12 @@ void GlRenderer::Render(const RenderFrame& frame, int width, int height) {
     gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
   const float aspect = static_cast<float>(width) / static_cast<float>(height);
-  for (const RenderView* view : views) DrawView(frame, *view, aspect);
+  viewStats_.assign(views.size(), ViewStats{});
+  for (size_t i = 0; i < views.size(); ++i) {
+    viewStat_ = &viewStats_[i];
+    DrawView(frame, *views[i], aspect);
+  }
+  viewStat_ = nullptr;
   if (frame.ui != nullptr) DrawUI(*frame.ui, width, height);
   EvictUnused();
 }
@@ -386,6 +391,13 @@ void GlRenderer::UseMeshProgram(const RenderEnvironment& env, const Matrix4x4& v
   gl::Uniform2f(u[kFogRange], env.fogStart, env.fogEnd);
 }
 
+void GlRenderer::Count(GLsizei indices) {
+  ++drawCalls_;
+  if (viewStat_ == nullptr) return;
+  ++viewStat_->drawCalls;
+  viewStat_->indices += indices;
+}
+
 void GlRenderer::DrawMesh(const GpuMesh& gpu, const Matrix4x4& model, Color color, Vector2 offset, int shape,
                           bool lit) {
   const GLint* u = mesh_.locations;
@@ -400,7 +412,7 @@ void GlRenderer::DrawMesh(const GpuMesh& gpu, const Matrix4x4& model, Color colo
   gl::Uniform1i(u[kLit], lit ? 1 : 0);
   gl::BindVertexArray(gpu.vao);
   gl::DrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
-  ++drawCalls_;
+  Count(gpu.indexCount);
 }
 
 void GlRenderer::DrawSky(const RenderEnvironment& env, const Matrix4x4& rotationOnly,
@@ -419,7 +431,7 @@ void GlRenderer::DrawSky(const RenderEnvironment& env, const Matrix4x4& rotation
   gl::Disable(GL_CULL_FACE);
   gl::BindVertexArray(gpu.vao);
   gl::DrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
-  ++drawCalls_;
+  Count(gpu.indexCount);
 }
 
 void GlRenderer::DrawView(const RenderFrame& frame, const RenderView& view, float aspect) {
@@ -582,7 +594,7 @@ void GlRenderer::DrawUI(const UIDrawList& ui, int width, int height) {
                     quads[start].texture == UITexture::Sprites ? spriteTexture_.id : glyphTexture_.id);
     gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - start) * 6), GL_UNSIGNED_INT,
                      reinterpret_cast<void*>(start * 6 * sizeof(uint32_t)));
-    ++drawCalls_;
+    Count(static_cast<GLsizei>((end - start) * 6));
     start = end;
   }
   gl::Disable(GL_SCISSOR_TEST);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/platform/sdl/Gl.h"
 #include "engine/render/Image.h"
@@ -19,6 +20,12 @@ class UIDrawList;
 // Needs a current context for its whole life.
 class GlRenderer {
  public:
+  // What one view drew.
+  struct ViewStats {
+    int drawCalls = 0;
+    int64_t indices = 0;
+  };
+
   GlRenderer() = default;
   ~GlRenderer();
   GlRenderer(const GlRenderer&) = delete;
@@ -29,6 +36,8 @@ class GlRenderer {
   void Render(const RenderFrame& frame, int width, int height);
   // Draw calls issued by the last Render.
   int drawCalls() const { return drawCalls_; }
+  // The last Render's views in drawing order (ascending depth).
+  const std::vector<ViewStats>& viewStats() const { return viewStats_; }
 
  private:
   struct GpuMesh {
@@ -56,6 +65,7 @@ class GlRenderer {
   void DrawSky(const RenderEnvironment& env, const Matrix4x4& rotationOnly, const Matrix4x4& projection);
   void DrawUI(const UIDrawList& ui, int width, int height);
   void UseMeshProgram(const RenderEnvironment& env, const Matrix4x4& viewProjection, Vector3 eye);
+  void Count(GLsizei indices);
   void DrawMesh(const GpuMesh& gpu, const Matrix4x4& model, Color color, Vector2 offset, int shape, bool lit);
 
   Program mesh_, sky_, ui_;
@@ -66,6 +76,8 @@ class GlRenderer {
   size_t uiIndexCapacity_ = 0;
   uint64_t frame_ = 0;
   int drawCalls_ = 0;
+  ViewStats* viewStat_ = nullptr;  // the view being drawn
+  std::vector<ViewStats> viewStats_;
   bool ready_ = false;
 };
 

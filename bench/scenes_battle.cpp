@@ -18,6 +18,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "foundation/DataAssets.h"
 #include "foundation/GlobalInf.h"
+#include "foundation/PrefsKeys.h"
 #include "scenes/GameScenes.h"
 #include "scenes/UISprites.h"
 
@@ -36,11 +37,12 @@ double ProcessCpuSeconds() {
 }
 
 // The battle as a 1280 x 720 window shows it, drawn offscreen: the game's start-up steps,
-// the battle scene built by its own steps with a settings store of its own, settled for two
-// seconds. Each frame is finished on the GPU, as a window's swap would.
+// the battle scene of campaign level `level` built by its own steps with a settings store
+// of its own (level 0 as a new player's first battle, on the runway; others after it),
+// settled for two seconds. Each frame is finished on the GPU, as a window's swap would.
 class OffscreenBattle {
  public:
-  bool Open() {
+  bool Open(int level) {
     {
       LogCapture quiet;
       DisplayOptions options;
@@ -51,11 +53,15 @@ class OffscreenBattle {
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     DataAssets::SetFolder(fs::path(TIDEWING_EXECUTABLE).parent_path() / "assets");
-    UISprites::Paint(SpriteAtlas::Default());
+    static const bool painted = (UISprites::Paint(SpriteAtlas::Default()), true);
+    (void)painted;
     RegisterGameScenes();
     Engine::Init(1);
     GlobalInf::InitScreen();
     PlayerPrefs::Open(dir_);
+    if (level > 0) PrefsKeys::Set(PrefsKeys::gamefirst, 0);
+    GlobalInf::gamemode = TASKMODE::level;
+    GlobalInf::CurrentLevel = level;
     RenderSystem::SetTarget(&display_);
     SceneManager::LoadScene(2);
     for (int i = 0; i < kSettleFrames; ++i) Frame();
@@ -67,6 +73,7 @@ class OffscreenBattle {
     Engine::Shutdown();
     PlayerPrefs::Close();
     DataAssets::SetFolder({});
+    GlobalInf::CurrentLevel = 0;
     std::error_code ec;
     fs::remove_all(dir_, ec);
   }
@@ -85,10 +92,11 @@ class OffscreenBattle {
 
 // CPU time of the whole process (the GL driver's threads too) per battle frame: the
 // median over the frames, the draw calls and indices of each camera, and the heap
-// allocations per steady frame (our own: the driver's are not counted).
+// allocations per steady frame (our own: the driver's are not counted). Level 0 starts on
+// the runway, level 4 in the air over the island and the sea.
 void BM_BattleFrame(benchmark::State& state) {
   OffscreenBattle battle;
-  if (!battle.Open()) {
+  if (!battle.Open(static_cast<int>(state.range(0)))) {
     state.SkipWithError("no offscreen OpenGL 3.3 context");
     return;
   }
@@ -113,6 +121,12 @@ void BM_BattleFrame(benchmark::State& state) {
   }
   state.counters["draws"] = battle.renderer().drawCalls();
 }
-BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMillisecond)->Iterations(300)->MeasureProcessCPUTime();
+BENCHMARK(BM_BattleFrame)
+    ->ArgName("level")
+    ->Arg(0)
+    ->Arg(4)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300)
+    ->MeasureProcessCPUTime();
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "combat/QualityTier.h"
 #include "engine/audio/AudioSynth.h"
@@ -161,14 +162,18 @@ int main(int argc, char** argv) {
     return engine::RunRenderDemo(d);
   }
 
-  // A window, or an offscreen surface when a headless run wants a screenshot.
+  // A window, or an offscreen surface when a headless run wants a screenshot; the sprites
+  // are painted meanwhile.
+  std::thread painter([] { UISprites::Paint(engine::SpriteAtlas::Default()); });
   engine::SdlDisplay display;
+  bool opened = true;
   if (!o.headless || o.screenshotFrame > 0) {
     engine::DisplayOptions d;
     d.offscreen = o.headless;
-    if (!display.Open(d)) return 1;
+    opened = display.Open(d);
   }
-  UISprites::Paint(engine::SpriteAtlas::Default());
+  painter.join();
+  if (!opened) return 1;
 
   RegisterGameScenes();
   engine::Engine::Init(o.seed);

@@ -15,4 +15,8 @@ class DataValidator {
   static std::vector<std::string> CheckTables(const readData& battle, const readMenuData& menu);
   // The battle store after the layouts were applied.
   static std::vector<std::string> CheckLayouts(const DataController& store, const std::string& layouts);
+  // The finished battle store as the game reads it: what a battle needs to be whole (levels and
+  // challenge maps, layout ids in range, indices into its own lists, finite positions of sane
+  // size), then the CheckLayouts checks. Each fault names the field ("DataLevel[6].jidi1id").
+  static std::vector<std::string> CheckStore(const DataController& store, const std::string& where);
 };

@@ -459,15 +459,13 @@ bool ReadStore(Store& store, const std::filesystem::path& file, std::string& err
   return true;
 }
 
-// The battle store must also make whole battles: the checks the authoring tool makes.
-bool Whole(const DataController& store, const std::filesystem::path& file, std::string& error) {
+// The store must also be whole in meaning: the checks the authoring tool makes.
+template <class Store>
+bool Whole(const Store& store, const std::filesystem::path& file, std::string& error) {
   const std::vector<std::string> faults = DataValidator::CheckStore(store, file.string());
   if (faults.empty()) return true;
   error = faults.front() + (faults.size() > 1 ? " (and " + std::to_string(faults.size() - 1) + " more)" : "");
   return false;
-}
-bool Whole(const MenuDataController&, const std::filesystem::path&, std::string&) {
-  return true;
 }
 
 template <class Store>

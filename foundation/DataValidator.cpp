@@ -423,3 +423,24 @@ std::vector<std::string> DataValidator::CheckStore(const DataController& s, cons
   for (const std::string& line : CheckLayouts(s, where)) out.push_back(line);
   return out;
 }
+
+std::vector<std::string> DataValidator::CheckStore(const MenuDataController& s, const std::string& where) {
+  std::vector<std::string> out;
+  StoreFaults f(out, where);
+  if (s.levelinfo.empty()) f.Add("levelinfo", "holds no campaign level");
+  if (s.PlaneData.empty()) f.Add("PlaneData", "holds no fighter");
+  for (size_t i = 0; i < s.levelinfo.size(); ++i) {
+    for (size_t k = 0; k < s.levelinfo[i].starid.size(); ++k) {
+      f.Index("levelinfo[" + std::to_string(i) + "].starid[" + std::to_string(k) + "]",
+              s.levelinfo[i].starid[k], s.starinfo.size(), "starinfo");
+    }
+  }
+  const auto present = [&](size_t count, const char* name) {
+    if (count == 0) f.Add(name, "holds no challenge difficulty");
+  };
+  present(s.surdata.size(), "surdata");
+  present(s.tdmdata.size(), "tdmdata");
+  present(s.dtbdata.size(), "dtbdata");
+  present(s.ffadata.size(), "ffadata");
+  return out;
+}

@@ -4,6 +4,7 @@
 #include <vector>
 
 class DataController;
+class MenuDataController;
 class readData;
 class readMenuData;
 
@@ -19,4 +20,6 @@ class DataValidator {
   // challenge maps, layout ids in range, indices into its own lists, finite positions of sane
   // size), then the CheckLayouts checks. Each fault names the field ("DataLevel[6].jidi1id").
   static std::vector<std::string> CheckStore(const DataController& store, const std::string& where);
+  // The finished menu store: levels, fighters and challenges present, star indices in range.
+  static std::vector<std::string> CheckStore(const MenuDataController& store, const std::string& where);
 };

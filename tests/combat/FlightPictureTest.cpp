@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "tests/combat/ProvisionalBattle.h"
 #include "engine/core/DataDir.h"
 #include "engine/core/Engine.h"
 #include "engine/core/LaunchOptions.h"
@@ -16,6 +15,7 @@
 #include "foundation/GlobalInf.h"
 #include "scenes/UISprites.h"
 #include "tests/combat/FlightFixture.h"
+#include "tests/combat/ProvisionalBattle.h"
 
 // The scripted circuit in the provisional battle, drawn offscreen, with a screenshot taken
 // as `--screenshot-at` takes it: in the climb, out over the sea. FLIGHT_PICTURE names where
@@ -36,8 +36,7 @@ TEST(FlightPicture, FighterClimbingOverTheSea) {
   UISprites::Paint(engine::SpriteAtlas::Default());
   engine::Engine::Init(7);
   engine::SceneManager::RegisterScene(2, "battle", &ProvisionalBattle::Build);
-  engine::LaunchOptions::screenshotFrame = 900;
-  engine::LaunchOptions::screenshotFile = png.string();
+  engine::LaunchOptions::screenshots = {{900, png.string()}};
   ASSERT_TRUE(engine::Input::LoadScript(std::filesystem::path(TIDEWING_SOURCE_DIR) /
                                         "tests/fixtures/flight/takeoff_climb_turn_land.txt"));
   engine::SceneManager::LoadScene(2);
@@ -45,8 +44,7 @@ TEST(FlightPicture, FighterClimbingOverTheSea) {
   engine::RenderSystem::SetTarget(&display);
   engine::HeadlessBackend::Run(12);
   engine::RenderSystem::SetTarget(nullptr);
-  engine::LaunchOptions::screenshotFrame = 0;
-  engine::LaunchOptions::screenshotFile.clear();
+  engine::LaunchOptions::screenshots.clear();
   engine::Engine::Shutdown();
   ASSERT_TRUE(std::filesystem::exists(png));
   EXPECT_GT(std::filesystem::file_size(png), 10000u);

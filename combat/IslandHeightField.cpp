@@ -6,12 +6,10 @@
 
 #include "engine/render/ProceduralMeshes.h"
 
-namespace {
+using namespace engine;
 using namespace engine::Meshes;
-using engine::Color32;
-using engine::Mesh;
-using engine::Vector2;
-using engine::Vector3;
+
+namespace {
 
 float SmoothStep(float e0, float e1, float x) {
   const float t = std::clamp((x - e0) / (e1 - e0), 0.0f, 1.0f);

@@ -3,12 +3,14 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "combat/QualityTier.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/DataDir.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FrameRate.h"
 #include "engine/core/LaunchOptions.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -42,13 +44,15 @@ constexpr const char* kUsage =
     "  --scene N               the scene to start in (0 menu, 1 transition, 2 battle)\n"
     "  --quality T             the device quality tier instead of the measured one (0, 100, 200, 300)\n"
     "  --screenshot-at F:FILE  save a screenshot after frame F into FILE (repeatable)\n"
-    "  --dump-data             print a summary of the two data stores and exit\n";
+    "  --dump-data             print a summary of the two data stores and exit\n"
+    "  --fps                   print the start-up time, then the frame rate once a second\n";
 
 struct Options {
   bool help = false;
   bool headless = false;
   bool dumpData = false;
   bool demo = false;
+  bool fps = false;
   int frames = 0;  // 0: until the game quits
   uint32_t seed = 0;
   std::string dataDir;
@@ -92,6 +96,8 @@ bool Parse(int argc, char** argv, Options& o) {
       o.headless = true;
     } else if (arg == "--dump-data") {
       o.dumpData = true;
+    } else if (arg == "--fps") {
+      o.fps = true;
     } else if (arg == "--frames") {
       if (!value(v)) return false;
       if (!ParseNumber(v, o.frames) || o.frames < 1) {
@@ -157,6 +163,7 @@ int main(int argc, char** argv) {
   engine::LaunchOptions::headless = o.headless;
   engine::LaunchOptions::inputFile = o.input;
   engine::LaunchOptions::screenshots = o.screenshots;
+  engine::FrameRate::print = o.fps;
 
   if (o.demo) {
     RenderDemoOptions d;
@@ -165,14 +172,18 @@ int main(int argc, char** argv) {
     return RunRenderDemo(d);
   }
 
-  // A window, or an offscreen surface when a headless run wants a screenshot.
+  // A window, or an offscreen surface when a headless run wants a screenshot; the sprites
+  // are painted meanwhile.
+  std::thread painter([] { UISprites::Paint(engine::SpriteAtlas::Default()); });
   engine::SdlDisplay display;
+  bool opened = true;
   if (!o.headless || !o.screenshots.empty()) {
     engine::DisplayOptions d;
     d.offscreen = o.headless;
-    if (!display.Open(d)) return 1;
+    opened = display.Open(d);
   }
-  UISprites::Paint(engine::SpriteAtlas::Default());
+  painter.join();
+  if (!opened) return 1;
 
   RegisterGameScenes();
   engine::Engine::Init(o.seed);

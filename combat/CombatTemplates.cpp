@@ -7,6 +7,7 @@
 #include "combat/Effectobj.h"
 #include "combat/IslandHeightField.h"
 #include "combat/JDController.h"
+#include "combat/PlayerFighters.h"
 #include "combat/Rotate.h"
 #include "combat/bulletmove.h"
 #include "combat/islandcon.h"
@@ -312,6 +313,7 @@ GameObject* Sun() {
 // Streaks around the battle camera, scrolled by speedline.
 GameObject* SpeedLines() {
   GameObject* root = GameObject::Create("speedeffect");
+  root->layer = PlayerFighters::kNearLayer;
   Mesh streaks;
   for (int i = 0; i < 8; ++i) {
     const float a = static_cast<float>(i) * 0.785398f;

@@ -79,6 +79,11 @@ Transform* Jet(Transform* body, const char* name, Vector3 at, float s) {
   return jet;
 }
 
+void OnLayer(Transform* t, int layer) {
+  t->gameObject()->layer = layer;
+  for (Transform* child : t->children()) OnLayer(child, layer);
+}
+
 // A muzzle: its object is also the flash.
 Transform* Muzzle(Transform* body, const char* name, Vector3 at, float s) {
   Transform* muzzle = Child(body, name, at);
@@ -105,9 +110,8 @@ const std::array<ctl_att, PlayerFighters::kCount> PlayerFighters::playerCtlatt =
     {90, 172, 236, 37, 80, 62, 135},
 }};
 
-engine::FighterLook PlayerFighters::Look(int i) {
-  using engine::Color32;
-  engine::FighterLook look;
+FighterLook PlayerFighters::Look(int i) {
+  FighterLook look;
   look.scale = kSetups[static_cast<size_t>(i)].scale;
   switch (i) {
     case 0:  // F4: broad, mildly swept, camouflage green
@@ -200,7 +204,7 @@ GameObject* PlayerFighters::Build(int i) {
   Transform* body = Child(rig, "body", Vector3::zero());
   body->gameObject()->tag = "Player";
   Box(body, Vector3::zero(), Vector3(10.0f, 3.0f, 15.0f) * s, false);
-  Draw(body, engine::Meshes::Fighter(Look(i)), playernames[static_cast<size_t>(i)].c_str());
+  Draw(body, Look(i).Build(), playernames[static_cast<size_t>(i)].c_str());
   fighter->plane_body = body;
   fighter->leftblank = Child(body, "leftblank", Vector3(-3.6f, 0.0f, -2.5f) * s);
   fighter->rightblank = Child(body, "rightblank", Vector3(3.6f, 0.0f, -2.5f) * s);
@@ -247,6 +251,10 @@ GameObject* PlayerFighters::Build(int i) {
   nearCam->nearClipPlane = 0.3f;
   nearCam->farClipPlane = 60.0f;
   nearCam->depth = 1.0f;
+  mainCam->cullingMask = ~(1 << kNearLayer);
+  nearCam->cullingMask = (1 << kLayer) | (1 << kNearLayer);
+  OnLayer(body, kLayer);
+  fighter->speedsmoke->layer = 0;  // the trail reaches far behind: the main camera's
   cam_move->body = body;
   cam_move->camtra = camObject;
   cam_move->angleX = setup.angleX;

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "engine/render/ProceduralMeshes.h"
+#include "combat/FighterLook.h"
 #include "foundation/UnitRecords.h"
 
 namespace engine {
@@ -16,13 +16,19 @@ class plane_smothfollow;
 class PlayerFighters {
  public:
   static constexpr int kCount = 10;
+  // The fighter's visible body is on kLayer, which both battle cameras draw: the near camera
+  // (depth 1, 0.3 to 60 units) draws only it and kNearLayer, so that the fighter is never cut
+  // by the main camera's near plane. kNearLayer holds what sits around the camera (the speed
+  // lines) and only the near camera draws.
+  static constexpr int kLayer = 8;
+  static constexpr int kNearLayer = 9;
   // Model names by plane index.
   static const std::array<std::string, kCount> playernames;
   // Flight tuning by plane index.
   static const std::array<ctl_att, kCount> playerCtlatt;
 
   // The procedural look of a fighter (plane index 0..9).
-  static engine::FighterLook Look(int planeindex);
+  static FighterLook Look(int planeindex);
   // Registers the ten templates.
   static void RegisterTemplates();
   // A plane index whose template exists: `planeindex` when it is 0..9 and "Player/" + its name

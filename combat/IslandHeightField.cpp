@@ -56,6 +56,10 @@ float IslandHeightField::Height(float x, float z) const {
     const float blend = SmoothStep(0.0f, 80.0f, d);
     h = shape_.runwayHeight + (h - shape_.runwayHeight) * blend;
   }
+  for (const IslandPad& pad : shape_.pads) {
+    const float d = std::sqrt((x - pad.x) * (x - pad.x) + (z - pad.z) * (z - pad.z)) - pad.radius;
+    h = pad.height + (h - pad.height) * SmoothStep(0.0f, 80.0f, d);
+  }
   return h;
 }
 

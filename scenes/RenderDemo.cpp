@@ -1,13 +1,17 @@
-#include "engine/platform/sdl/RenderDemo.h"
+#include "scenes/RenderDemo.h"
 
 #include <cmath>
-#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "combat/BuildingLook.h"
+#include "combat/FighterLook.h"
+#include "combat/IslandHeightField.h"
+#include "combat/ai/ShipLook.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LaunchOptions.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -21,10 +25,12 @@
 #include "engine/render/ProceduralMeshes.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/render/SpritePainters.h"
 #include "engine/render/TrailRenderer.h"
 
-namespace engine {
+using namespace engine;
+
 namespace {
 
 constexpr const char* kButton = "demo_button";
@@ -82,22 +88,6 @@ class DemoChase : public Behaviour {
   Ref<Transform> target_;
 };
 
-// Asks for each screenshot in the frame it names (frames count from 1).
-class DemoScreenshots : public Behaviour {
- public:
-  explicit DemoScreenshots(std::vector<ScreenshotAt> shots) : shots_(std::move(shots)) {}
-  void LateUpdate() override {
-    for (const ScreenshotAt& shot : shots_) {
-      // Paths are the command line's: from the working folder.
-      if (shot.frame == Time::frameCount)
-        ScreenCapture::CaptureScreenshot(std::filesystem::absolute(shot.path));
-    }
-  }
-
- private:
-  std::vector<ScreenshotAt> shots_;
-};
-
 GameObject* Place(const char* name, std::shared_ptr<const Mesh> mesh, Vector3 position, float yaw,
                   MaterialRef material = nullptr) {
   GameObject* go = GameObject::Create(name);
@@ -150,17 +140,18 @@ void RenderDemo::Build() {
   GameObject* sea =
       Place("Sea", std::make_shared<Mesh>(Meshes::SeaPlane(24000.0f, 48, {40, 96, 150, 255})), {}, 0);
   sea->layer = 4;
-  Place("Island", std::make_shared<Mesh>(Meshes::Island({})), {150.0f, 0.0f, 1500.0f}, 20.0f);
+  Place("Island", std::make_shared<Mesh>(IslandHeightField(IslandShape{}).BuildMesh()),
+        {150.0f, 0.0f, 1500.0f}, 20.0f);
   Place("Foam", std::make_shared<Mesh>(Meshes::StripeRing(540.0f, 640.0f, 96, {255, 255, 255, 255})),
         {150.0f, 0.4f, 1500.0f}, 0.0f, Stripes("foam", 0.45f))
       ->AddComponent<DemoScroll>(0.4f);
-  Place("Tower", std::make_shared<Mesh>(Meshes::Building(BuildingKind::Tower)), {330.0f, 8.0f, 1480.0f},
+  Place("Tower", std::make_shared<Mesh>(BuildingLook::Build(BuildingKind::Tower)), {330.0f, 8.0f, 1480.0f},
         0.0f);
-  Place("Hangar", std::make_shared<Mesh>(Meshes::Building(BuildingKind::Hangar)), {40.0f, 8.0f, 1430.0f},
+  Place("Hangar", std::make_shared<Mesh>(BuildingLook::Build(BuildingKind::Hangar)), {40.0f, 8.0f, 1430.0f},
         20.0f);
-  Place("Carrier", std::make_shared<Mesh>(Meshes::AircraftCarrier()), {520.0f, 0.0f, 2600.0f}, -30.0f);
+  Place("Carrier", std::make_shared<Mesh>(ShipLook::AircraftCarrier()), {520.0f, 0.0f, 2600.0f}, -30.0f);
   GameObject* ship =
-      Place("Warship", std::make_shared<Mesh>(Meshes::Warship()), {-260.0f, 0.0f, 900.0f}, 70.0f);
+      Place("Warship", std::make_shared<Mesh>(ShipLook::Warship()), {-260.0f, 0.0f, 900.0f}, 70.0f);
   GameObject* wake =
       Place("Wake", std::make_shared<Mesh>(Meshes::StripeStrip(14.0f, 160.0f, 6, {255, 255, 255, 255})), {},
             0.0f, Stripes("wake", 0.8f));
@@ -181,7 +172,7 @@ void RenderDemo::Build() {
   puff->endColor = {0.6f, 0.6f, 0.62f, 0.0f};
 
   GameObject* fighter =
-      Place("Fighter", std::make_shared<Mesh>(Meshes::Fighter({})), {0.0f, 140.0f, 200.0f}, 0.0f);
+      Place("Fighter", std::make_shared<Mesh>(FighterLook{}.Build()), {0.0f, 140.0f, 200.0f}, 0.0f);
   fighter->AddComponent<DemoFlight>(20.0f, 18.0f);
   FighterLook look;
   look.wingSweep = 55.0f;
@@ -189,8 +180,7 @@ void RenderDemo::Build() {
   look.canards = true;
   look.body = {120, 130, 110, 255};
   look.wing = {100, 110, 90, 255};
-  GameObject* wingman =
-      Place("Wingman", std::make_shared<Mesh>(Meshes::Fighter(look)), {40.0f, 146.0f, 250.0f}, 0.0f);
+  GameObject* wingman = Place("Wingman", std::make_shared<Mesh>(look.Build()), {40.0f, 146.0f, 250.0f}, 0.0f);
   wingman->AddComponent<DemoFlight>(20.0f, -8.0f);
   GameObject* tail = GameObject::Create("Trail", wingman->transform());
   tail->transform()->SetLocalPosition({0.0f, 0.0f, -8.0f});
@@ -212,7 +202,7 @@ void RenderDemo::Build() {
 }
 
 int RunRenderDemo(const RenderDemoOptions& options) {
-  const bool needPicture = !options.headless || !options.screenshots.empty();
+  const bool needPicture = !options.headless || !LaunchOptions::screenshots.empty();
   SdlDisplay display;
   if (needPicture) {
     DisplayOptions d;
@@ -223,7 +213,6 @@ int RunRenderDemo(const RenderDemoOptions& options) {
   }
   Engine::Init(1);
   RenderDemo::Build();
-  GameObject::Create("Screenshots")->AddComponent<DemoScreenshots>(options.screenshots);
   const int frames = options.frames > 0 ? options.frames : (options.headless ? 120 : 0);
   if (options.headless) {
     RenderSystem::SetTarget(display.isOpen() ? &display : nullptr);
@@ -234,7 +223,5 @@ int RunRenderDemo(const RenderDemoOptions& options) {
   RenderSystem::SetTarget(nullptr);
   RenderSystem::SetUIPass(nullptr);
   Engine::Shutdown();
-  return 0;
+  return ScreenCapture::AllTaken(LaunchOptions::screenshots) ? 0 : 1;
 }
-
-}  // namespace engine

@@ -1,5 +1,6 @@
 #include "scenes/BattleScene.h"
 
+#include "battle/BattleFlow.h"
 #include "combat/CombatTemplates.h"
 #include "combat/DesktopControls.h"
 #include "combat/EffectPool.h"
@@ -147,13 +148,8 @@ void Assembly() {
   engine::RenderSettings::fogEndDistance = 12000.0f;
 }
 
-// Play starts once the scene stands.
-void Begin() {
-  GlobalInf::loading_over = true;
-}
-
 }  // namespace
 
 std::vector<std::function<void()>> BattleSceneSteps() {
-  return {DataStore, ProjectilePools, Effects, Flight, Assembly, Begin};
+  return {DataStore, ProjectilePools, Effects, Flight, Assembly, BattleFlow::Build};
 }

@@ -1,0 +1,51 @@
+#include "battle/FlyToTask.h"
+
+#include "battle/TaskPlayer.h"
+#include "battle/TasksController.h"
+#include "engine/core/Time.h"
+
+void FlyToTask::MyStart() {
+  BaseTask::MyStart();
+  if (!instance) instance = this;
+  maincam = engine::Camera::main();
+  Des_pos = cur_step.despos;
+  timeoflimit = cur_step.timelimit;
+}
+
+void FlyToTask::timeone() {
+  TaskPlayer::ShowMessage(cur_step.hitinfo);
+}
+
+void FlyToTask::timefour() {
+  TaskPlayer::HideMessage();
+  TaskPlayer::ShowAt(DesObj.get(), Des_pos);
+}
+
+void FlyToTask::MyUpdate() {
+  if (IntroStep(intro)) return;
+  if (!FinishState) taskpointfun();
+}
+
+// The distance comes first: reaching the point in the frame the time runs out succeeds.
+void FlyToTask::taskpointfun() {
+  showUIflag(Des_pos);
+  TasksController* runner = TasksController::instance;
+  if (TaskPlayer::BodyDistance(Des_pos) < 100.0f) {
+    Finish(true);
+    if (runner) runner->speed_rate_flag = true;
+    return;
+  }
+  timeoflimit -= engine::Time::deltaTime;
+  if (timeoflimit <= 0.0f) {
+    timeoflimit = 0.0f;
+    Finish(false);
+    if (runner) runner->speed_rate_flag = false;
+  }
+}
+
+void FlyToTask::MyEnd() {
+  BaseTask::MyEnd();
+  if (instance == this) instance = nullptr;
+  TaskPlayer::Hide(DesObj.get());
+  hideUIflag();
+}

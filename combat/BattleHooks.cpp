@@ -17,6 +17,4 @@ void BattleHooks::Clear() {
   minimap_player = nullptr;
   aipool_initinfo = nullptr;
   aipool_check_fightinfo = nullptr;
-  enable_reliveui = nullptr;
-  saveLandachi = nullptr;
 }

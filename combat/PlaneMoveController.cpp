@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "foundation/AudioController.h"
+#include "foundation/GamePlayerprefs.h"
 #include "foundation/GlobalInf.h"
 
 using engine::Mathf;
@@ -231,7 +232,7 @@ void PlaneMoveController::LandingStep() {
   if (groundtrigger::triggered) {
     if (speed < 1.0f && !island && height < 100.0f) {
       island = true;
-      BattleHooks::Call(BattleHooks::saveLandachi);
+      if (GamePlayerprefs::instance) GamePlayerprefs::instance->saveLandachi();
     }
   } else if (height > 100.0f && island) {
     island = false;

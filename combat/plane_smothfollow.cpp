@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/GameUIController.h"
 #include "combat/BattleHooks.h"
 #include "combat/CamMove.h"
 #include "combat/EffectPool.h"
@@ -385,7 +386,7 @@ void plane_smothfollow::getdamage(int hurt, int pene, int parent, bool isbullet)
     ++fightinfo->diednum;
     BattleHooks::Call(BattleHooks::aipool_check_fightinfo, AI_TYPE::aiplane, parent, -1);
     if (GlobalInf::gamemode == TASKMODE::level && !GlobalInf::gamefirst)
-      BattleHooks::Call(BattleHooks::enable_reliveui);
+      if (GameUIController::instance) GameUIController::instance->enable_reliveui();
     if (!iscrash_collision) {
       if (cam_move) cam_move->isdied = true;
       set_speedpos();

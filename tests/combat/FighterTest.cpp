@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "battle/GameUIController.h"
 #include "combat/BattleHooks.h"
 #include "combat/CamMove.h"
 #include "combat/DesktopControls.h"
 #include "combat/EffectPool.h"
 #include "combat/HealthController.h"
 #include "combat/PlayerFighters.h"
-#include "tests/combat/ProvisionalBattle.h"
 #include "combat/bulletpool.h"
 #include "combat/checkcollider.h"
 #include "combat/groundtrigger.h"
@@ -17,6 +17,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/UIRoot.h"
 #include "tests/combat/FlightFixture.h"
+#include "tests/combat/ProvisionalBattle.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -159,14 +160,14 @@ TEST_F(FighterTest, DecoysWithAnEmptyPoolStillBreakEveryLock) {
 }
 
 TEST_F(FighterTest, ShotDownFreezesTheCameraAndOffersTheRevive) {
-  int revives = 0, killer = 0;
-  BattleHooks::enable_reliveui = [&] { ++revives; };
+  int killer = 0;
+  GameUIController* ui = GameObject::Create("GameUIController")->AddComponent<GameUIController>();
   BattleHooks::aipool_check_fightinfo = [&](AI_TYPE, int ai, int) { killer = ai; };
   fighter->getdamage(2000, 0, 3, true);
   EXPECT_TRUE(fighter->isdied);
   EXPECT_EQ(fighter->PlayerHealth->CurrentHP, 0);
   EXPECT_EQ(killer, 3);
-  EXPECT_EQ(revives, 1);
+  EXPECT_TRUE(ui->IsInvoking("ablerelive"));
   EXPECT_TRUE(fighter->cam_move->isdied);
   Frames(30);
   EXPECT_FALSE(fighter->cam_move->diedflag);  // no fly-away
@@ -179,15 +180,14 @@ TEST_F(FighterTest, ShotDownFreezesTheCameraAndOffersTheRevive) {
 }
 
 TEST_F(FighterTest, NoReviveOfferInTheFirstBattleOrAChallenge) {
-  int revives = 0;
-  BattleHooks::enable_reliveui = [&] { ++revives; };
+  GameUIController* ui = GameObject::Create("GameUIController")->AddComponent<GameUIController>();
   GlobalInf::gamefirst = true;
   fighter->getdamage(2000, 0, 3, true);
   fighter->Reset_posrot();
   GlobalInf::gamefirst = false;
   GlobalInf::gamemode = TASKMODE::chanllenge;
   fighter->getdamage(2000, 0, 3, true);
-  EXPECT_EQ(revives, 0);
+  EXPECT_FALSE(ui->IsInvoking("ablerelive"));
   EXPECT_EQ(fighter->fightinfo->diednum, 2);
 }
 

@@ -7,8 +7,10 @@
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
+#include "engine/store/PlayerPrefs.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/Widget.h"
+#include "foundation/GamePlayerprefs.h"
 #include "tests/combat/FlightFixture.h"
 
 using engine::Vector2;
@@ -181,8 +183,9 @@ TEST_F(FlightTest, RespawnRaisesALowStartBy300) {
 }
 
 TEST_F(FlightTest, OneLandingIsCountedPerTakeOff) {
-  int landings = 0;
-  BattleHooks::saveLandachi = [&] { ++landings; };
+  engine::PlayerPrefs::DeleteKey("item_achi17");
+  GamePlayerprefs* store = engine::GameObject::Create("GamePlayerprefs")->AddComponent<GamePlayerprefs>();
+  const int& landings = store->ds_item_achi[17];
   Place({0.0f, 20.0f, 0.0f}, 0.0f, true);
   Frames(5);
   EXPECT_EQ(landings, 0);  // standing at the start is no landing

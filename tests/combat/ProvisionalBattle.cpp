@@ -25,6 +25,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "foundation/AudioController.h"
+#include "foundation/GamePlayerprefs.h"
 #include "foundation/GlobalInf.h"
 
 using engine::GameObject;
@@ -181,6 +182,7 @@ void ProvisionalBattle::Build() {
   pivotObject->AddComponent<PlaneMoveController>()->bodypoint =
       GameObject::Create("bodypoint", pivotObject->transform())->transform();
   GameObject::Create("ProvisionalBattle")->AddComponent<ProvisionalBattle>();
+  GameObject::Create("GamePlayerprefs")->AddComponent<GamePlayerprefs>();
 
   DesktopControls::Build();
 }
@@ -205,7 +207,6 @@ void ProvisionalBattle::Start() {
     int* counters[] = {&gunshots, &multimissiles, &singlemissiles, &decoys};
     if (kind >= 1 && kind <= 4) --*counters[kind - 1];
   };
-  BattleHooks::saveLandachi = [this] { ++landings; };
   if (PlaneMoveController::instance) lastyaw_ = PlaneMoveController::instance->transform()->eulerAngles().y;
   if (AudioController* audio = AudioController::instance) {
     audio->play(AudioType::Game_BG, 0.0f);
@@ -218,6 +219,8 @@ void ProvisionalBattle::LateUpdate() {
   plane_smothfollow* fighter = plane_smothfollow::instance;
   if (!pivot || !fighter) return;
   const Transform* t = pivot->transform();
+  // Landings are the landing achievement's count (a fresh data folder starts at 0).
+  if (GamePlayerprefs::instance) landings = GamePlayerprefs::instance->ds_item_achi[17];
   maxheight = engine::Mathf::Max(maxheight, t->position().y);
   const float yaw = t->eulerAngles().y;
   turned += engine::Mathf::DeltaAngle(lastyaw_, yaw);

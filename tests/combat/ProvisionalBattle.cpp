@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <tuple>
 
+#include "battle/BattleHUD.h"
 #include "combat/BattleHooks.h"
 #include "combat/DesktopControls.h"
 #include "combat/EffectPool.h"
@@ -182,6 +183,7 @@ void ProvisionalBattle::Build() {
       GameObject::Create("bodypoint", pivotObject->transform())->transform();
   GameObject::Create("ProvisionalBattle")->AddComponent<ProvisionalBattle>();
 
+  BattleHUD::Build();
   DesktopControls::Build();
 }
 
@@ -195,16 +197,6 @@ void ProvisionalBattle::Start() {
   fighter->set_speedeffect(GameObject::Create("speedeffect"));
   pivot->init_posrot(kStart);
 
-  const player_weapon& w = GlobalInf::CurPlayerAtt.curweapon;
-  gunshots = w.machgun_max;
-  multimissiles = w.missile_duo_max;
-  singlemissiles = w.missile_max;
-  decoys = w.youdaodan;
-  BattleHooks::cur_missile = [this] { return multimissiles; };
-  BattleHooks::showbulletnum = [this](int kind) {
-    int* counters[] = {&gunshots, &multimissiles, &singlemissiles, &decoys};
-    if (kind >= 1 && kind <= 4) --*counters[kind - 1];
-  };
   BattleHooks::saveLandachi = [this] { ++landings; };
   if (PlaneMoveController::instance) lastyaw_ = PlaneMoveController::instance->transform()->eulerAngles().y;
   if (AudioController* audio = AudioController::instance) {
@@ -222,9 +214,6 @@ void ProvisionalBattle::LateUpdate() {
   const float yaw = t->eulerAngles().y;
   turned += engine::Mathf::DeltaAngle(lastyaw_, yaw);
   lastyaw_ = yaw;
-  // The buttons hold only while there is ammunition left.
-  if (gunshots <= 0) fighter->machinegunFlag = false;
-  if (singlemissiles <= 0) fighter->singlemissileFlag = false;
   if (!fighter->isdied) {
     deadtime = 0.0f;
     return;

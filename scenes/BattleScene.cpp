@@ -1,6 +1,7 @@
 #include "scenes/BattleScene.h"
 
 #include "battle/BattleFlow.h"
+#include "battle/BattleHUD.h"
 #include "combat/CombatTemplates.h"
 #include "combat/DesktopControls.h"
 #include "combat/EffectPool.h"
@@ -117,7 +118,7 @@ void Effects() {
   }
 }
 
-// The flight pivot, the stick with the throttle buttons and desktop keys, and the battle sounds.
+// The flight pivot, the desktop keys and the battle sounds.
 void Flight() {
   GlobalInf::InitScreen();
   Joystick::ResetAxes();
@@ -151,5 +152,5 @@ void Assembly() {
 }  // namespace
 
 std::vector<std::function<void()>> BattleSceneSteps() {
-  return {DataStore, ProjectilePools, Effects, Flight, Assembly, BattleFlow::Build};
+  return {DataStore, ProjectilePools, Effects, Flight, BattleHUD::Build, Assembly, BattleFlow::Build};
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "battle/HUDSprites.h"
 #include "engine/render/SpritePainters.h"
 
 namespace {
@@ -60,13 +61,7 @@ bool Generate(SpriteAtlas& atlas, std::string_view name) {
 }  // namespace
 
 void UISprites::Paint(SpriteAtlas& atlas) {
-  // Battle HUD.
-  atlas.Add("DT_A_jiantou_01", 48, 48, P::Arrow(kRed, kEdge));
-  atlas.Add("DT_A_jiantou_02", 48, 48, P::Arrow(kOrange, kEdge));
-  atlas.Add("DT_A_suoDing_01", 64, 64, P::TargetFrame(kRed, false));
-  atlas.Add("DT_A_suoDing_Boss", 64, 64, P::TargetFrame(kRed, true));
-  atlas.Add("CZ_A_BiaoShi_1", 48, 48, P::Altitude(kWhite));
-  atlas.Add("CZ_A_BiaoShi_2", 48, 48, P::Altitude(kRed));
+  HUDSprites::Paint(atlas);
   // Rows, frames, buttons and tabs (sliced).
   atlas.Add("JS_wenZiKuangA_TZ", 64, 32, P::Panel({44, 70, 110, 220}, {90, 130, 180, 255}, 6), {8, 8, 8, 8});
   atlas.Add("JS_wenZiKuangB_TZ", 64, 32, P::Panel({32, 50, 82, 220}, {70, 100, 140, 255}, 6), {8, 8, 8, 8});

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <tuple>
 
+#include "battle/BattleHUD.h"
 #include "combat/BattleHooks.h"
 #include "combat/DesktopControls.h"
 #include "combat/EffectPool.h"
@@ -184,6 +185,7 @@ void ProvisionalBattle::Build() {
   GameObject::Create("ProvisionalBattle")->AddComponent<ProvisionalBattle>();
   GameObject::Create("GamePlayerprefs")->AddComponent<GamePlayerprefs>();
 
+  BattleHUD::Build();
   DesktopControls::Build();
 }
 
@@ -197,16 +199,6 @@ void ProvisionalBattle::Start() {
   fighter->set_speedeffect(GameObject::Create("speedeffect"));
   pivot->init_posrot(kStart);
 
-  const player_weapon& w = GlobalInf::CurPlayerAtt.curweapon;
-  gunshots = w.machgun_max;
-  multimissiles = w.missile_duo_max;
-  singlemissiles = w.missile_max;
-  decoys = w.youdaodan;
-  BattleHooks::cur_missile = [this] { return multimissiles; };
-  BattleHooks::showbulletnum = [this](int kind) {
-    int* counters[] = {&gunshots, &multimissiles, &singlemissiles, &decoys};
-    if (kind >= 1 && kind <= 4) --*counters[kind - 1];
-  };
   if (PlaneMoveController::instance) lastyaw_ = PlaneMoveController::instance->transform()->eulerAngles().y;
   if (AudioController* audio = AudioController::instance) {
     audio->play(AudioType::Game_BG, 0.0f);
@@ -225,9 +217,6 @@ void ProvisionalBattle::LateUpdate() {
   const float yaw = t->eulerAngles().y;
   turned += engine::Mathf::DeltaAngle(lastyaw_, yaw);
   lastyaw_ = yaw;
-  // The buttons hold only while there is ammunition left.
-  if (gunshots <= 0) fighter->machinegunFlag = false;
-  if (singlemissiles <= 0) fighter->singlemissileFlag = false;
   if (!fighter->isdied) {
     deadtime = 0.0f;
     return;

@@ -6,10 +6,9 @@
 #include "engine/math/Vector3.h"
 #include "foundation/LevelRecords.h"
 
-// A small stand-in for the battle scene until its assembly lands: sea, one island with a
-// runway tagged "jichang", the flight pivot, the chosen fighter, its camera, the stick and
-// the desktop controls. It counts what the missing HUD would count, respawns the player 5 s
-// after a death, keeps a flight record and prints it when the application quits.
+// A small flight range for the tests: sea, one island with a runway tagged "jichang", the
+// flight pivot, the chosen fighter, its camera, the HUD and the desktop controls. It respawns
+// the player 5 s after a death, keeps a flight record and prints it when the application quits.
 class ProvisionalBattle : public engine::Behaviour {
  public:
   // Ground start at the runway's west end, heading east along it.
@@ -20,10 +19,6 @@ class ProvisionalBattle : public engine::Behaviour {
 
   int planeindex = 0;
   int landings = 0;
-  int gunshots = 0;
-  int multimissiles = 0;
-  int singlemissiles = 0;
-  int decoys = 0;
   float maxheight = 0.0f;
   // Signed sum of the pivot's heading changes, degrees (right positive).
   float turned = 0.0f;

@@ -14,6 +14,7 @@
 #include "battle/SurvivalTask.h"
 #include "battle/TakeoffTask.h"
 #include "battle/TasksController.h"
+#include "battle/UIController.h"
 #include "battle/gamebackctl.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -196,6 +197,12 @@ void Screens() {
   ui->loadui = LoadingOverlay(root->transform());
   ui->interfaceui = ControlsIntro(root->transform());
   ui->resultui = BattleEndUI::Build(root->transform());
+  // The HUD fades in when loading is over. (The scene's components wake when it stands.)
+  if (UIController* controller = GameObject::FindObjectOfType<UIController>()) {
+    engine::Widget* hud = controller->gameObject()->AddComponent<engine::Widget>();
+    hud->SetDimensions(0.0f, 0.0f);
+    ui->mainui2d = hud;
+  }
 }
 
 }  // namespace

@@ -28,19 +28,23 @@ void FlyToTask::MyUpdate() {
 
 // The distance comes first: reaching the point in the frame the time runs out succeeds.
 void FlyToTask::taskpointfun() {
+  TaskPlayer::TaskFlag(Des_pos, true);
   showUIflag(Des_pos);
   TasksController* runner = TasksController::instance;
   if (TaskPlayer::BodyDistance(Des_pos) < 100.0f) {
+    TaskPlayer::TaskFlag(Des_pos, false);
     Finish(true);
     if (runner) runner->speed_rate_flag = true;
-    return;
-  }
-  timeoflimit -= engine::Time::deltaTime;
-  if (timeoflimit <= 0.0f) {
     timeoflimit = 0.0f;
-    Finish(false);
-    if (runner) runner->speed_rate_flag = false;
+  } else {
+    timeoflimit -= engine::Time::deltaTime;
+    if (timeoflimit <= 0.0f) {
+      timeoflimit = 0.0f;
+      Finish(false);
+      if (runner) runner->speed_rate_flag = false;
+    }
   }
+  TaskPlayer::ShowTime(timeoflimit);
 }
 
 void FlyToTask::MyEnd() {
@@ -48,4 +52,5 @@ void FlyToTask::MyEnd() {
   if (instance == this) instance = nullptr;
   TaskPlayer::Hide(DesObj.get());
   hideUIflag();
+  TaskPlayer::TaskFlag(Des_pos, false);
 }

@@ -27,6 +27,8 @@ void HideTask::MyUpdate() {
     Finish(false);
     if (TasksController::instance) TasksController::instance->hide_find = true;
     TaskPlayer::ShowMessage("You have been discovered!");
+    if (cur_index < static_cast<int>(taskpos.size()))
+      TaskPlayer::TaskFlag(taskpos[static_cast<size_t>(cur_index)], false);
     return;
   }
   taskpointfun();
@@ -39,8 +41,10 @@ void HideTask::taskpointfun() {
     return;
   }
   const engine::Vector3 point = taskpos[static_cast<size_t>(cur_index)];
+  TaskPlayer::TaskFlag(point, true);
   showUIflag(DesObj ? DesObj->transform()->position() : point);
   if (TaskPlayer::BodyDistance(point) >= 100.0f) return;
+  TaskPlayer::TaskFlag(point, false);
   cur_index += 1;
   if (cur_index < static_cast<int>(taskpos.size())) {
     if (DesObj) DesObj->transform()->SetPosition(taskpos[static_cast<size_t>(cur_index)]);

@@ -26,8 +26,12 @@ void LandingTask::MyUpdate() {
 
 // Only the speed is tested: the flight model lets it reach 0 only on an airfield.
 void LandingTask::taskpointfun() {
+  TaskPlayer::TaskFlag(jichangpos, true);
   showUIflag(jichangpos);
-  if (PlaneMoveController::instance && PlaneMoveController::instance->speed == 0.0f) Finish(true);
+  if (PlaneMoveController::instance && PlaneMoveController::instance->speed == 0.0f) {
+    Finish(true);
+    TaskPlayer::TaskFlag(jichangpos, false);
+  }
 }
 
 void LandingTask::MyEnd() {

@@ -1,5 +1,6 @@
 #include "battle/PointTask.h"
 
+#include "battle/UIController.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
@@ -45,8 +46,17 @@ void PointTask::showUIflag(Vector3 P) {
   UIscreenpos = place.dirshow ? place.dirpos : curscreenpos;
   dirflagoffset = GlobalInf::ratioReltoUI * 32.0f * (place.dirshow ? place.scale : 1.0f);
   scale_rate = place.scale;
+  if (UIController* hud = UIController::instance) {
+    hud->Des_flagshow(place.flagshow ? place.flagpos : Vector3::zero(), place.flagshow,
+                      place.flagshow ? place.scale : 0.6f);
+    hud->Des_dirshow(place.dirshow ? place.dirpos : Vector3::zero(), place.dirshow,
+                     place.dirshow ? place.scale : 0.6f);
+  }
 }
 
 void PointTask::hideUIflag() {
-  scale_rate = 0.6f;
+  if (UIController* hud = UIController::instance) {
+    hud->Des_dirshow(Vector3::zero(), false, 0.6f);
+    hud->Des_flagshow(Vector3::zero(), false, 0.6f);
+  }
 }

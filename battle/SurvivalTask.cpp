@@ -25,6 +25,7 @@ void SurvivalTask::MyUpdate() {
     timeoflimit = 0.0f;
     Finish(true);
   }
+  TaskPlayer::ShowTime(timeoflimit);
   timecal += dt;
   if (timecal > 1.0f) timecal = 0.0f;
 }

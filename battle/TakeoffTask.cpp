@@ -27,8 +27,12 @@ void TakeoffTask::MyUpdate() {
 }
 
 void TakeoffTask::taskpointfun() {
+  TaskPlayer::TaskFlag(Des_pos, true);
   showUIflag(Des_pos);
-  if (TaskPlayer::BodyDistance(Des_pos) < 100.0f) Finish(true);
+  if (TaskPlayer::BodyDistance(Des_pos) < 100.0f) {
+    TaskPlayer::TaskFlag(Des_pos, false);
+    Finish(true);
+  }
 }
 
 void TakeoffTask::MyEnd() {

@@ -1,5 +1,7 @@
 #include "battle/TaskPlayer.h"
 
+#include "battle/UIController.h"
+#include "battle/minimapcontroller.h"
 #include "combat/plane_smothfollow.h"
 
 float TaskPlayer::BodyDistance(engine::Vector3 p) {
@@ -15,10 +17,23 @@ float TaskPlayer::RigHeight() {
 }
 
 void TaskPlayer::ShowMessage(const std::string& text) {
-  (void)text;
+  if (UIController* hud = UIController::instance) {
+    hud->show_hitinfo(text);
+    hud->hitinfo_appear();
+  }
 }
 
-void TaskPlayer::HideMessage() {}
+void TaskPlayer::HideMessage() {
+  if (UIController::instance) UIController::instance->hitinfo_disappear();
+}
+
+void TaskPlayer::TaskFlag(engine::Vector3 p, bool on) {
+  if (minimapcontroller::instance) minimapcontroller::instance->show_taskflag(p, on);
+}
+
+void TaskPlayer::ShowTime(float seconds) {
+  if (UIController::instance) UIController::instance->show_time(seconds);
+}
 
 void TaskPlayer::ShowAt(engine::GameObject* obj, engine::Vector3 p) {
   if (!obj) return;

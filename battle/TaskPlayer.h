@@ -14,6 +14,10 @@ struct TaskPlayer {
   // The briefing text in the centre message line, fading in; fading out.
   static void ShowMessage(const std::string& text);
   static void HideMessage();
+  // The radar's task mark at p, on or off.
+  static void TaskFlag(engine::Vector3 p, bool on);
+  // The HUD's time box (hidden at 0).
+  static void ShowTime(float seconds);
   // A scene marker moved to p and shown; hidden when shown.
   static void ShowAt(engine::GameObject* obj, engine::Vector3 p);
   static void Hide(engine::GameObject* obj);

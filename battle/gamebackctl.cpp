@@ -2,6 +2,7 @@
 
 #include "battle/GameUIController.h"
 #include "battle/InterfaceUI.h"
+#include "battle/UIController.h"
 #include "engine/input/Input.h"
 #include "foundation/GlobalInf.h"
 
@@ -33,6 +34,9 @@ void gamebackctl::BackAction() {
   GameUIController* ui = GameUIController::instance;
   if (!ui) return;
   switch (curstate) {
+    case GameUIState::normal:
+      if (UIController::instance) UIController::instance->pausegame(nullptr);
+      break;
     case GameUIState::pauselevel:
       ui->disable_pauseui_level();
       break;

@@ -302,6 +302,9 @@ void Controls(UIController* hud, UIweaponCDcon* ammo, Transform* root, float w) 
   stick->outsideCircle = Pic("outsideCircle", "stick_base", stickObject, {}, {120, 120}, kControlDepth);
   stick->insideCircle = Pic("insideCircle", "stick_knob", stickObject, {}, {56, 56}, kControlDepth + 1);
   stick->gravityCurve = engine::AnimationCurve::Linear(-1.0f, -1.0f, 1.0f, 1.0f);
+  // The keys tilt a device lying flat on the desk (engine Input), so flat is the neutral hold:
+  // no key held reads as level flight.
+  stick->gravityOffsetX = 0.0f;
   stickObject->gameObject()->SetActive(true);
   hud->joystickwi = stick->allstick;
 

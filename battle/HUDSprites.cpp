@@ -1,5 +1,6 @@
 #include "battle/HUDSprites.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -14,20 +15,43 @@ using engine::Canvas;
 using engine::Color32;
 using engine::Vector2;
 namespace P = engine::SpritePainters;
+using P::Design;
+using P::H;
+using P::W;
 
 constexpr Color32 kWhite{255, 255, 255, 255}, kEdge{16, 22, 34, 255}, kRed{232, 48, 40, 255};
 constexpr Color32 kGreen{90, 230, 120, 255};
 
-// Points given on a 100 x 100 grid, scaled to the canvas (y down).
-std::vector<Vector2> Grid(const Canvas& c, std::initializer_list<Vector2> points) {
-  std::vector<Vector2> out;
-  for (const Vector2& p : points) out.emplace_back(p.x * c.width() / 100.0f, p.y * c.height() / 100.0f);
-  return out;
-}
-
 void Line(Canvas& c, float x0, float y0, float x1, float y1, float t, Color32 color) {
   const float sx = c.width() / 100.0f, sy = c.height() / 100.0f;
   c.StrokeLine({x0 * sx, y0 * sy}, {x1 * sx, y1 * sy}, t, color);
+}
+
+// Four corner brackets; `boss` doubles them and adds a centre mark.
+engine::SpriteAtlas::Painter TargetFrame(Color32 color, bool boss) {
+  return [=](Canvas& c) {
+    const float w = W(c), h = H(c), t = std::max(2.0f, w * 0.06f), l = w * 0.3f;
+    for (int pass = 0; pass < (boss ? 2 : 1); ++pass) {
+      const float o = pass * t * 2.2f;
+      c.FillRect(o, o, o + l, o + t, color);
+      c.FillRect(o, o, o + t, o + l, color);
+      c.FillRect(w - o - l, o, w - o, o + t, color);
+      c.FillRect(w - o - t, o, w - o, o + l, color);
+      c.FillRect(o, h - o - t, o + l, h - o, color);
+      c.FillRect(o, h - o - l, o + t, h - o, color);
+      c.FillRect(w - o - l, h - o - t, w - o, h - o, color);
+      c.FillRect(w - o - t, h - o - l, w - o, h - o, color);
+    }
+    if (boss) c.FillStar(w * 0.5f, h * 0.5f, w * 0.14f, w * 0.06f, 4, color);
+  };
+}
+
+// A mountain with an arrow above it.
+engine::SpriteAtlas::Painter Altitude(Color32 color) {
+  return [=](Canvas& c) {
+    c.FillPolygon(Design(c, {{0, 100}, {35, 45}, {50, 62}, {70, 35}, {100, 100}}), color);
+    c.FillPolygon(Design(c, {{70, 0}, {90, 22}, {78, 22}, {78, 32}, {62, 32}, {62, 22}, {50, 22}}), color);
+  };
 }
 
 // A round button face: dark glass with a light rim.
@@ -41,22 +65,21 @@ void ButtonFace(Canvas& c) {
 void GunIcon(Canvas& c) {
   for (float x : {30.0f, 50.0f, 70.0f}) {
     c.FillPolygon(
-        Grid(c, {{x - 7, 40}, {x - 4, 24}, {x, 16}, {x + 4, 24}, {x + 7, 40}, {x + 7, 78}, {x - 7, 78}}),
+        Design(c, {{x - 7, 40}, {x - 4, 24}, {x, 16}, {x + 4, 24}, {x + 7, 40}, {x + 7, 78}, {x - 7, 78}}),
         kWhite);
-    c.FillRect((x - 8) * c.width() / 100.0f, 81 * c.height() / 100.0f, (x + 8) * c.width() / 100.0f,
-               88 * c.height() / 100.0f, kWhite);
+    P::DesignRect(c, x - 8, 81, x + 8, 88, kWhite);
   }
 }
 
 void Missile(Canvas& c, float x, float top, float bottom, float half) {
   const float mid = top + (bottom - top) * 0.18f;
-  c.FillPolygon(Grid(c, {{x, top},
-                         {x + half, mid},
-                         {x + half, bottom - 12},
-                         {x + half * 2.2f, bottom},
-                         {x - half * 2.2f, bottom},
-                         {x - half, bottom - 12},
-                         {x - half, mid}}),
+  c.FillPolygon(Design(c, {{x, top},
+                           {x + half, mid},
+                           {x + half, bottom - 12},
+                           {x + half * 2.2f, bottom},
+                           {x - half * 2.2f, bottom},
+                           {x - half, bottom - 12},
+                           {x - half, mid}}),
                 kWhite);
 }
 
@@ -146,13 +169,13 @@ void RadarDisc(Canvas& c) {
 }
 
 void RadarPlane(Canvas& c) {
-  c.FillPolygon(Grid(c, {{50, 0}, {100, 100}, {50, 72}, {0, 100}}), kEdge);
-  c.FillPolygon(Grid(c, {{50, 14}, {86, 90}, {50, 66}, {14, 90}}), kWhite);
+  c.FillPolygon(Design(c, {{50, 0}, {100, 100}, {50, 72}, {0, 100}}), kEdge);
+  c.FillPolygon(Design(c, {{50, 14}, {86, 90}, {50, 66}, {14, 90}}), kWhite);
 }
 
 void RadarShip(Canvas& c) {
-  c.FillPolygon(Grid(c, {{50, 0}, {82, 28}, {78, 100}, {22, 100}, {18, 28}}), kEdge);
-  c.FillPolygon(Grid(c, {{50, 10}, {72, 32}, {69, 90}, {31, 90}, {28, 32}}), kWhite);
+  c.FillPolygon(Design(c, {{50, 0}, {82, 28}, {78, 100}, {22, 100}, {18, 28}}), kEdge);
+  c.FillPolygon(Design(c, {{50, 10}, {72, 32}, {69, 90}, {31, 90}, {28, 32}}), kWhite);
 }
 
 void RadarBuilding(Canvas& c) {
@@ -161,8 +184,8 @@ void RadarBuilding(Canvas& c) {
 }
 
 void Diamond(Canvas& c) {
-  c.FillPolygon(Grid(c, {{50, 0}, {100, 50}, {50, 100}, {0, 50}}), kEdge);
-  c.FillPolygon(Grid(c, {{50, 14}, {86, 50}, {50, 86}, {14, 50}}), kWhite);
+  c.FillPolygon(Design(c, {{50, 0}, {100, 50}, {50, 100}, {0, 50}}), kEdge);
+  c.FillPolygon(Design(c, {{50, 14}, {86, 50}, {50, 86}, {14, 50}}), kWhite);
 }
 
 // The task destination on screen: a ring round a diamond.
@@ -170,7 +193,7 @@ void Destination(Canvas& c) {
   const float r = c.width() * 0.5f;
   c.StrokeCircle(r, r, r * 0.8f, r * 0.22f, kEdge);
   c.StrokeCircle(r, r, r * 0.8f, r * 0.1f, kWhite);
-  c.FillPolygon(Grid(c, {{50, 32}, {68, 50}, {50, 68}, {32, 50}}), kWhite);
+  c.FillPolygon(Design(c, {{50, 32}, {68, 50}, {50, 68}, {32, 50}}), kWhite);
 }
 
 // Cracked glass where a bullet hit the canopy.
@@ -196,8 +219,8 @@ void HUDSprites::Paint(engine::SpriteAtlas& atlas) {
   atlas.Add("hud_button", 96, 96, ButtonFace);
   atlas.Add("hud_aim", 80, 80, AimCross);
   atlas.Add("hud_lockframe", 80, 80, LockFrame);
-  atlas.Add("DT_A_suoDing_01", 64, 64, P::TargetFrame(kRed, false));
-  atlas.Add("DT_A_suoDing_Boss", 64, 64, P::TargetFrame(kRed, true));
+  atlas.Add("DT_A_suoDing_01", 64, 64, TargetFrame(kRed, false));
+  atlas.Add("DT_A_suoDing_Boss", 64, 64, TargetFrame(kRed, true));
   atlas.Add("hud_button_fill", 64, 64, P::Circle(kWhite));
   atlas.Add("hud_icon_gun", 64, 64, GunIcon);
   atlas.Add("hud_icon_missile", 64, 64, MissileIcon);
@@ -206,8 +229,8 @@ void HUDSprites::Paint(engine::SpriteAtlas& atlas) {
   atlas.Add("hud_hole", 64, 64, Hole);
   atlas.Add("DT_A_jiantou_01", 48, 48, P::Arrow(kWhite, kEdge));
   atlas.Add("DT_A_jiantou_02", 48, 48, P::Arrow({255, 214, 140, 255}, kEdge));
-  atlas.Add("CZ_A_BiaoShi_1", 48, 48, P::Altitude(kWhite));
-  atlas.Add("CZ_A_BiaoShi_2", 48, 48, P::Altitude(kRed));
+  atlas.Add("CZ_A_BiaoShi_1", 48, 48, Altitude(kWhite));
+  atlas.Add("CZ_A_BiaoShi_2", 48, 48, Altitude(kRed));
   atlas.Add("hud_dest", 48, 48, Destination);
   atlas.Add("hud_dest_arrow", 48, 48, P::Arrow(kGreen, kEdge));
   atlas.Add("hud_icon_pause", 48, 48, PauseIcon);
@@ -219,7 +242,7 @@ void HUDSprites::Paint(engine::SpriteAtlas& atlas) {
   atlas.Add("hud_warning", 48, 32, P::Panel({150, 20, 16, 200}, {255, 120, 100, 255}, 8, 2.5f),
             {10, 10, 10, 10});
   atlas.Add("hud_index", 24, 24, [](Canvas& c) {
-    c.FillPolygon(Grid(c, {{0, 50}, {100, 0}, {100, 100}}), kWhite);
+    c.FillPolygon(Design(c, {{0, 50}, {100, 0}, {100, 100}}), kWhite);
   });
   atlas.Add("hud_radar_plane", 24, 24, RadarPlane);
   atlas.Add("hud_radar_ship", 20, 24, RadarShip);

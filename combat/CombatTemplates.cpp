@@ -39,9 +39,6 @@ using engine::MeshRenderer;
 constexpr int kBaseLayer = 13;
 constexpr int kIslandObjLayer = 14;
 
-// Display time of each timed effect kind, by EFFECTTYPE value (attached kinds: 0).
-constexpr float kEffectTimes[9] = {0.6f, 0.0f, 0.0f, 0.0f, 0.6f, 1.5f, 2.5f, 0.0f, 0.0f};
-
 MeshRenderer* Show(GameObject* go, Mesh mesh, engine::Color color = engine::Color::white()) {
   return go->AddComponent<MeshRenderer>(std::make_shared<const Mesh>(std::move(mesh)),
                                         MakeMaterial(go->name, color));
@@ -73,32 +70,34 @@ GameObject* Missile(bool player) {
   return root;
 }
 
-// Look of each effect kind: colour, size, lifetime of its particles and emission.
+// Look of each effect kind, by EFFECTTYPE value: colour, size, lifetime of its particles and
+// emission, and the display time of the timed kinds (attached kinds: 0).
 struct EffectLook {
   engine::Color color;
   float size, lifetime, rate;
   int burst;
   bool loop;
+  float time;
 };
 constexpr EffectLook kEffectLooks[9] = {
-    {{0.9f, 0.95f, 1.0f, 0.9f}, 6.0f, 0.5f, 0.0f, 12, false},    // splash
-    {{0.25f, 0.25f, 0.25f, 0.7f}, 8.0f, 1.5f, 20.0f, 0, true},   // fighter smoke
-    {{0.2f, 0.2f, 0.2f, 0.7f}, 30.0f, 3.0f, 10.0f, 0, true},     // warship smoke
-    {{1.0f, 0.55f, 0.15f, 1.0f}, 18.0f, 1.2f, 0.0f, 30, false},  // fighter explosion
-    {{0.55f, 0.45f, 0.35f, 0.8f}, 5.0f, 0.5f, 0.0f, 10, false},  // ground puff
-    {{1.0f, 0.7f, 0.25f, 1.0f}, 14.0f, 0.8f, 0.0f, 24, false},   // missile explosion
-    {{1.0f, 0.95f, 0.7f, 1.0f}, 3.0f, 1.5f, 30.0f, 0, false},    // decoy flares
-    {{1.0f, 0.5f, 0.1f, 1.0f}, 45.0f, 2.0f, 0.0f, 40, false},    // warship explosion
-    {{0.25f, 0.22f, 0.2f, 0.7f}, 25.0f, 3.0f, 10.0f, 0, true},   // building smoke
+    {{0.9f, 0.95f, 1.0f, 0.9f}, 6.0f, 0.5f, 0.0f, 12, false, 0.6f},    // splash
+    {{0.25f, 0.25f, 0.25f, 0.7f}, 8.0f, 1.5f, 20.0f, 0, true, 0.0f},   // fighter smoke
+    {{0.2f, 0.2f, 0.2f, 0.7f}, 30.0f, 3.0f, 10.0f, 0, true, 0.0f},     // warship smoke
+    {{1.0f, 0.55f, 0.15f, 1.0f}, 18.0f, 1.2f, 0.0f, 30, false, 0.0f},  // fighter explosion
+    {{0.55f, 0.45f, 0.35f, 0.8f}, 5.0f, 0.5f, 0.0f, 10, false, 0.6f},  // ground puff
+    {{1.0f, 0.7f, 0.25f, 1.0f}, 14.0f, 0.8f, 0.0f, 24, false, 1.5f},   // missile explosion
+    {{1.0f, 0.95f, 0.7f, 1.0f}, 3.0f, 1.5f, 30.0f, 0, false, 2.5f},    // decoy flares
+    {{1.0f, 0.5f, 0.1f, 1.0f}, 45.0f, 2.0f, 0.0f, 40, false, 0.0f},    // warship explosion
+    {{0.25f, 0.22f, 0.2f, 0.7f}, 25.0f, 3.0f, 10.0f, 0, true, 0.0f},   // building smoke
 };
 
 GameObject* Effect(int kind) {
-  const std::string path = CombatTemplates::effects[kind];
+  const std::string path = CombatTemplates::effectkinds[kind].path;
   GameObject* root = GameObject::Create(path.substr(path.find('/') + 1));
   Effectobj* e = root->AddComponent<Effectobj>();
   e->cureffecttype = static_cast<EFFECTTYPE>(kind);
-  e->limitedtime = kEffectTimes[kind];
   const EffectLook& look = kEffectLooks[kind];
+  e->limitedtime = look.time;
   engine::ParticleSystem* ps = root->AddComponent<engine::ParticleSystem>();
   ps->startColor = look.color;
   ps->endColor = {look.color.r, look.color.g, look.color.b, 0.0f};
@@ -346,7 +345,9 @@ void CombatTemplates::Register() {
   Resources::Register(npcbullet, [] { return Bullet(false); });
   Resources::Register(playermissile, [] { return Missile(true); });
   Resources::Register(npcmissile, [] { return Missile(false); });
-  for (int kind = 0; kind < 9; ++kind) Resources::Register(effects[kind], [kind] { return Effect(kind); });
+  for (const EffectKind& k : effectkinds) {
+    Resources::Register(k.path, [kind = static_cast<int>(k.kind)] { return Effect(kind); });
+  }
   Resources::Register(speedeffect, SpeedLines);
   Resources::Register("Island/bigisland_single", BigIslandSingle);
   Resources::Register("Island/qundao_single", QundaoSingle);

@@ -6,6 +6,8 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "foundation/AudioController.h"
+#include "menus/MenuUIController.h"
+#include "menus/MidLoading.h"
 
 using engine::GameObject;
 
@@ -47,8 +49,10 @@ void BattleEndUI::OnClickmenuBtn(GameObject* btn) {
   if (!isshow) return;
   isshow = false;
   if (btn && AudioController::instance) AudioController::instance->play(AudioType::UI_BTN, 0.0f);
+  MenuUIController::beginshow = BeginShow::main;
   engine::Time::timeScale = 1.0f;
-  engine::SceneManager::LoadScene(0);
+  MidLoading::loadlevel = 0;
+  engine::SceneManager::LoadScene(1);
 }
 
 BattleEndUI* BattleEndUI::Build(engine::Transform* uiroot) {

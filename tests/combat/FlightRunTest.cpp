@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "battle/GameLoad.h"
 #include "combat/PlaneMoveController.h"
 #include "combat/groundtrigger.h"
 #include "combat/plane_smothfollow.h"
@@ -78,6 +79,8 @@ std::string RunCircuit() {
   DataAssets::SetFolder(std::filesystem::path(TIDEWING_EXE).parent_path() / "assets");
   engine::Engine::Init(7);
   RegisterGameScenes();
+  // The flight starts at once, as after a transition scene that handed over a finished load.
+  GameLoad::curprogress = 100;
   if (!engine::Input::LoadScript(kScript)) return "no input feed";
   engine::SceneManager::LoadScene(2);
   engine::HeadlessBackend::Run(1);

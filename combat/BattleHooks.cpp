@@ -15,8 +15,6 @@ void BattleHooks::Clear() {
   weaponcd_initinfo = nullptr;
   cur_missile = nullptr;
   minimap_player = nullptr;
-  aipool_initinfo = nullptr;
-  aipool_check_fightinfo = nullptr;
   enable_reliveui = nullptr;
   saveLandachi = nullptr;
 }

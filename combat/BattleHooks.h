@@ -13,7 +13,7 @@ class Transform;
 
 // The calls that the flight model, the fighter and its camera make into battle parts built
 // elsewhere: the HUD (`UIController`, `UIshake`, `UIweaponCDcon`), the radar
-// (`minimapcontroller`), the enemy pool (`AIPool`), the battle screens (`GameUIController`)
+// (`minimapcontroller`), the battle screens (`GameUIController`)
 // and the battle store (`GamePlayerprefs`). Each owner sets its entries when it wakes; an
 // unset entry does nothing (`cur_missile` then reads 0).
 struct BattleHooks {
@@ -35,9 +35,6 @@ struct BattleHooks {
   static inline std::function<int()> cur_missile;
   // minimapcontroller::playerTra
   static inline std::function<void(engine::Transform* body)> minimap_player;
-  // AIPool::initinfo and AIPool::check_fightinfo
-  static inline std::function<void(float fightdistance, engine::Transform* body)> aipool_initinfo;
-  static inline std::function<void(AI_TYPE dietype, int ai_index, int fri_index)> aipool_check_fightinfo;
   // GameUIController::enable_reliveui
   static inline std::function<void()> enable_reliveui;
   // GamePlayerprefs::saveLandachi

@@ -22,6 +22,7 @@
 #include "foundation/AudioController.h"
 #include "foundation/DataController.h"
 #include "foundation/GlobalInf.h"
+#include "scenes/BattleForces.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -155,5 +156,5 @@ void Begin() {
 }  // namespace
 
 std::vector<std::function<void()>> BattleSceneSteps() {
-  return {DataStore, ProjectilePools, Effects, Flight, Assembly, Begin};
+  return {DataStore, ProjectilePools, Effects, BattleForces::Build, Flight, Assembly, Begin};
 }

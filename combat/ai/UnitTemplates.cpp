@@ -5,6 +5,7 @@
 #include <numbers>
 #include <string>
 
+#include "combat/FighterLook.h"
 #include "combat/HealthController.h"
 #include "combat/ai/AIPool.h"
 #include "combat/ai/AI_plane.h"
@@ -14,6 +15,7 @@
 #include "combat/ai/Fri_ship.h"
 #include "combat/ai/FriendPool.h"
 #include "combat/ai/ShipController.h"
+#include "combat/ai/ShipLook.h"
 #include "combat/ai/WeaponFight.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -54,45 +56,21 @@ Color32 Mark(bool friendly) {
   return friendly ? Color32{40, 110, 230, 255} : Color32{210, 40, 36, 255};
 }
 
-// A closed box around centre.
-void Box(Mesh& m, Vector3 c, Vector3 half, Color32 color) {
-  const Vector3 p[8] = {
-      {c.x - half.x, c.y - half.y, c.z - half.z}, {c.x + half.x, c.y - half.y, c.z - half.z},
-      {c.x + half.x, c.y + half.y, c.z - half.z}, {c.x - half.x, c.y + half.y, c.z - half.z},
-      {c.x - half.x, c.y - half.y, c.z + half.z}, {c.x + half.x, c.y - half.y, c.z + half.z},
-      {c.x + half.x, c.y + half.y, c.z + half.z}, {c.x - half.x, c.y + half.y, c.z + half.z}};
-  const int faces[6][4] = {{0, 1, 2, 3}, {5, 4, 7, 6}, {4, 0, 3, 7},
-                           {1, 5, 6, 2}, {3, 2, 6, 7}, {4, 5, 1, 0}};
-  for (const auto& f : faces) {
-    m.AddFaceOutward(p[f[0]], p[f[1]], p[f[2]], color, c);
-    m.AddFaceOutward(p[f[0]], p[f[2]], p[f[3]], color, c);
-  }
-}
+using engine::Meshes::AddBox;
 
-// A closed cylinder (or cone when top differs) standing on base.
-void Column(Mesh& m, Vector3 base, float radius, float top, float height, Color32 color, int sides = 10) {
-  const Vector3 inside = base + Vector3(0.0f, height * 0.5f, 0.0f);
-  for (int j = 0; j < sides; ++j) {
-    const float a0 = 2.0f * std::numbers::pi_v<float> * static_cast<float>(j) / static_cast<float>(sides);
-    const float a1 = 2.0f * std::numbers::pi_v<float> * static_cast<float>(j + 1) / static_cast<float>(sides);
-    const Vector3 d0(std::cos(a0), 0.0f, std::sin(a0)), d1(std::cos(a1), 0.0f, std::sin(a1));
-    const Vector3 b0 = base + d0 * radius, b1 = base + d1 * radius;
-    const Vector3 t0 = base + d0 * top + Vector3(0, height, 0), t1 = base + d1 * top + Vector3(0, height, 0);
-    m.AddFaceOutward(b0, b1, t1, color, inside);
-    if (top > 0.0f) m.AddFaceOutward(b0, t1, t0, color, inside);
-    m.AddFaceOutward(base, b0, b1, color, inside);
-    if (top > 0.0f) m.AddFaceOutward(base + Vector3(0, height, 0), t0, t1, color, inside);
-  }
+// A column standing on base.
+void Column(Mesh& m, Vector3 base, float radius, float height, Color32 color, int sides = 10) {
+  engine::Meshes::AddColumn(m, base, radius, height, sides, color);
 }
 
 // A flag on a pole: the side at a glance from the air.
 void Flag(Mesh& m, Vector3 foot, float height, bool friendly) {
-  Box(m, foot + Vector3(0, height * 0.5f, 0), {0.25f, height * 0.5f, 0.25f}, {200, 200, 205, 255});
-  Box(m, foot + Vector3(1.8f, height - 1.2f, 0), {1.6f, 1.0f, 0.12f}, Mark(friendly));
+  AddBox(m, foot + Vector3(0, height * 0.5f, 0), {0.25f, height * 0.5f, 0.25f}, {200, 200, 205, 255});
+  AddBox(m, foot + Vector3(1.8f, height - 1.2f, 0), {1.6f, 1.0f, 0.12f}, Mark(friendly));
 }
 
-engine::FighterLook FighterLook(int model, bool friendly) {
-  engine::FighterLook look;
+FighterLook Look(int model, bool friendly) {
+  FighterLook look;
   if (model == 0) {  // F22: twin tails, moderate sweep
     look.twinTails = true;
     look.wingSweep = 42.0f;
@@ -147,11 +125,11 @@ WeaponFight* Mount(Transform* unit, const char* name, Vector3 at, bool gun, int 
   w->ismachinegun = gun;
   Mesh look;
   if (gun) {
-    Column(look, Vector3::zero(), 2.2f, 2.2f, 1.6f, {120, 124, 130, 255});
-    Box(look, {0.0f, 1.3f, 2.6f}, {0.25f, 0.25f, 2.4f}, {80, 82, 88, 255});
+    Column(look, Vector3::zero(), 2.2f, 1.6f, {120, 124, 130, 255});
+    AddBox(look, {0.0f, 1.3f, 2.6f}, {0.25f, 0.25f, 2.4f}, {80, 82, 88, 255});
   } else {
-    Box(look, {0.0f, 1.0f, 0.0f}, {2.2f, 1.0f, 2.6f}, {110, 116, 100, 255});
-    for (float x : {-1.1f, 1.1f}) Box(look, {x, 2.4f, 0.0f}, {0.45f, 0.45f, 2.4f}, {220, 220, 215, 255});
+    AddBox(look, {0.0f, 1.0f, 0.0f}, {2.2f, 1.0f, 2.6f}, {110, 116, 100, 255});
+    for (float x : {-1.1f, 1.1f}) AddBox(look, {x, 2.4f, 0.0f}, {0.45f, 0.45f, 2.4f}, {220, 220, 215, 255});
   }
   Draw(go, std::move(look), name);
   w->shotpoint = Child(go->transform(), "shotpoint", Vector3(0.0f, 1.5f, 4.5f));
@@ -284,17 +262,17 @@ GameObject* Building(const char* name, int kind, bool friendly) {
 }  // namespace
 
 Mesh UnitTemplates::FighterMesh(int model, bool friendly) {
-  return engine::Meshes::Fighter(FighterLook(model, friendly));
+  return Look(model, friendly).Build();
 }
 
 Mesh UnitTemplates::ShipMesh(int kind, bool friendly) {
   const ShipSetup& s = kShips[kind];
-  Mesh m = s.carrier ? engine::Meshes::AircraftCarrier(s.length) : engine::Meshes::Warship(s.length);
+  Mesh m = s.carrier ? ShipLook::AircraftCarrier(s.length) : ShipLook::Warship(s.length);
   // A painted band along both sides of the hull and the ensign on the mast.
   const float w = s.hullSize.x;
   for (float x : {-w * 0.5f, w * 0.5f})
-    Box(m, {x, s.deck * 0.5f, 0.0f}, {0.3f, 1.2f, s.length * 0.3f}, Mark(friendly));
-  Box(m, {0.0f, s.deck + 0.3f, s.length * 0.42f}, {w * 0.25f, 0.3f, w * 0.25f}, Mark(friendly));
+    AddBox(m, {x, s.deck * 0.5f, 0.0f}, {0.3f, 1.2f, s.length * 0.3f}, Mark(friendly));
+  AddBox(m, {0.0f, s.deck + 0.3f, s.length * 0.42f}, {w * 0.25f, 0.3f, w * 0.25f}, Mark(friendly));
   Flag(m, {0.0f, s.deck, -s.length * 0.2f}, s.hullSize.y * 1.4f, friendly);
   return m;
 }
@@ -309,38 +287,39 @@ Mesh UnitTemplates::BuildingMesh(int kind, bool friendly) {
   switch (kind) {
     case 0:  // watch tower: legs, cabin, roof
       for (float x : {-4.0f, 4.0f})
-        for (float z : {-4.0f, 4.0f}) Box(m, {x, 14.0f, z}, {0.6f, 14.0f, 0.6f}, steel);
-      Box(m, {0, 31.0f, 0}, {5.0f, 3.0f, 5.0f}, concrete);
-      Box(m, {0, 34.5f, 0}, {5.8f, 0.5f, 5.8f}, mark);
+        for (float z : {-4.0f, 4.0f}) AddBox(m, {x, 14.0f, z}, {0.6f, 14.0f, 0.6f}, steel);
+      AddBox(m, {0, 31.0f, 0}, {5.0f, 3.0f, 5.0f}, concrete);
+      AddBox(m, {0, 34.5f, 0}, {5.8f, 0.5f, 5.8f}, mark);
       break;
     case 1:  // bunker: a low slab with a dark slit and a painted lid
-      Box(m, {0, 3.0f, 0}, {10.0f, 3.0f, 10.0f}, concrete);
-      Box(m, {0, 3.5f, 10.05f}, {6.0f, 0.6f, 0.1f}, {30, 30, 30, 255});
-      Box(m, {0, 6.3f, 0}, {6.0f, 0.3f, 6.0f}, mark);
+      AddBox(m, {0, 3.0f, 0}, {10.0f, 3.0f, 10.0f}, concrete);
+      AddBox(m, {0, 3.5f, 10.05f}, {6.0f, 0.6f, 0.1f}, {30, 30, 30, 255});
+      AddBox(m, {0, 6.3f, 0}, {6.0f, 0.3f, 6.0f}, mark);
       break;
     case 2:  // command post: a block with a tower, antenna and a big painted roof
-      Box(m, {0, 7.0f, 0}, {14.0f, 7.0f, 10.0f}, concrete);
-      Box(m, {6.0f, 17.0f, 0}, {5.0f, 3.0f, 5.0f}, dark);
-      Box(m, {0, 14.2f, 0}, {14.0f, 0.2f, 10.0f}, mark);
-      Box(m, {-8.0f, 20.0f, 3.0f}, {0.2f, 6.0f, 0.2f}, steel);
+      AddBox(m, {0, 7.0f, 0}, {14.0f, 7.0f, 10.0f}, concrete);
+      AddBox(m, {6.0f, 17.0f, 0}, {5.0f, 3.0f, 5.0f}, dark);
+      AddBox(m, {0, 14.2f, 0}, {14.0f, 0.2f, 10.0f}, mark);
+      AddBox(m, {-8.0f, 20.0f, 3.0f}, {0.2f, 6.0f, 0.2f}, steel);
       Flag(m, {-10.0f, 14.0f, -6.0f}, 10.0f, friendly);
       break;
     case 3:  // signal mast: a tapering lattice with a beacon
-      Column(m, Vector3::zero(), 4.0f, 0.8f, 46.0f, steel, 6);
-      Box(m, {0, 46.5f, 0}, {1.2f, 1.2f, 1.2f}, mark);
-      Box(m, {0, 1.0f, 0}, {4.0f, 1.0f, 4.0f}, concrete);
+      Column(m, Vector3::zero(), 1.2f, 46.0f, steel, 6);
+      for (float y : {12.0f, 24.0f, 36.0f}) AddBox(m, {0, y, 0}, {3.0f - y * 0.05f, 0.3f, 0.3f}, steel);
+      AddBox(m, {0, 46.5f, 0}, {1.2f, 1.2f, 1.2f}, mark);
+      AddBox(m, {0, 1.0f, 0}, {4.0f, 1.0f, 4.0f}, concrete);
       break;
     case 4:  // radar: a hut carrying a dish
-      Box(m, {0, 4.0f, 0}, {7.0f, 4.0f, 7.0f}, concrete);
-      Column(m, {0, 8.0f, 0}, 1.0f, 1.0f, 5.0f, steel, 8);
-      Box(m, {0, 15.0f, 0}, {7.0f, 3.0f, 0.4f}, steel);
-      Box(m, {0, 8.2f, 0}, {7.0f, 0.2f, 7.0f}, mark);
+      AddBox(m, {0, 4.0f, 0}, {7.0f, 4.0f, 7.0f}, concrete);
+      Column(m, {0, 8.0f, 0}, 1.0f, 5.0f, steel, 8);
+      AddBox(m, {0, 15.0f, 0}, {7.0f, 3.0f, 0.4f}, steel);
+      AddBox(m, {0, 8.2f, 0}, {7.0f, 0.2f, 7.0f}, mark);
       break;
     case 5:  // house: walls and a pitched roof
     case 6: {
       const Vector3 h = size * 0.5f;
       const float wall = size.y * 0.6f;
-      Box(m, {0, wall * 0.5f, 0}, {h.x, wall * 0.5f, h.z}, concrete);
+      AddBox(m, {0, wall * 0.5f, 0}, {h.x, wall * 0.5f, h.z}, concrete);
       const Vector3 a(-h.x, wall, -h.z - 0.5f), b(h.x, wall, -h.z - 0.5f), c(h.x, wall, h.z + 0.5f),
           d(-h.x, wall, h.z + 0.5f), ridge0(-h.x, size.y, 0), ridge1(h.x, size.y, 0);
       const Vector3 inside(0, wall + 1.0f, 0);
@@ -354,18 +333,18 @@ Mesh UnitTemplates::BuildingMesh(int kind, bool friendly) {
     }
     case 7:  // sea platform: piles, deck, a hut
       for (float x : {-16.0f, 16.0f})
-        for (float z : {-16.0f, 16.0f}) Column(m, {x, -6.0f, z}, 1.5f, 1.5f, 16.0f, steel, 8);
-      Box(m, {0, 11.0f, 0}, {20.0f, 1.0f, 20.0f}, dark);
-      Box(m, {-8.0f, 15.0f, -8.0f}, {5.0f, 3.0f, 5.0f}, concrete);
-      Box(m, {0, 12.1f, 0}, {6.0f, 0.1f, 6.0f}, mark);
+        for (float z : {-16.0f, 16.0f}) Column(m, {x, -6.0f, z}, 1.5f, 16.0f, steel, 8);
+      AddBox(m, {0, 11.0f, 0}, {20.0f, 1.0f, 20.0f}, dark);
+      AddBox(m, {-8.0f, 15.0f, -8.0f}, {5.0f, 3.0f, 5.0f}, concrete);
+      AddBox(m, {0, 12.1f, 0}, {6.0f, 0.1f, 6.0f}, mark);
       Flag(m, {12.0f, 12.0f, 12.0f}, 10.0f, friendly);
       break;
     default:  // sea rig: a column stack with a derrick
-      Column(m, {0, -6.0f, 0}, 8.0f, 8.0f, 20.0f, steel, 10);
-      Box(m, {0, 15.0f, 0}, {15.0f, 1.2f, 15.0f}, dark);
-      Column(m, {6.0f, 16.0f, 6.0f}, 4.0f, 0.6f, 12.0f, steel, 4);
-      Box(m, {-6.0f, 19.0f, -6.0f}, {4.0f, 3.0f, 4.0f}, concrete);
-      Box(m, {0, 16.3f, 0}, {5.0f, 0.1f, 5.0f}, mark);
+      Column(m, {0, -6.0f, 0}, 8.0f, 20.0f, steel, 10);
+      AddBox(m, {0, 15.0f, 0}, {15.0f, 1.2f, 15.0f}, dark);
+      Column(m, {6.0f, 16.0f, 6.0f}, 0.8f, 12.0f, steel, 4);
+      AddBox(m, {-6.0f, 19.0f, -6.0f}, {4.0f, 3.0f, 4.0f}, concrete);
+      AddBox(m, {0, 16.3f, 0}, {5.0f, 0.1f, 5.0f}, mark);
       break;
   }
   return m;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "combat/ai/AIPool.h"
+#include "combat/ai/FriendPool.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "foundation/DataController.h"
@@ -48,6 +50,15 @@ bool BaseTask::IntroStep(const IntroPlan& plan) {
     timebegin = false;
   }
   return true;
+}
+
+void BaseTask::creat_NPC() {
+  if (AIPool* enemy = AIPool::instance) {
+    for (const NPC_ID_num& group : cur_step.enemy_id_num) enemy->creat_AI(group);
+  }
+  if (FriendPool* friends = FriendPool::instance) {
+    for (const NPC_ID_num& group : cur_step.fri_id_num) friends->creat_AI_Fri(group);
+  }
 }
 
 void BaseTask::Finish(bool success) {

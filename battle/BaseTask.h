@@ -43,4 +43,6 @@ class BaseTask : public engine::Behaviour {
   bool IntroStep(const IntroPlan& plan);
   // Finished, with or without success.
   void Finish(bool success);
+  // The step's enemy units, then its friendly units, from the pools' parked objects.
+  void creat_NPC();
 };

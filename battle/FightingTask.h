@@ -12,6 +12,7 @@ class FightingTask : public BaseTask {
   void MyStart() override;
   void MyUpdate() override;
   void MyEnd() override;
+  void OnDestroy() override;
   void timeone() override;
   void timetwo() override;
   void timethree() override;

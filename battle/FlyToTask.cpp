@@ -19,6 +19,7 @@ void FlyToTask::timeone() {
 void FlyToTask::timefour() {
   TaskPlayer::HideMessage();
   TaskPlayer::ShowAt(DesObj.get(), Des_pos);
+  creat_NPC();
 }
 
 void FlyToTask::MyUpdate() {
@@ -53,4 +54,8 @@ void FlyToTask::MyEnd() {
   TaskPlayer::Hide(DesObj.get());
   hideUIflag();
   TaskPlayer::TaskFlag(Des_pos, false);
+}
+
+void FlyToTask::OnDestroy() {
+  if (instance == this) instance = nullptr;
 }

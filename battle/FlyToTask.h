@@ -16,6 +16,7 @@ class FlyToTask : public PointTask {
   void MyStart() override;
   void MyUpdate() override;
   void MyEnd() override;
+  void OnDestroy() override;
   void timeone() override;
   void timefour() override;
   void taskpointfun();

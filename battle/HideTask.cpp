@@ -59,3 +59,7 @@ void HideTask::MyEnd() {
   TaskPlayer::Hide(DesObj.get());
   hideUIflag();
 }
+
+void HideTask::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}

@@ -19,6 +19,7 @@ class HideTask : public PointTask {
   void MyStart() override;
   void MyUpdate() override;
   void MyEnd() override;
+  void OnDestroy() override;
   void timeone() override;
   void timefour() override;
   void taskpointfun();

@@ -40,3 +40,7 @@ void LandingTask::MyEnd() {
   hideUIflag();
   TaskPlayer::Hide(jichangobj.get());
 }
+
+void LandingTask::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}

@@ -1,6 +1,8 @@
 #include "battle/SurvivalTask.h"
 
 #include "battle/TaskPlayer.h"
+#include "combat/ai/AIPool.h"
+#include "combat/plane_smothfollow.h"
 #include "engine/core/Time.h"
 
 void SurvivalTask::MyStart() {
@@ -15,6 +17,7 @@ void SurvivalTask::timeone() {
 
 void SurvivalTask::timefour() {
   TaskPlayer::HideMessage();
+  creat_NPC();
 }
 
 void SurvivalTask::MyUpdate() {
@@ -27,10 +30,19 @@ void SurvivalTask::MyUpdate() {
   }
   TaskPlayer::ShowTime(timeoflimit);
   timecal += dt;
-  if (timecal > 1.0f) timecal = 0.0f;
+  if (timecal > 1.0f) {
+    timecal = 0.0f;
+    // Every enemy plane shot down comes back behind the player.
+    const plane_smothfollow* player = plane_smothfollow::instance;
+    if (AIPool::instance && player) AIPool::instance->aiplane_reset(player->m_Transform.get());
+  }
 }
 
 void SurvivalTask::MyEnd() {
   BaseTask::MyEnd();
+  if (instance == this) instance = nullptr;
+}
+
+void SurvivalTask::OnDestroy() {
   if (instance == this) instance = nullptr;
 }

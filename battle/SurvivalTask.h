@@ -14,6 +14,7 @@ class SurvivalTask : public BaseTask {
   void MyStart() override;
   void MyUpdate() override;
   void MyEnd() override;
+  void OnDestroy() override;
   void timeone() override;
   void timefour() override;
 };

@@ -19,6 +19,7 @@ void TakeoffTask::timeone() {
 void TakeoffTask::timefour() {
   TaskPlayer::HideMessage();
   TaskPlayer::ShowAt(DesObj.get(), Des_pos);
+  creat_NPC();
 }
 
 void TakeoffTask::MyUpdate() {
@@ -40,4 +41,8 @@ void TakeoffTask::MyEnd() {
   if (instance == this) instance = nullptr;
   TaskPlayer::Hide(DesObj.get());
   hideUIflag();
+}
+
+void TakeoffTask::OnDestroy() {
+  if (instance == this) instance = nullptr;
 }

@@ -15,6 +15,7 @@ class TakeoffTask : public PointTask {
   void MyStart() override;
   void MyUpdate() override;
   void MyEnd() override;
+  void OnDestroy() override;
   void timeone() override;
   void timefour() override;
   void taskpointfun();

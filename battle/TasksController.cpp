@@ -9,6 +9,8 @@
 #include "battle/TakeoffTask.h"
 #include "combat/CamMove.h"
 #include "combat/PlaneMoveController.h"
+#include "combat/ai/AIPool.h"
+#include "combat/ai/FriendPool.h"
 #include "combat/plane_smothfollow.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -54,7 +56,8 @@ void TasksController::Start() {
 
 void TasksController::Update() {
   auto drive = [this] {
-    if (GlobalInf::gamefirst) {
+    // A scene without the tutorial's task plays the level itself.
+    if (GlobalInf::gamefirst && guidetask) {
       guide_update();
     } else if (taskmode != TASKMODE::level) {
       chanllenge_update();
@@ -80,6 +83,7 @@ bool TasksController::RunTask() {
 void TasksController::level_update() {
   if (!CurTask) {
     ChangeTask();
+    Creat_obj_res();
     return;
   }
   if (!RunTask()) return;
@@ -175,6 +179,21 @@ void TasksController::changechanllenge() {
   if (next) next->MyStart();
 }
 
+void TasksController::Creat_obj_res() {
+  const DataController* data = DataController::instance;
+  AIPool* enemy = AIPool::instance;
+  FriendPool* friends = FriendPool::instance;
+  if (!data || !enemy || !friends) return;
+  for (int id : curgamelevel.gamestepid) {
+    if (id < 0 || id >= static_cast<int>(data->DataStep.size())) continue;
+    const GameStep& step = data->DataStep[static_cast<size_t>(id)];
+    for (const NPC_ID_num& group : step.enemy_id_num) enemy->creat_AI(group);
+    for (const NPC_ID_num& group : step.fri_id_num) friends->creat_AI_Fri(group);
+    enemy->DisableAllAI();
+    friends->DisableAllFri();
+  }
+}
+
 void TasksController::EndBattle() {
   if (CurTask) CurTask->MyEnd();
   if (PlaneMoveController::instance) PlaneMoveController::instance->isdied = true;
@@ -242,6 +261,10 @@ bool TasksController::onestar(const LevelStar& ls) const {
     case 2:
       return plane_smothfollow::instance &&
              plane_smothfollow::instance->GetHPpercent() > static_cast<float>(ls.sontype) / 100.0f;
+    case 3:
+      return AIPool::instance && AIPool::instance->check_list_num(ls.sontype);
+    case 4:
+      return FriendPool::instance && FriendPool::instance->check_list_num(ls.sontype);
     case 5:
       return alltime <= static_cast<float>(ls.sontype);
     case 6:
@@ -249,7 +272,6 @@ bool TasksController::onestar(const LevelStar& ls) const {
     case 7:
       return speed_rate_flag;
     default:
-      // 3 and 4 ask the force pools.
       return false;
   }
 }

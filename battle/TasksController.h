@@ -79,6 +79,7 @@ class TasksController : public engine::Behaviour {
   void guide_update();
   void ChangeTask();
   void changechanllenge();
+  void Creat_obj_res();
   void gameover(bool issucces);
   void gameover_relive();
   void UIgameover();

@@ -1,7 +1,6 @@
 #include "combat/PlaneMoveController.h"
 
 #include "battle/UIController.h"
-#include "combat/BattleHooks.h"
 #include "combat/Joystick.h"
 #include "combat/groundtrigger.h"
 #include "combat/plane_smothfollow.h"

@@ -24,6 +24,7 @@
 #include "foundation/AudioController.h"
 #include "foundation/DataController.h"
 #include "foundation/GlobalInf.h"
+#include "scenes/BattleForces.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -129,10 +130,10 @@ void Assembly() {
 }  // namespace
 
 const std::vector<BattleScene::Step>& BattleScene::Steps() {
-  static const std::vector<Step> steps = {
-      {"DataStore", DataStore}, {"ProjectilePools", ProjectilePools}, {"Effects", Effects},
-      {"Flight", Flight},       {"HUD", [] { BattleHUD::Build(); }},  {"Assembly", Assembly},
-      {"Flow", BattleFlow::Build}};
+  static const std::vector<Step> steps = {{"DataStore", DataStore}, {"ProjectilePools", ProjectilePools},
+                                          {"Effects", Effects},     {"Forces", BattleForces::Build},
+                                          {"Flight", Flight},       {"HUD", [] { BattleHUD::Build(); }},
+                                          {"Assembly", Assembly},   {"Flow", BattleFlow::Build}};
   return steps;
 }
 

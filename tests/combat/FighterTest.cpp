@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "battle/GameUIController.h"
 #include "battle/BattleHUD.h"
+#include "battle/GameUIController.h"
 #include "battle/UIController.h"
 #include "battle/UIshake.h"
 #include "battle/UIweaponCDcon.h"
-#include "combat/BattleHooks.h"
 #include "combat/CamMove.h"
 #include "combat/DesktopControls.h"
 #include "combat/EffectPool.h"
 #include "combat/HealthController.h"
 #include "combat/PlayerFighters.h"
+#include "combat/ai/AIPool.h"
 #include "combat/bulletpool.h"
 #include "combat/checkcollider.h"
 #include "combat/groundtrigger.h"
@@ -165,13 +165,15 @@ TEST_F(FighterTest, DecoysWithAnEmptyPoolStillBreakEveryLock) {
 }
 
 TEST_F(FighterTest, ShotDownFreezesTheCameraAndOffersTheRevive) {
-  int killer = 0;
   GameUIController* ui = GameObject::Create("GameUIController")->AddComponent<GameUIController>();
-  BattleHooks::aipool_check_fightinfo = [&](AI_TYPE, int ai, int) { killer = ai; };
+  // The enemy pool credits the killer, enemy unit 3.
+  AIPool* pool = engine::GameObject::Create("AIPool")->AddComponent<AIPool>();
+  for (int i = 0; i < 4; ++i)
+    pool->AIList.emplace_back(engine::GameObject::Create("enemy")->AddComponent<AIController>());
   fighter->getdamage(2000, 0, 3, true);
   EXPECT_TRUE(fighter->isdied);
   EXPECT_EQ(fighter->PlayerHealth->CurrentHP, 0);
-  EXPECT_EQ(killer, 3);
+  EXPECT_EQ(pool->AIList[3]->fightinfo->killnum_plane, 1);
   EXPECT_TRUE(ui->IsInvoking("ablerelive"));
   EXPECT_TRUE(fighter->cam_move->isdied);
   Frames(30);

@@ -2,7 +2,6 @@
 
 #include "battle/BattleHUD.h"
 #include "battle/UIController.h"
-#include "combat/BattleHooks.h"
 #include "combat/Joystick.h"
 #include "combat/PlaneMoveController.h"
 #include "combat/groundtrigger.h"

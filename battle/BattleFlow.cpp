@@ -173,7 +173,7 @@ InterfaceUI* ControlsIntro(Transform* ui) {
         Widget<engine::Widget>(pages[i].name, go->transform(), Vector3::zero(), 600.0f, 340.0f);
     Text("title", page->transform(), Vector3(0.0f, 130.0f, 0.0f), 560.0f, 34.0f, pages[i].title,
          Color(1.0f, 0.85f, 0.3f, 1.0f));
-    Text("body", page->transform(), Vector3(0.0f, 30.0f, 0.0f), 560.0f, 20.0f, pages[i].body)
+    Text("body", page->transform(), Vector3(0.0f, 30.0f, 0.0f), 560.0f, 18.0f, pages[i].body)
         ->SetDimensions(560.0f, 120.0f);
     containers[i] = page;
   }

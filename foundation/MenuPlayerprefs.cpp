@@ -5,6 +5,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Time.h"
 #include "engine/store/PlayerPrefs.h"
+#include "foundation/ExpRanks.h"
 #include "foundation/MenuDataController.h"
 #include "foundation/PrefsKeys.h"
 #include "menus/MenuUIController.h"
@@ -304,24 +305,7 @@ float MenuPlayerprefs::GetEnergyrota() const {
 
 expdata MenuPlayerprefs::GetExp() {
   readBaseData();
-  expdata e;
-  e.allexp = allexp;
-  int32_t remainder = allexp;
-  size_t index = 0;
-  for (size_t i = 0; i < playerExp.size(); ++i) {
-    if (remainder >= playerExp[i]) {
-      remainder -= playerExp[i];
-      index = i + 1;
-    }
-  }
-  e.level = static_cast<int32_t>(index) + 1;
-  e.name = rankname[index];
-  e.curexp = remainder;
-  if (index < playerExp.size()) {
-    e.maxexp = playerExp[index];
-    e.nextname = rankname[index + 1];
-  }
-  return e;
+  return ExpRanks::Of(allexp);
 }
 
 std::string MenuPlayerprefs::getplayername(int nameindex) const {

@@ -1,5 +1,6 @@
 #include "scenes/BattleScene.h"
 
+#include "battle/BattleHUD.h"
 #include "combat/CombatTemplates.h"
 #include "combat/DesktopControls.h"
 #include "combat/EffectPool.h"
@@ -117,7 +118,7 @@ void Effects() {
   }
 }
 
-// The flight pivot, the stick with the throttle buttons and desktop keys, and the battle sounds.
+// The flight pivot, the desktop keys and the battle sounds.
 void Flight() {
   GlobalInf::InitScreen();
   Joystick::ResetAxes();
@@ -156,5 +157,5 @@ void Begin() {
 }  // namespace
 
 std::vector<std::function<void()>> BattleSceneSteps() {
-  return {DataStore, ProjectilePools, Effects, BattleForces::Build, Flight, Assembly, Begin};
+  return {DataStore, ProjectilePools, Effects, BattleForces::Build, Flight, BattleHUD::Build, Assembly, Begin};
 }

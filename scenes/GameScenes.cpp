@@ -12,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIRoot.h"
+#include "foundation/GlobalInf.h"
 #include "scenes/BattleScene.h"
 
 namespace {
@@ -54,6 +55,8 @@ class StartBattle : public Behaviour {
 };
 
 void BuildMenuPlaceholder() {
+  // The menu applies the stored settings when it wakes (only the first time in the process).
+  GlobalInf::SetBegin();
   BuildPlaceholder();
   GameObject* root = GameObject::Create("UI Root");
   root->AddComponent<engine::UIRoot>();

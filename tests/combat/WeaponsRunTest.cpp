@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <string>
 
-#include "combat/BattleHooks.h"
 #include "combat/HealthController.h"
 #include "combat/QualityTier.h"
 #include "combat/ai/AI_plane.h"
@@ -55,6 +54,9 @@ TEST(WeaponsRun, GunAndBothMissileKindsHitATargetAhead) {
   GlobalInf::CurPlayerAtt.curweapon.machgun_pen = 20;
   GlobalInf::CurPlayerAtt.curweapon.missile = 500;
   GlobalInf::CurPlayerAtt.curweapon.missile_duo = 300;
+  GlobalInf::CurPlayerAtt.curweapon.machgun_max = 200;
+  GlobalInf::CurPlayerAtt.curweapon.missile_max = 4;
+  GlobalInf::CurPlayerAtt.curweapon.missile_duo_max = 4;
 
   engine::Engine::Init(3);
   RegisterGameScenes();
@@ -62,7 +64,6 @@ TEST(WeaponsRun, GunAndBothMissileKindsHitATargetAhead) {
   engine::SceneManager::LoadScene(2);
   engine::Engine::RunFrame(1.0f / 60.0f);
   GlobalInf::loading_over = true;
-  BattleHooks::cur_missile = [] { return 4; };
 
   plane_smothfollow* fighter = plane_smothfollow::instance;
   ASSERT_NE(fighter, nullptr);
@@ -100,7 +101,6 @@ TEST(WeaponsRun, GunAndBothMissileKindsHitATargetAhead) {
   EXPECT_TRUE(unit->curaimmissilelist.empty());
 
   engine::Engine::Shutdown();
-  BattleHooks::Clear();
   GlobalInf::loading_over = false;
   DataAssets::SetFolder({});
   fs::remove_all(dir);

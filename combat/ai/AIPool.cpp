@@ -368,13 +368,13 @@ void AIPool::setCurAim() {
   if (!PlayerTra) return;
   const Vector3 player = PlayerTra->position();
   if (!AIList.empty()) {
+    // The battle camera: the player's main camera.
+    const engine::Camera* cam = engine::Camera::main();
     canfightlist.clear();
     for (const auto& ref : AIList) {
       AIController* u = ref.get();
       if (!u || !u->IsLive()) continue;
       if (Vector3::Distance(u->BodyPosition(), player) >= playerFightDis) continue;
-      const engine::Camera* cam =
-          plane_smothfollow::instance ? plane_smothfollow::instance->mainCam.get() : nullptr;
       if (cam && cam->WorldToScreenPoint(u->BodyPosition()).z <= 0.0f) continue;
       canfightlist.emplace_back(u);
     }

@@ -52,51 +52,22 @@ class SkirmishTest : public BattleTest {
     BattleTest::SetUp();
     dir = fs::temp_directory_path() / ("tidewing-skirmish-" + std::to_string(::getpid()));
     fs::create_directories(dir);
-    DataController store;
-    std::string error;
-    ASSERT_TRUE(DataAssets::Read(
-        store, fs::path(TIDEWING_EXE).parent_path() / "assets" / DataAssets::battlefile, error))
-        << error;
-    const int att = static_cast<int>(store.DataAttribute.size());
-    auto attribute = [](int speed, int gun, int missile, int hp, int def) {
-      Attribute a;
-      a.maxspeed = speed;
-      a.curweapon = {gun, 25, missile, 25, true};
-      a.curhealatt = {hp, def};
-      return a;
-    };
-    store.DataAttribute.push_back(attribute(150, 20, 150, 400, 10));  // enemy fighter
-    store.DataAttribute.push_back(attribute(0, 30, 200, 700, 20));    // warship
-    store.DataAttribute.push_back(attribute(0, 30, 200, 500, 20));    // sea platform
-    store.DataAttribute.push_back(attribute(155, 30, 200, 600, 10));  // friendly fighter
-    const int npc = static_cast<int>(store.DataNPC.size());
-    store.DataNPC.push_back({900, 0, 0, att});
-    store.DataNPC.push_back({901, 1, 0, att + 1});
-    store.DataNPC.push_back({902, 2, 7, att + 2});
-    store.DataNPC.push_back({903, 0, 1, att + 3});
-    auto group = [](int id, std::vector<PosRot> points) {
-      return NPC_ID_num{id, static_cast<int>(points.size()), std::move(points)};
-    };
-    GameStep step;
-    step.ID = 900;
-    step.steptype = 1;
-    step.enemy_id_num = {group(npc, {{{-300, 900, 2500}, {0, 180, 0}}, {{300, 950, 2600}, {0, 180, 0}}}),
-                         group(npc + 1, {{{0, 0, 1800}, {0, 90, 0}}}),
-                         group(npc + 2, {{{900, 0, 2200}, {0, 0, 0}}})};
-    step.fri_id_num = {group(npc + 3, {{{-150, 900, -2300}, {0, 0, 0}}, {{150, 900, -2300}, {0, 0, 0}}})};
-    store.DataStep.push_back(step);
-    GameLevel& level = store.DataLevel[1];
-    level.island = -1;
-    level.jidi1id = level.jidi2id = -1;
-    level.center = Vector3::zero();
-    level.start_pr = {{0, 900, -2500}, {0, 0, 0}};
-    level.gamestepid = {static_cast<int>(store.DataStep.size()) - 1};
-    ASSERT_TRUE(DataAssets::Write(store, dir / DataAssets::battlefile, error)) << error;
-    DataAssets::SetFolder(dir);
-    ship = step.enemy_id_num[1];
-    building = step.enemy_id_num[2];
-    GlobalInf::gamemode = TASKMODE::level;
-    GlobalInf::CurrentLevel = 1;
+    const auto groups = WriteSeaLevel(dir,
+                                      {{true,
+                                        0,
+                                        0,
+                                        Att(150, 20, 150, 400, 10),
+                                        {{{-300, 900, 2500}, {0, 180, 0}}, {{300, 950, 2600}, {0, 180, 0}}}},
+                                       {true, 1, 0, Att(0, 30, 200, 700, 20), {{{0, 0, 1800}, {0, 90, 0}}}},
+                                       {true, 2, 7, Att(0, 30, 200, 500, 20), {{{900, 0, 2200}, {0, 0, 0}}}},
+                                       {false,
+                                        0,
+                                        1,
+                                        Att(155, 30, 200, 600, 10),
+                                        {{{-150, 900, -2300}, {0, 0, 0}}, {{150, 900, -2300}, {0, 0, 0}}}}},
+                                      {{0, 900, -2500}, {0, 0, 0}});
+    ship = groups[1];
+    building = groups[2];
     GlobalInf::CurPlayerAtt.curheal = {20000, 40};
   }
   void TearDown() override {

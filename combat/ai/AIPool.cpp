@@ -459,12 +459,15 @@ std::string AIPool::check_fightinfo(AI_TYPE dietype, int ai_index, int fri_index
   if (ai_index == -2) return infostr;
   if (ai_index == -1) {
     if (plane_smothfollow::instance) plane_smothfollow::instance->change_fightinfo(dietype);
+    // Lines are written in challenges only; a campaign level keeps the tallies.
+    if (GlobalInf::gamemode != TASKMODE::chanllenge) return infostr;
     infostr = "[00FF00]you[-] kill [FF0000]" + forcepool::CallSign(ai, fri_index) + "[-]";
   } else {
     if (ai_index < -1 || ai_index >= static_cast<int>(AIList.size())) return infostr;
     AIController* killer = AIList[static_cast<size_t>(ai_index)].get();
     if (!killer) return infostr;
     killer->change_fightinfo(dietype);
+    if (GlobalInf::gamemode != TASKMODE::chanllenge) return infostr;
     std::string label;
     switch (killer->ai_type) {
       case AI_TYPE::aiplane:
@@ -503,10 +506,6 @@ std::string AIPool::check_fightinfo(AI_TYPE dietype, int ai_index, int fri_index
       }
     }
   }
-  if (GlobalInf::gamemode != TASKMODE::chanllenge) {
-    infostr.clear();
-  } else if (UIController::instance) {
-    UIController::instance->show_fight_info(infostr);
-  }
+  if (UIController::instance) UIController::instance->show_fight_info(infostr);
   return infostr;
 }

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "battle/UIController.h"
 #include "combat/ai/AIPool.h"
 #include "combat/ai/ForcePoolSteps.h"
 #include "combat/ai/Fri_building.h"
@@ -346,12 +347,15 @@ std::string FriendPool::check_fightinfo(AI_TYPE dietype, int fri_index, int ai_i
   std::string label;
   if (fri_index == -1) {
     if (plane_smothfollow::instance) plane_smothfollow::instance->change_fightinfo(dietype);
+    // Lines are written in challenges only; a campaign level keeps the tallies.
+    if (GlobalInf::gamemode != TASKMODE::chanllenge) return infostr;
     label = "[00FF00]you[-]";
   } else {
     if (fri_index < -1 || fri_index >= static_cast<int>(friendlist.size())) return infostr;
     Fri_AIController* killer = friendlist[static_cast<size_t>(fri_index)].get();
     if (!killer) return infostr;
     killer->change_fightinfo(dietype);
+    if (GlobalInf::gamemode != TASKMODE::chanllenge) return infostr;
     switch (killer->fri_type) {
       case AI_TYPE::aiplane:
         label = "[0000FF]" + forcepool::CallSign(fri, fri_index) + "[-]";
@@ -382,6 +386,6 @@ std::string FriendPool::check_fightinfo(AI_TYPE dietype, int fri_index, int ai_i
       infostr = label + " destroyed the enemy base";
       break;
   }
-  if (GlobalInf::gamemode != TASKMODE::chanllenge) infostr.clear();
+  if (UIController::instance) UIController::instance->show_fight_info(infostr);
   return infostr;
 }

@@ -37,6 +37,8 @@ void SetUp(P& p) {
   p.effectpoint = p.bodyself ? p.bodyself->transform() : p.transform();
   p.lowhpsmoke = nullptr;
   p.explosionobj = nullptr;
+  // Room for the missiles locked on it, so that a lock in battle allocates nothing.
+  p.curaimmissilelist.reserve(8);
   p.isinit = true;
 }
 

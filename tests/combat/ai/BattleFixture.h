@@ -5,12 +5,14 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "combat/QualityTier.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/store/PlayerPrefs.h"
 #include "foundation/DataAssets.h"
+#include "foundation/DataController.h"
 #include "foundation/GlobalInf.h"
 #include "foundation/PrefsKeys.h"
 #include "scenes/GameScenes.h"
@@ -53,6 +55,55 @@ class BattleTest : public ::testing::Test {
     engine::Engine::Init(seed);
     RegisterGameScenes();
     engine::SceneManager::LoadScene(2);
+  }
+  // A spawn group of a test level: side, unit type and model, attribute and placements.
+  struct Group {
+    bool enemy;
+    int npctype, npcmode;
+    Attribute att;
+    std::vector<PosRot> points;
+  };
+  static Attribute Att(int speed, int gun, int missile, int hp, int def) {
+    Attribute a;
+    a.maxspeed = speed;
+    a.curweapon = {gun, 25, missile, 25, true};
+    a.curhealatt = {hp, def};
+    return a;
+  }
+  // Campaign level 1 of the shipped store flown over open sea with one step of these groups,
+  // written to dir and chosen for the next battle; the groups as the store holds them.
+  static std::vector<NPC_ID_num> WriteSeaLevel(const std::filesystem::path& dir,
+                                               const std::vector<Group>& groups, PosRot start) {
+    DataController store;
+    std::string error;
+    const auto shipped =
+        std::filesystem::path(TIDEWING_EXE).parent_path() / "assets" / DataAssets::battlefile;
+    EXPECT_TRUE(DataAssets::Read(store, shipped, error)) << error;
+    GameStep step;
+    step.ID = 900;
+    step.steptype = 1;
+    std::vector<NPC_ID_num> out;
+    for (const Group& g : groups) {
+      store.DataAttribute.push_back(g.att);
+      store.DataNPC.push_back({900 + static_cast<int>(store.DataNPC.size()), g.npctype, g.npcmode,
+                               static_cast<int>(store.DataAttribute.size()) - 1});
+      NPC_ID_num n{static_cast<int>(store.DataNPC.size()) - 1, static_cast<int>(g.points.size()), g.points};
+      (g.enemy ? step.enemy_id_num : step.fri_id_num).push_back(n);
+      out.push_back(n);
+    }
+    store.DataStep.push_back(step);
+    GameLevel& level = store.DataLevel[1];
+    level.island = -1;
+    level.jidi1id = level.jidi2id = -1;
+    level.center = engine::Vector3::zero();
+    level.start_pr = start;
+    level.gamestepid = {static_cast<int>(store.DataStep.size()) - 1};
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(DataAssets::Write(store, dir / DataAssets::battlefile, error)) << error;
+    DataAssets::SetFolder(dir);
+    GlobalInf::gamemode = TASKMODE::level;
+    GlobalInf::CurrentLevel = 1;
+    return out;
   }
   static void Run(int frames) {
     for (int i = 0; i < frames; ++i) engine::Engine::RunFrame(1.0f / 60.0f);

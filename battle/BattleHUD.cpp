@@ -205,12 +205,12 @@ void Instruments(UIController* hud, Transform* root, float w) {
   hud->player_hp->SetValue(1.0f);
 
   // Kill feed under the health bar.
-  hud->fight_info = Text("fight_info", root, {left + 20, top - 48}, {420, 60}, 15, kInstrumentDepth,
+  hud->fight_info = Text("fight_info", root, {left + 16, top - 60}, {420, 60}, 15, kInstrumentDepth,
                          engine::TextAlignment::Left);
   hud->fight_info->pivot = engine::Pivot::TopLeft;
 
   // Messages: the centre line fades in and out; the lower line holds the respawn countdown.
-  Widget* line = Make<Widget>("hitinfo", root, {0, 118}, {520, 30}, kInstrumentDepth);
+  Widget* line = Make<Widget>("hitinfo", root, {0, 142}, {520, 30}, kInstrumentDepth);
   line->SetAlpha(0.0f);
   hud->hitinfo_anim = Fade(line->gameObject(), 0.0f, 1.0f, 0.3f, engine::TweenStyle::Once);
   Pic("box", "hud_box", line->transform(), {}, {520, 30}, kInstrumentDepth);
@@ -220,7 +220,7 @@ void Instruments(UIController* hud, Transform* root, float w) {
                                  engine::TextAlignment::Center, kAmber);
 
   // Incoming-missile warning, blinking while shown.
-  hud->missilelockwi = Make<Widget>("missilelock", root, {0, 164}, {230, 30}, kInstrumentDepth);
+  hud->missilelockwi = Make<Widget>("missilelock", root, {0, 178}, {230, 30}, kInstrumentDepth);
   hud->missilelockwi->SetAlpha(0.0f);
   Sprite* warning =
       Pic("box", "hud_warning", hud->missilelockwi->transform(), {}, {230, 30}, kInstrumentDepth);

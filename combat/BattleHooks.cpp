@@ -1,8 +1,6 @@
 #include "combat/BattleHooks.h"
 
 void BattleHooks::Clear() {
-  aipool_initinfo = nullptr;
-  aipool_check_fightinfo = nullptr;
   enable_reliveui = nullptr;
   saveLandachi = nullptr;
 }

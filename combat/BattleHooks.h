@@ -11,13 +11,9 @@ class Transform;
 }
 
 // The calls that the flight model, the fighter and its camera make into battle parts built
-// elsewhere: the enemy pool (`AIPool`), the battle screens (`GameUIController`) and the battle
-// store (`GamePlayerprefs`). Each owner sets its entries when it wakes; an unset entry does
-// nothing.
+// elsewhere: the battle screens (`GameUIController`) and the battle store (`GamePlayerprefs`).
+// Each owner sets its entries when it wakes; an unset entry does nothing.
 struct BattleHooks {
-  // AIPool::initinfo and AIPool::check_fightinfo
-  static inline std::function<void(float fightdistance, engine::Transform* body)> aipool_initinfo;
-  static inline std::function<void(AI_TYPE dietype, int ai_index, int fri_index)> aipool_check_fightinfo;
   // GameUIController::enable_reliveui
   static inline std::function<void()> enable_reliveui;
   // GamePlayerprefs::saveLandachi

@@ -13,6 +13,7 @@
 #include "combat/HealthController.h"
 #include "combat/Joystick.h"
 #include "combat/PlaneMoveController.h"
+#include "combat/ai/AIPool.h"
 #include "combat/bulletmove.h"
 #include "combat/bulletpool.h"
 #include "combat/groundtrigger.h"
@@ -85,7 +86,7 @@ void plane_smothfollow::init_plane() {
   lowhpsmoke = nullptr;
   iscrash_collision = false;
   isexplo = false;
-  BattleHooks::Call(BattleHooks::aipool_initinfo, fightdistance, plane_body.get());
+  if (AIPool::instance) AIPool::instance->initinfo(fightdistance, plane_body.get());
   if (minimapcontroller::instance) minimapcontroller::instance->playerTra = plane_body;
   init_player(GlobalInf::CurPlayerAtt.curweapon, GlobalInf::CurPlayerAtt.curheal);
 }
@@ -399,7 +400,7 @@ void plane_smothfollow::getdamage(int hurt, int pene, int parent, bool isbullet)
   if (isdied || GlobalInf::gameover || !PlayerHealth) return;
   if (PlayerHealth->getDamage(hurt, pene)) {
     ++fightinfo->diednum;
-    BattleHooks::Call(BattleHooks::aipool_check_fightinfo, AI_TYPE::aiplane, parent, -1);
+    if (AIPool::instance) AIPool::instance->check_fightinfo(AI_TYPE::aiplane, parent, -1);
     if (GlobalInf::gamemode == TASKMODE::level && !GlobalInf::gamefirst)
       BattleHooks::Call(BattleHooks::enable_reliveui);
     if (!iscrash_collision) {

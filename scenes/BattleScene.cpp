@@ -23,6 +23,7 @@
 #include "foundation/AudioController.h"
 #include "foundation/DataController.h"
 #include "foundation/GlobalInf.h"
+#include "scenes/BattleForces.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -156,5 +157,5 @@ void Begin() {
 }  // namespace
 
 std::vector<std::function<void()>> BattleSceneSteps() {
-  return {DataStore, ProjectilePools, Effects, Flight, BattleHUD::Build, Assembly, Begin};
+  return {DataStore, ProjectilePools, Effects, BattleForces::Build, Flight, BattleHUD::Build, Assembly, Begin};
 }

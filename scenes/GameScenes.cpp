@@ -2,6 +2,7 @@
 
 #include "combat/CombatTemplates.h"
 #include "combat/PlayerFighters.h"
+#include "combat/ai/UnitTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -87,6 +88,7 @@ void BuildMenuPlaceholder() {
 void RegisterGameScenes() {
   CombatTemplates::Register();
   PlayerFighters::RegisterTemplates();
+  UnitTemplates::Register();
   engine::SceneManager::RegisterScene(0, "menu", BuildMenuPlaceholder);
   engine::SceneManager::RegisterScene(1, "transition", BuildPlaceholder);
   engine::SceneManager::RegisterScene(2, "battle", BattleSceneSteps());

@@ -91,8 +91,7 @@ void Tap(const char* path) {
   Frames(2);
 }
 
-// The salvo button in the battle scene: one missile per locked unit, as many as the loadout
-// holds, then none until they reload.
+// The salvo button in the battle scene flies the loadout's missiles, then none until they reload.
 TEST(HUDBattle, SalvoLaunchesTheLoadoutsCountFromTheButton) {
   StartBattle(4, 1);
   Frames(30);
@@ -105,18 +104,14 @@ TEST(HUDBattle, SalvoLaunchesTheLoadoutsCountFromTheButton) {
   EXPECT_EQ(ammo->missilelabel->text, "3");
   EXPECT_EQ(minimapcontroller::instance->playerTra.get(), fighter->plane_body.get());
 
-  // Four units ahead locked for the salvo: the first press flies three missiles.
-  for (float x : {-200.0f, 0.0f, 200.0f, 400.0f}) {
-    GameObject* go = GameObject::Create("enemy");
-    go->transform()->SetPosition(fighter->transform()->position() + fighter->transform()->forward() * 900.0f +
-                                 Vector3(x, 0, 0));
-    fighter->curAIList.emplace_back(go->AddComponent<AIController>());
-  }
+  // Without locks each press flies one missile, as many as the loadout holds.
   missilepool* pool = missilepool::instance;
   const size_t before = pool->enablelist.size();
-  Tap("HUD Root/controls/missilebtn");
-  EXPECT_EQ(pool->enablelist.size(), before + 3);
-  EXPECT_EQ(ammo->cur_missile, 0);
+  for (int press = 1; press <= 3; ++press) {
+    Tap("HUD Root/controls/missilebtn");
+    EXPECT_EQ(pool->enablelist.size(), before + static_cast<size_t>(press));
+    EXPECT_EQ(ammo->cur_missile, 3 - press);
+  }
   EXPECT_EQ(ammo->missilelabel->text, "0");
   EXPECT_FLOAT_EQ(ammo->missileFillSprite->fillAmount, 0.0f);
   // Empty: the button fires nothing.

@@ -10,6 +10,7 @@
 #include "combat/EffectPool.h"
 #include "combat/HealthController.h"
 #include "combat/PlayerFighters.h"
+#include "combat/ai/AIPool.h"
 #include "combat/bulletpool.h"
 #include "combat/checkcollider.h"
 #include "combat/groundtrigger.h"
@@ -164,13 +165,16 @@ TEST_F(FighterTest, DecoysWithAnEmptyPoolStillBreakEveryLock) {
 }
 
 TEST_F(FighterTest, ShotDownFreezesTheCameraAndOffersTheRevive) {
-  int revives = 0, killer = 0;
+  int revives = 0;
   BattleHooks::enable_reliveui = [&] { ++revives; };
-  BattleHooks::aipool_check_fightinfo = [&](AI_TYPE, int ai, int) { killer = ai; };
+  // The enemy pool credits the killer, enemy unit 3.
+  AIPool* pool = engine::GameObject::Create("AIPool")->AddComponent<AIPool>();
+  for (int i = 0; i < 4; ++i)
+    pool->AIList.emplace_back(engine::GameObject::Create("enemy")->AddComponent<AIController>());
   fighter->getdamage(2000, 0, 3, true);
   EXPECT_TRUE(fighter->isdied);
   EXPECT_EQ(fighter->PlayerHealth->CurrentHP, 0);
-  EXPECT_EQ(killer, 3);
+  EXPECT_EQ(pool->AIList[3]->fightinfo->killnum_plane, 1);
   EXPECT_EQ(revives, 1);
   EXPECT_TRUE(fighter->cam_move->isdied);
   Frames(30);

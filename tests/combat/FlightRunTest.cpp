@@ -75,6 +75,8 @@ std::string RunCircuit() {
   engine::PlayerPrefs::DeleteAll();
   PrefsKeys::Set(PrefsKeys::gamefirst, 0);
   flighttest::ResetFlightSettings();
+  // The level's enemy forces fire at the fighter: a health they cannot wear down in the circuit.
+  GlobalInf::CurPlayerAtt.curheal = {1000000, 0};
   DataAssets::SetFolder(std::filesystem::path(TIDEWING_EXE).parent_path() / "assets");
   engine::Engine::Init(7);
   RegisterGameScenes();

@@ -5,11 +5,13 @@
 #include <filesystem>
 #include <string>
 
+#include "battle/BattleHUD.h"
 #include "battle/UIController.h"
 #include "battle/UIweaponCDcon.h"
 #include "battle/minimapcontroller.h"
 #include "combat/QualityTier.h"
 #include "combat/SceneController.h"
+#include "combat/ai/AIPool.h"
 #include "combat/missilepool.h"
 #include "combat/plane_smothfollow.h"
 #include "engine/core/Engine.h"
@@ -146,8 +148,48 @@ TEST(HUDBattle, GunAndMissileButtonsSpendTheirRounds) {
   EndBattle();
 }
 
+// Brings up to four of the level's enemy units in front of the fighter and places their markers,
+// radar marks and locks through the HUD's operations, as the units and the enemy pool do each
+// frame: the first is locked for the single missile, the second for the salvo; a fifth unit
+// behind shows its edge arrow; an enemy missile is locked on the player.
+void ShowUnitsAhead(UIController* hud) {
+  plane_smothfollow* fighter = plane_smothfollow::instance;
+  AIPool* pool = AIPool::instance;
+  if (!fighter || !pool || !fighter->mainCam) return;
+  const engine::Transform* body = fighter->plane_body;
+  const Vector3 offsets[] = {{-60, 40, 700}, {180, -20, 1100}, {-320, 60, 1500}, {420, 120, 1900}};
+  int shown = 0;
+  for (const auto& unit : pool->AIList) {
+    if (!unit || unit->isdie || shown >= 4) continue;
+    const Vector3 at = body->TransformPoint(offsets[shown]);
+    unit->transform()->SetPosition(at);
+    unit->transform()->SetRotation(body->rotation());
+    const Vector3 screen = fighter->mainCam->WorldToScreenPoint(unit->BodyPosition());
+    const int i = unit->TypeIndex;
+    hud->ai_frameshow(screen, i, true, unit->ai_type);
+    hud->ai_showHP(screen, i, true);
+    hud->changeHP(i, 100 - 20 * shown, 100);
+    hud->ai_nameshow(screen, i, true);
+    if (minimapcontroller* radar = minimapcontroller::instance)
+      radar->show_flag(unit->ai_type, unit->BodyPosition(), unit->transform()->eulerAngles().y,
+                       unit->minimapindex, false);
+    if (shown == 0) {
+      hud->setAIaim(screen + Vector3(8, 4, 0), true, AI_TYPE::aiplane);
+      hud->missileframe_yellow(screen, i, true);
+    }
+    if (shown == 1) hud->missilelockai_red(i, true);
+    ++shown;
+  }
+  const float w = static_cast<float>(engine::Screen::width), h = static_cast<float>(engine::Screen::height);
+  hud->ai_dirshow({w - 40.0f * GlobalInf::ratioReltoUI, h * 0.45f, 0}, BattleHUD::kUnits - 1, true, 0.6f,
+                  AI_TYPE::aiplane);
+  hud->fri_dirshow({40.0f * GlobalInf::ratioReltoUI, h * 0.55f, 0}, 0, true, 0.6f, AI_TYPE::aiplane);
+  hud->planeisaim(true);
+}
+
 // The battle HUD drawn offscreen at a desktop's 1280 x 720 and a phone's 2400 x 1080, in both
-// sky variants. The pictures go to $TIDEWING_SCREENSHOTS when set, else to a temporary folder.
+// sky variants, with enemy units ahead. The pictures go to $TIDEWING_SCREENSHOTS when set, else to a
+// temporary folder.
 TEST(HUDBattle, ScreenshotsAtDesktopAndPhoneSizes) {
   engine::LogCapture log;
   const char* wanted = std::getenv("TIDEWING_SCREENSHOTS");
@@ -172,6 +214,7 @@ TEST(HUDBattle, ScreenshotsAtDesktopAndPhoneSizes) {
         UIController* hud = UIController::instance;
         ASSERT_NE(hud, nullptr);
         // A hit, a message and a running clock, as a battle shows them.
+        ShowUnitsAhead(hud);
         hud->change_playerHP(1400, 2000, true);
         hud->show_hitinfo("You fly out of melee range, please return back!");
         hud->hitinfo_appear();

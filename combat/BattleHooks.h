@@ -3,7 +3,6 @@
 #include <functional>
 #include <string>
 
-#include "combat/ai/AIController.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {

@@ -1,5 +1,7 @@
 #include "combat/ai/AIController.h"
 
+#include "battle/UIController.h"
+#include "battle/minimapcontroller.h"
 #include "combat/HealthController.h"
 #include "combat/ai/AIPool.h"
 #include "combat/ai/Fri_AIController.h"
@@ -98,8 +100,6 @@ void AIController::diedfun() {
   unitcore::DeathTimer(*this, ai_type);
 }
 
-void AIController::changeHP() {}
-
 void AIController::addmissile(missilemove* mis) {
   unitcore::AddMissile(curaimmissilelist, mis);
 }
@@ -136,31 +136,94 @@ Vector3 AIController::ScreenPos() const {
   return maincam ? maincam->WorldToScreenPoint(BodyPosition()) : Vector3::zero();
 }
 
-void AIController::showHPanddir() {
-  const float w = static_cast<float>(engine::Screen::width);
-  const float h = static_cast<float>(engine::Screen::height);
-  dirflagoffset = GlobalInf::ratioReltoUI * 32.0f;
-  curscreenpos = ScreenPos();
-  if (unitcore::OnScreen(curscreenpos, w, h)) return;
-  const float camdis = maincam ? Vector3::Distance(BodyPosition(), maincam->transform()->position()) : 0.0f;
-  scale_rate = std::clamp((FightDistance - camdis) / FightDistance + 0.4f, 0.4f, 0.6f);
-  dirflagoffset *= scale_rate;
-  const bool right = maincam && maincam->transform()->InverseTransformPoint(BodyPosition()).x > 0.0f;
-  UIscreenpos = unitcore::EdgeArrow(curscreenpos, w, h, dirflagoffset, right);
+namespace {
+
+// Call signs show beside fighters in challenges only.
+bool ShowsName(AI_TYPE t) {
+  return GlobalInf::gamemode == TASKMODE::chanllenge && t == AI_TYPE::aiplane;
 }
 
-void AIController::disappearhp_dir() {}
+}  // namespace
 
-void AIController::showframe() {}
+void AIController::changeHP() {
+  if (UIController::instance && health_con)
+    UIController::instance->changeHP(TypeIndex, health_con->CurrentHP, health_con->MaxHP);
+}
 
-void AIController::disappearframe() {}
+void AIController::showHPanddir() {
+  UIController* ui = UIController::instance;
+  if (!ui) return;
+  const unitcore::Marker m = unitcore::PlaceMarker(maincam.get(), BodyPosition(), FightDistance);
+  curscreenpos = m.screen;
+  scale_rate = m.scale;
+  if (m.onscreen) {
+    if (ShowsName(ai_type)) ui->ai_nameshow(curscreenpos, TypeIndex, true);
+    ui->ai_showHP(curscreenpos, TypeIndex, true);
+    ui->ai_dirshow(Vector3::zero(), TypeIndex, false, 0.6f, AI_TYPE::aiplane);
+    return;
+  }
+  UIscreenpos = m.arrow;
+  if (ShowsName(ai_type)) ui->ai_nameshow(Vector3::zero(), TypeIndex, false);
+  ui->ai_showHP(Vector3::zero(), TypeIndex, false);
+  ui->ai_dirshow(UIscreenpos, TypeIndex, true, scale_rate, ai_type);
+}
+
+void AIController::disappearhp_dir() {
+  UIController* ui = UIController::instance;
+  if (!ui) return;
+  if (ShowsName(ai_type)) ui->ai_nameshow(Vector3::zero(), TypeIndex, false);
+  ui->ai_showHP(Vector3::zero(), TypeIndex, false);
+  ui->ai_dirshow(Vector3::zero(), TypeIndex, false, 0.6f, AI_TYPE::aiplane);
+}
+
+void AIController::showframe() {
+  UIController* ui = UIController::instance;
+  if (!ui) return;
+  curscreenpos = ScreenPos();
+  if (maincam && unitcore::OnScreen(curscreenpos, static_cast<float>(engine::Screen::width),
+                                    static_cast<float>(engine::Screen::height))) {
+    ui->ai_frameshow(curscreenpos, TypeIndex, true, ai_type);
+  } else {
+    ui->ai_frameshow(Vector3::zero(), TypeIndex, false, AI_TYPE::aiplane);
+  }
+}
+
+void AIController::disappearframe() {
+  if (UIController::instance)
+    UIController::instance->ai_frameshow(Vector3::zero(), TypeIndex, false, AI_TYPE::aiplane);
+}
 
 void AIController::showAim_ai() {
   CalcAim();
+  UIController* ui = UIController::instance;
+  if (!ui) return;
+  if (isaim && maincam) {
+    ui->setAIaim(maincam->WorldToScreenPoint(aimpos), true, ai_type);
+  } else {
+    ui->setAIaim(Vector3::zero(), false, AI_TYPE::aiplane);
+  }
 }
 
-void AIController::showMissileAI_yellow() {}
+void AIController::showMissileAI_yellow() {
+  UIController* ui = UIController::instance;
+  if (!ui) return;
+  curscreenpos = ScreenPos();
+  if (maincam && unitcore::OnScreen(curscreenpos, static_cast<float>(engine::Screen::width),
+                                    static_cast<float>(engine::Screen::height))) {
+    ui->missileframe_yellow(curscreenpos, TypeIndex, true);
+  } else {
+    ui->missileframe_yellow(Vector3::zero(), TypeIndex, false);
+  }
+}
 
-void AIController::minimapflag() {}
+void AIController::minimapflag() {
+  if (minimapcontroller::instance)
+    minimapcontroller::instance->show_flag(ai_type, RootPosition(), transform()->eulerAngles().y,
+                                           minimapindex, false);
+}
 
-void AIController::minimapflag_dis() {}
+void AIController::minimapflag_dis() {
+  if (minimapcontroller::instance)
+    minimapcontroller::instance->show_flag(ai_type, RootPosition(), transform()->eulerAngles().y,
+                                           minimapindex, true);
+}

@@ -94,7 +94,6 @@ class AIController : public engine::Behaviour {
  private:
   engine::Vector3 curscreenpos;
   engine::Vector3 UIscreenpos;
-  float dirflagoffset = 0.0f;
   float scale_rate = 0.0f;
   engine::Vector3 tempaimpos;
   bool tempisaim = false;

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "battle/UIController.h"
+#include "battle/UIweaponCDcon.h"
 #include "combat/ai/AI_plane.h"
 #include "combat/ai/BuildingAIController.h"
 #include "combat/ai/ForcePoolSteps.h"
@@ -366,13 +368,13 @@ void AIPool::setCurAim() {
   if (!PlayerTra) return;
   const Vector3 player = PlayerTra->position();
   if (!AIList.empty()) {
+    // The battle camera: the player's main camera.
+    const engine::Camera* cam = engine::Camera::main();
     canfightlist.clear();
     for (const auto& ref : AIList) {
       AIController* u = ref.get();
       if (!u || !u->IsLive()) continue;
       if (Vector3::Distance(u->BodyPosition(), player) >= playerFightDis) continue;
-      const engine::Camera* cam =
-          plane_smothfollow::instance ? plane_smothfollow::instance->mainCam.get() : nullptr;
       if (cam && cam->WorldToScreenPoint(u->BodyPosition()).z <= 0.0f) continue;
       canfightlist.emplace_back(u);
     }
@@ -391,6 +393,10 @@ void AIPool::setCurAim() {
       if (curaimAI) return;
     }
   }
+  if (UIController* ui = UIController::instance) {
+    ui->setAIaim(Vector3::zero(), false, AI_TYPE::aiplane);
+    ui->missileframe_yellow(Vector3::zero(), 0, false);
+  }
 }
 
 void AIPool::checkAIM() {
@@ -400,7 +406,11 @@ void AIPool::checkAIM() {
     return;
   }
   const float d = Vector3::Distance(u->BodyPosition(), PlayerTra->position());
-  if (d <= 0.5f * playerFightDis) u->showAim_ai();
+  if (d <= 0.5f * playerFightDis) {
+    u->showAim_ai();
+  } else if (UIController::instance) {
+    UIController::instance->setAIaim(Vector3::zero(), false, AI_TYPE::aiplane);
+  }
   u->showMissileAI_yellow();
   if (d > playerFightDis || OffNose(*PlayerTra, u->BodyPosition()) > 30.0f) curaimAI = nullptr;
   if (u->isdie) curaimAI = nullptr;
@@ -410,21 +420,35 @@ void AIPool::showflaghp_frame_dir() {
   ai_active_num = 0;
   build_num = 0;
   plane_smothfollow* player = plane_smothfollow::instance;
+  UIController* ui = UIController::instance;
   if (player) player->curAIList.clear();
-  for (const auto& ref : AIList) {
-    AIController* u = ref.get();
+  const int missiles = ui && ui->weaponUIcon ? ui->weaponUIcon->cur_missile : 0;
+  for (size_t i = 0; i < AIList.size(); ++i) {
+    AIController* u = AIList[i].get();
     if (!u) continue;
-    if (!u->IsLive()) {
+    const bool live = u->IsLive();
+    if (!live) {
       u->disappearhp_dir();
       u->disappearframe();
       u->minimapflag_dis();
-      continue;
+    } else {
+      u->showHPanddir();
+      u->showframe();
+      u->minimapflag();
+      ++ai_active_num;
+      if (IsBuilding(u->ai_type)) ++build_num;
     }
-    u->showHPanddir();
-    u->showframe();
-    u->minimapflag();
-    ++ai_active_num;
-    if (IsBuilding(u->ai_type)) ++build_num;
+    if (!ui || !player) continue;
+    // The multi-target missile locks: the first three live units within half the fight range.
+    const int index = static_cast<int>(i);
+    const bool near =
+        PlayerTra && Vector3::Distance(u->BodyPosition(), PlayerTra->position()) < 0.5f * playerFightDis;
+    if (player->curAIList.size() >= 3 || !live || !near) {
+      ui->missilelockai_red(index, false);
+    } else if (ui->missilelockai_red(index, true)) {
+      player->curAIList.emplace_back(u);
+    }
+    ui->setred_flag_showbtn(!player->curAIList.empty() && missiles > 0);
   }
 }
 
@@ -479,6 +503,10 @@ std::string AIPool::check_fightinfo(AI_TYPE dietype, int ai_index, int fri_index
       }
     }
   }
-  if (GlobalInf::gamemode != TASKMODE::chanllenge) infostr.clear();
+  if (GlobalInf::gamemode != TASKMODE::chanllenge) {
+    infostr.clear();
+  } else if (UIController::instance) {
+    UIController::instance->show_fight_info(infostr);
+  }
   return infostr;
 }

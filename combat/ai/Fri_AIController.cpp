@@ -1,5 +1,7 @@
 #include "combat/ai/Fri_AIController.h"
 
+#include "battle/UIController.h"
+#include "battle/minimapcontroller.h"
 #include "combat/HealthController.h"
 #include "combat/ai/AIController.h"
 #include "combat/ai/AIPool.h"
@@ -66,8 +68,6 @@ void Fri_AIController::diedfun() {
   unitcore::DeathTimer(*this, fri_type);
 }
 
-void Fri_AIController::changeHP() {}
-
 void Fri_AIController::addmissile(missilemove* mis) {
   unitcore::AddMissile(curaimmissilelist, mis);
 }
@@ -92,21 +92,53 @@ Vector3 Fri_AIController::ScreenPos() const {
   return maincam ? maincam->WorldToScreenPoint(BodyPosition()) : Vector3::zero();
 }
 
-void Fri_AIController::showHPanddir() {
-  const float w = static_cast<float>(engine::Screen::width);
-  const float h = static_cast<float>(engine::Screen::height);
-  dirflagoffset = GlobalInf::ratioReltoUI * 32.0f;
-  curscreenpos = ScreenPos();
-  if (unitcore::OnScreen(curscreenpos, w, h)) return;
-  const float camdis = maincam ? Vector3::Distance(BodyPosition(), maincam->transform()->position()) : 0.0f;
-  scale_rate = std::clamp((FightDistance - camdis) / FightDistance + 0.4f, 0.4f, 0.6f);
-  dirflagoffset *= scale_rate;
-  const bool right = maincam && maincam->transform()->InverseTransformPoint(BodyPosition()).x > 0.0f;
-  UIscreenpos = unitcore::EdgeArrow(curscreenpos, w, h, dirflagoffset, right);
+namespace {
+
+bool ShowsName(AI_TYPE t) {
+  return GlobalInf::gamemode == TASKMODE::chanllenge && t == AI_TYPE::aiplane;
 }
 
-void Fri_AIController::disappearhp_dir() {}
+}  // namespace
 
-void Fri_AIController::minimapshow() {}
+void Fri_AIController::changeHP() {
+  if (UIController::instance && health_con)
+    UIController::instance->fri_changeHP(TypeIndex, health_con->CurrentHP, health_con->MaxHP);
+}
 
-void Fri_AIController::minimapdis() {}
+void Fri_AIController::showHPanddir() {
+  UIController* ui = UIController::instance;
+  if (!ui) return;
+  const unitcore::Marker m = unitcore::PlaceMarker(maincam.get(), BodyPosition(), FightDistance);
+  curscreenpos = m.screen;
+  scale_rate = m.scale;
+  if (m.onscreen) {
+    if (ShowsName(fri_type)) ui->fri_nameshow(curscreenpos, TypeIndex, true);
+    ui->fri_showHP(curscreenpos, TypeIndex, true);
+    ui->fri_dirshow(Vector3::zero(), TypeIndex, false, 0.6f, AI_TYPE::aiplane);
+    return;
+  }
+  UIscreenpos = m.arrow;
+  if (ShowsName(fri_type)) ui->fri_nameshow(Vector3::zero(), TypeIndex, false);
+  ui->fri_showHP(Vector3::zero(), TypeIndex, false);
+  ui->fri_dirshow(UIscreenpos, TypeIndex, true, scale_rate, fri_type);
+}
+
+void Fri_AIController::disappearhp_dir() {
+  UIController* ui = UIController::instance;
+  if (!ui) return;
+  if (ShowsName(fri_type)) ui->fri_nameshow(Vector3::zero(), TypeIndex, false);
+  ui->fri_showHP(Vector3::zero(), TypeIndex, false);
+  ui->fri_dirshow(Vector3::zero(), TypeIndex, false, 0.6f, AI_TYPE::aiplane);
+}
+
+void Fri_AIController::minimapshow() {
+  if (minimapcontroller::instance)
+    minimapcontroller::instance->fri_show_flag(fri_type, RootPosition(), transform()->eulerAngles().y,
+                                               minimapindex, false);
+}
+
+void Fri_AIController::minimapdis() {
+  if (minimapcontroller::instance)
+    minimapcontroller::instance->fri_show_flag(fri_type, RootPosition(), transform()->eulerAngles().y,
+                                               minimapindex, true);
+}

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "battle/UIController.h"
 #include "combat/ai/AIPool.h"
 #include "combat/ai/ForcePoolSteps.h"
 #include "combat/ai/Fri_building.h"
@@ -382,6 +383,10 @@ std::string FriendPool::check_fightinfo(AI_TYPE dietype, int fri_index, int ai_i
       infostr = label + " destroyed the enemy base";
       break;
   }
-  if (GlobalInf::gamemode != TASKMODE::chanllenge) infostr.clear();
+  if (GlobalInf::gamemode != TASKMODE::chanllenge) {
+    infostr.clear();
+  } else if (UIController::instance) {
+    UIController::instance->show_fight_info(infostr);
+  }
   return infostr;
 }

@@ -5,8 +5,10 @@
 #include "combat/PlaneMoveController.h"
 #include "combat/bulletmove.h"
 #include "combat/missilemove.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
+#include "foundation/GlobalInf.h"
 #include "foundation/MyMath.h"
 
 using engine::Vector3;
@@ -127,6 +129,22 @@ Vector3 EdgeArrow(Vector3 pos, float width, float height, float offset, bool toT
   }
   if (p.y > height) p.y = height - offset;
   return p;
+}
+
+Marker PlaceMarker(const engine::Camera* cam, Vector3 body, float fightDistance) {
+  Marker m;
+  if (!cam) return m;
+  const float w = static_cast<float>(engine::Screen::width);
+  const float h = static_cast<float>(engine::Screen::height);
+  m.screen = cam->WorldToScreenPoint(body);
+  m.onscreen = OnScreen(m.screen, w, h);
+  if (m.onscreen) return m;
+  const float camdis = Vector3::Distance(body, cam->transform()->position());
+  m.scale = std::clamp((fightDistance - camdis) / fightDistance + 0.4f, 0.4f, 0.6f);
+  const float offset = GlobalInf::ratioReltoUI * 32.0f * m.scale;
+  const bool right = cam->transform()->InverseTransformPoint(body).x > 0.0f;
+  m.arrow = EdgeArrow(m.screen, w, h, offset, right);
+  return m;
 }
 
 void AddMissile(std::vector<engine::Ref<missilemove>>& list, missilemove* mis) {

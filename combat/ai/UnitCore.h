@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/Camera.h"
 #include "foundation/AudioController.h"
 
 class missilemove;
@@ -36,6 +37,16 @@ float DistanceToPlayer(engine::Vector3 pos);
 // along `forward` at `speed`; `isaim` says whether a meeting was found. Without one the body.
 engine::Vector3 LeadAim(engine::Vector3 body, engine::Vector3 forward, float speed, engine::Vector3 shooter,
                         float bulletspeed, bool& isaim);
+
+// Where a unit's HUD markers go: on screen at its body's screen position, else an arrow at the
+// screen's edge, scaled by distance.
+struct Marker {
+  engine::Vector3 screen;  // pixels from the bottom-left, depth
+  bool onscreen = false;
+  engine::Vector3 arrow;
+  float scale = 0.6f;
+};
+Marker PlaceMarker(const engine::Camera* cam, engine::Vector3 body, float fightDistance);
 
 // Screen-edge arrow position for an off-screen body at screen position `pos` (pixels, depth),
 // `offset` pixels from the edges; `toTheRight`: the body lies to the camera's right.

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "combat/PlaneMoveController.h"
+#include "combat/ai/AIPool.h"
+#include "combat/ai/FriendPool.h"
 #include "combat/groundtrigger.h"
 #include "combat/plane_smothfollow.h"
 #include "engine/core/Engine.h"
@@ -34,6 +36,12 @@ class FlightRecord : public engine::Behaviour {
   int landings = 0;
 
   void LateUpdate() override {
+    // The circuit is flown alone: the level's forces stand down once they have spawned.
+    if (!stooddown_ && AIPool::instance && !AIPool::instance->AIList.empty()) {
+      AIPool::instance->DisableAllAI();
+      if (FriendPool::instance) FriendPool::instance->DisableAllFri();
+      stooddown_ = true;
+    }
     const PlaneMoveController* pivot = PlaneMoveController::instance;
     if (!pivot) return;
     const engine::Transform* t = pivot->transform();
@@ -66,6 +74,7 @@ class FlightRecord : public engine::Behaviour {
   float lastyaw_ = 0.0f;
   bool started_ = false;
   bool landed_ = false;  // the pivot stands landed when the battle starts
+  bool stooddown_ = false;
 };
 
 // Flies the scripted circuit in the battle of campaign level 0 (a later battle, not the
@@ -75,8 +84,6 @@ std::string RunCircuit() {
   engine::PlayerPrefs::DeleteAll();
   PrefsKeys::Set(PrefsKeys::gamefirst, 0);
   flighttest::ResetFlightSettings();
-  // The level's enemy forces fire at the fighter: a health they cannot wear down in the circuit.
-  GlobalInf::CurPlayerAtt.curheal = {1000000, 0};
   DataAssets::SetFolder(std::filesystem::path(TIDEWING_EXE).parent_path() / "assets");
   engine::Engine::Init(7);
   RegisterGameScenes();

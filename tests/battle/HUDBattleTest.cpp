@@ -46,12 +46,15 @@ void Frames(int n) {
 
 // Campaign level `level` (0-based) with the shipped data and a full loadout, as a player starts it,
 // on a screen of width x height pixels.
-void StartBattle(int level, uint32_t seed, int width = 1280, int height = 720) {
+void StartBattle(int level, uint32_t seed, int width = 1280, int height = 720,
+                 TASKMODE mode = TASKMODE::level) {
   engine::PlayerPrefs::DeleteAll();
   PrefsKeys::Set(PrefsKeys::gamefirst, 0);
   flighttest::ResetFlightSettings();
   engine::Screen::width = width;
   engine::Screen::height = height;
+  GlobalInf::gamemode = mode;
+  GlobalInf::chanllengeid = 7;
   DataAssets::SetFolder(fs::path(TIDEWING_EXE).parent_path() / "assets");
   SetQualityTier("200");
   GlobalInf::CurrentLevel = level;
@@ -76,6 +79,8 @@ void StartBattle(int level, uint32_t seed, int width = 1280, int height = 720) {
 
 void EndBattle() {
   engine::Engine::Shutdown();
+  GlobalInf::gamemode = TASKMODE::level;
+  GlobalInf::chanllengeid = 8;
   DataAssets::SetFolder({});
   engine::PlayerPrefs::DeleteAll();
   GlobalInf::CurPlayerAtt = PlayerAtt{};
@@ -148,43 +153,20 @@ TEST(HUDBattle, GunAndMissileButtonsSpendTheirRounds) {
   EndBattle();
 }
 
-// Brings up to four of the level's enemy units in front of the fighter and places their markers,
-// radar marks and locks through the HUD's operations, as the units and the enemy pool do each
-// frame: the first is locked for the single missile, the second for the salvo; a fifth unit
-// behind shows its edge arrow; an enemy missile is locked on the player.
-void ShowUnitsAhead(UIController* hud) {
+// Brings up to four of the level's enemy units in front of the fighter, nearer than the gun's
+// range, where their markers, the aim lock and the missile locks pick them up.
+void BringUnitsAhead() {
   plane_smothfollow* fighter = plane_smothfollow::instance;
   AIPool* pool = AIPool::instance;
-  if (!fighter || !pool || !fighter->mainCam) return;
+  if (!fighter || !pool) return;
   const engine::Transform* body = fighter->plane_body;
-  const Vector3 offsets[] = {{-60, 40, 700}, {180, -20, 1100}, {-320, 60, 1500}, {420, 120, 1900}};
-  int shown = 0;
+  const Vector3 offsets[] = {{-40, 30, 500}, {160, -20, 650}, {-260, 50, 900}, {380, 100, 1200}};
+  size_t shown = 0;
   for (const auto& unit : pool->AIList) {
-    if (!unit || unit->isdie || shown >= 4) continue;
-    const Vector3 at = body->TransformPoint(offsets[shown]);
-    unit->transform()->SetPosition(at);
+    if (!unit || unit->isdie || unit->ai_type != AI_TYPE::aiplane || shown >= std::size(offsets)) continue;
+    unit->transform()->SetPosition(body->TransformPoint(offsets[shown++]));
     unit->transform()->SetRotation(body->rotation());
-    const Vector3 screen = fighter->mainCam->WorldToScreenPoint(unit->BodyPosition());
-    const int i = unit->TypeIndex;
-    hud->ai_frameshow(screen, i, true, unit->ai_type);
-    hud->ai_showHP(screen, i, true);
-    hud->changeHP(i, 100 - 20 * shown, 100);
-    hud->ai_nameshow(screen, i, true);
-    if (minimapcontroller* radar = minimapcontroller::instance)
-      radar->show_flag(unit->ai_type, unit->BodyPosition(), unit->transform()->eulerAngles().y,
-                       unit->minimapindex, false);
-    if (shown == 0) {
-      hud->setAIaim(screen + Vector3(8, 4, 0), true, AI_TYPE::aiplane);
-      hud->missileframe_yellow(screen, i, true);
-    }
-    if (shown == 1) hud->missilelockai_red(i, true);
-    ++shown;
   }
-  const float w = static_cast<float>(engine::Screen::width), h = static_cast<float>(engine::Screen::height);
-  hud->ai_dirshow({w - 40.0f * GlobalInf::ratioReltoUI, h * 0.45f, 0}, BattleHUD::kUnits - 1, true, 0.6f,
-                  AI_TYPE::aiplane);
-  hud->fri_dirshow({40.0f * GlobalInf::ratioReltoUI, h * 0.55f, 0}, 0, true, 0.6f, AI_TYPE::aiplane);
-  hud->planeisaim(true);
 }
 
 // The battle HUD drawn offscreen at a desktop's 1280 x 720 and a phone's 2400 x 1080, in both
@@ -206,15 +188,16 @@ TEST(HUDBattle, ScreenshotsAtDesktopAndPhoneSizes) {
     if (!display.Open(options)) GTEST_SKIP() << "no offscreen OpenGL 3.3 context here: " << log.text();
     bool taken[2] = {false, false};  // clear, grey
     for (uint32_t seed = 1; seed < 40 && !(taken[0] && taken[1]); ++seed) {
-      StartBattle(4, seed, w, h);
+      // The phone plays a challenge, where fighters show their call signs.
+      StartBattle(4, seed, w, h, w > 2000 ? TASKMODE::chanllenge : TASKMODE::level);
       engine::RenderSystem::SetTarget(&display);
       Frames(40);
       const bool blue = SceneController::instance && SceneController::instance->isblue;
       if (!taken[blue ? 0 : 1]) {
         UIController* hud = UIController::instance;
         ASSERT_NE(hud, nullptr);
+        BringUnitsAhead();
         // A hit, a message and a running clock, as a battle shows them.
-        ShowUnitsAhead(hud);
         hud->change_playerHP(1400, 2000, true);
         hud->show_hitinfo("You fly out of melee range, please return back!");
         hud->hitinfo_appear();
@@ -231,6 +214,7 @@ TEST(HUDBattle, ScreenshotsAtDesktopAndPhoneSizes) {
     }
     EXPECT_TRUE(taken[0] && taken[1]);
   }
+  GlobalInf::gamemode = TASKMODE::level;
   if (!wanted) fs::remove_all(dir);
 }
 

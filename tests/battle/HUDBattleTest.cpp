@@ -44,6 +44,13 @@ void Frames(int n) {
   for (int i = 0; i < n; ++i) engine::Engine::RunFrame(kFrame);
 }
 
+// Frames until the battle has loaded (at most 10 s), then `more`.
+void UntilLoaded(int more) {
+  Frames(1);  // the scene stands
+  for (int i = 0; i < 600 && !GlobalInf::loading_over; ++i) Frames(1);
+  Frames(more);
+}
+
 // Campaign level `level` (0-based) with the shipped data and a full loadout, as a player starts it,
 // on a screen of width x height pixels.
 void StartBattle(int level, uint32_t seed, int width = 1280, int height = 720,
@@ -101,7 +108,7 @@ void Tap(const char* path) {
 // The salvo button in the battle scene flies the loadout's missiles, then none until they reload.
 TEST(HUDBattle, SalvoLaunchesTheLoadoutsCountFromTheButton) {
   StartBattle(4, 1);
-  Frames(30);
+  UntilLoaded(30);
   plane_smothfollow* fighter = plane_smothfollow::instance;
   UIController* hud = UIController::instance;
   ASSERT_NE(fighter, nullptr);
@@ -134,7 +141,7 @@ TEST(HUDBattle, SalvoLaunchesTheLoadoutsCountFromTheButton) {
 // The gun button and the single-missile button spend rounds from the counters.
 TEST(HUDBattle, GunAndMissileButtonsSpendTheirRounds) {
   StartBattle(4, 2);
-  Frames(30);
+  UntilLoaded(30);
   UIController* hud = UIController::instance;
   ASSERT_NE(hud, nullptr);
   UIweaponCDcon* ammo = hud->weaponUIcon;
@@ -191,7 +198,7 @@ TEST(HUDBattle, ScreenshotsAtDesktopAndPhoneSizes) {
       // The phone plays a challenge, where fighters show their call signs.
       StartBattle(4, seed, w, h, w > 2000 ? TASKMODE::chanllenge : TASKMODE::level);
       engine::RenderSystem::SetTarget(&display);
-      Frames(40);
+      UntilLoaded(40);
       const bool blue = SceneController::instance && SceneController::instance->isblue;
       if (!taken[blue ? 0 : 1]) {
         UIController* hud = UIController::instance;

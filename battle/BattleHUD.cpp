@@ -101,8 +101,8 @@ void Markers(UIController* hud, Transform* root) {
   const Vector2 park{hud->disappearPos.x, hud->disappearPos.y};
   for (int i = 0; i < BattleHUD::kUnits; ++i) {
     const std::string n = std::to_string(i);
-    Sprite* frame = Pic("bodyframe", "DT_A_suoDing_01", hud->lockframe_parent, park, {46, 46}, kMarkerDepth);
-    Sprite* red = Pic("redframe" + n, "hud_lockframe", frame->transform(), {}, {70, 70}, kMarkerDepth + 1,
+    Sprite* frame = Pic("bodyframe", "DT_A_suoDing_01", hud->lockframe_parent, park, {40, 40}, kMarkerDepth);
+    Sprite* red = Pic("redframe" + n, "hud_lockframe", frame->transform(), {}, {56, 56}, kMarkerDepth + 1,
                       Color(1, 0, 0, 1));
     red->enabled = false;
     hud->frameflagsAnima.emplace_back(PopIn(red->gameObject()));
@@ -114,7 +114,7 @@ void Markers(UIController* hud, Transform* root) {
       Transform* hpParent = friendly ? hud->hpfri_parent.get() : hud->hp_parent.get();
       Sprite* bar = Pic(n, "hud_bar", hpParent, park, {42, 5}, kMarkerDepth + 1,
                         friendly ? Color(0.3f, 0.85f, 0.4f, 1) : kEnemy);
-      Pic("back", "hud_bar", bar->transform(), {}, {46, 9}, kMarkerDepth, Color(0.05f, 0.07f, 0.1f, 0.75f));
+      Pic("back", "hud_bar", bar->transform(), {}, {46, 7}, kMarkerDepth, Color(0.05f, 0.07f, 0.1f, 0.75f));
       (friendly ? hud->fri_hplist : hud->hplist).emplace_back(bar);
       Hide(bar);
 
@@ -142,7 +142,7 @@ void Aim(UIController* hud, Transform* root) {
   Hide(hud->aiAimFlag.get());
   hud->playerAimFlag = Pic("playerAimFlag", "hud_aim", root, park, {58, 58}, kMarkerDepth + 4, kGreen);
   hud->frameflag_yellow =
-      Pic("frameflag_yellow", "hud_lockframe", root, park, {76, 76}, kMarkerDepth + 2, hud->yellowcolor);
+      Pic("frameflag_yellow", "hud_lockframe", root, park, {62, 62}, kMarkerDepth + 2, hud->yellowcolor);
   hud->yellow_frameAnima = PopIn(hud->frameflag_yellow->gameObject());
   Hide(hud->frameflag_yellow.get());
 }
@@ -205,12 +205,12 @@ void Instruments(UIController* hud, Transform* root, float w) {
   hud->player_hp->SetValue(1.0f);
 
   // Kill feed under the health bar.
-  hud->fight_info = Text("fight_info", root, {left + 20, top - 48}, {420, 60}, 15, kInstrumentDepth,
+  hud->fight_info = Text("fight_info", root, {left + 16, top - 60}, {420, 60}, 15, kInstrumentDepth,
                          engine::TextAlignment::Left);
   hud->fight_info->pivot = engine::Pivot::TopLeft;
 
   // Messages: the centre line fades in and out; the lower line holds the respawn countdown.
-  Widget* line = Make<Widget>("hitinfo", root, {0, 118}, {520, 30}, kInstrumentDepth);
+  Widget* line = Make<Widget>("hitinfo", root, {0, 180}, {520, 30}, kInstrumentDepth);
   line->SetAlpha(0.0f);
   hud->hitinfo_anim = Fade(line->gameObject(), 0.0f, 1.0f, 0.3f, engine::TweenStyle::Once);
   Pic("box", "hud_box", line->transform(), {}, {520, 30}, kInstrumentDepth);
@@ -219,8 +219,8 @@ void Instruments(UIController* hud, Transform* root, float w) {
   hud->hitinfo_label_down = Text("hitinfo_down", root, {0, -96}, {520, 30}, 22, kInstrumentDepth,
                                  engine::TextAlignment::Center, kAmber);
 
-  // Incoming-missile warning, blinking while shown.
-  hud->missilelockwi = Make<Widget>("missilelock", root, {0, 164}, {230, 30}, kInstrumentDepth);
+  // Incoming-missile warning under the fighter, clear of the targets ahead; blinking while shown.
+  hud->missilelockwi = Make<Widget>("missilelock", root, {0, -132}, {230, 30}, kInstrumentDepth);
   hud->missilelockwi->SetAlpha(0.0f);
   Sprite* warning =
       Pic("box", "hud_warning", hud->missilelockwi->transform(), {}, {230, 30}, kInstrumentDepth);

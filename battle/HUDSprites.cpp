@@ -109,13 +109,17 @@ void PauseIcon(Canvas& c) {
 }
 
 void GearIcon(Canvas& c) {
-  const float cx = c.width() * 0.5f, cy = c.height() * 0.5f, r = c.width() * 0.3f;
+  const float cx = W(c) * 0.5f, cy = H(c) * 0.5f, r = W(c) * 0.29f;
   for (int i = 0; i < 8; ++i) {
-    const float a = static_cast<float>(i) * 0.785398f;
-    c.StrokeLine({cx + r * 0.6f * std::cos(a), cy + r * 0.6f * std::sin(a)},
-                 {cx + r * 1.35f * std::cos(a), cy + r * 1.35f * std::sin(a)}, c.width() * 0.13f, kWhite);
+    const float a = static_cast<float>(i) * 0.785398f + 0.3927f;
+    const float half = 0.3f;
+    c.FillPolygon({{cx + r * 0.9f * std::cos(a - half), cy + r * 0.9f * std::sin(a - half)},
+                   {cx + r * 1.5f * std::cos(a - half * 0.6f), cy + r * 1.5f * std::sin(a - half * 0.6f)},
+                   {cx + r * 1.5f * std::cos(a + half * 0.6f), cy + r * 1.5f * std::sin(a + half * 0.6f)},
+                   {cx + r * 0.9f * std::cos(a + half), cy + r * 0.9f * std::sin(a + half)}},
+                  kWhite);
   }
-  c.StrokeCircle(cx, cy, r * 0.72f, r * 0.56f, kWhite);
+  c.StrokeCircle(cx, cy, r * 0.75f, r * 0.5f, kWhite);
 }
 
 void Chevron(Canvas& c, bool up) {

@@ -7,6 +7,7 @@
 #include "battle/UIshake.h"
 #include "battle/UIweaponCDcon.h"
 #include "combat/PlaneMoveController.h"
+#include "combat/ai/AIPool.h"
 #include "combat/plane_smothfollow.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
@@ -58,6 +59,11 @@ void Sound(AudioType id, bool play) {
   } else {
     audio->stop(id);
   }
+}
+
+// The enemy unit the player is aiming at.
+AIController* AimedUnit() {
+  return AIPool::instance ? AIPool::instance->curaimAI.get() : nullptr;
 }
 
 float HudDistance(const engine::Component* a, const engine::Component* b) {
@@ -280,7 +286,7 @@ void UIController::GunLockStep() {
   const Color& want = locked ? kRed : kGreen;
   if (playerAimFlag->color == want) return;
   playerAimFlag->color = want;
-  if (!locked && plane_smothfollow::instance) plane_smothfollow::instance->curAI = nullptr;
+  if (plane_smothfollow::instance) plane_smothfollow::instance->curAI = locked ? AimedUnit() : nullptr;
 }
 
 void UIController::missileframe_yellow(Vector3 framepos, int num, bool istrue) {
@@ -312,7 +318,7 @@ void UIController::missileframe_yellow(Vector3 framepos, int num, bool istrue) {
     const bool left = weaponUIcon && weaponUIcon->cur_singlemissile > 0;
     SetColor(frameflag_yellow.get(), left ? yellowcolor : kWhite);
     if (missile_yellow_flag) missile_yellow_flag->enabled = left;
-    if (!left && fighter) fighter->missileCurAi = nullptr;
+    if (fighter) fighter->missileCurAi = left ? AimedUnit() : nullptr;
     return;
   }
   Show(frameflag_yellow.get(), false);

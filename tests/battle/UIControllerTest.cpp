@@ -371,3 +371,26 @@ TEST_F(HUDTest, ControlSchemePlacesTheThrottleAndTheStick) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HUDTest, CentreMessageFadesASecondAfterItIsDoneUnlessShownAgain) {
+  engine::Widget* line = hud->hitinfo_anim->gameObject()->GetComponent<engine::Widget>();
+  hud->show_hitinfo("You fly out of melee range, please return back!");
+  hud->hitinfo_appear();
+  Frames(30, 1.0f / 60.0f);
+  EXPECT_FLOAT_EQ(line->alpha(), 1.0f);
+  hud->hitinfo_disappear();
+  Frames(30, 1.0f / 60.0f);
+  EXPECT_FLOAT_EQ(line->alpha(), 1.0f);  // still within the second
+  hud->hitinfo_appear();                 // shown again: the pending fade is dropped
+  Frames(90, 1.0f / 60.0f);
+  EXPECT_FLOAT_EQ(line->alpha(), 1.0f);
+  hud->hitinfo_disappear();
+  Frames(90, 1.0f / 60.0f);
+  EXPECT_FLOAT_EQ(line->alpha(), 0.0f);
+  hud->show_hitinfo_down("Respawn in 3");
+  EXPECT_EQ(hud->hitinfo_label_down->text, "Respawn in 3");
+}
+
+}  // namespace

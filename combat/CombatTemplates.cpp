@@ -3,7 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "combat/BuildingLook.h"
 #include "combat/Effectobj.h"
+#include "combat/IslandHeightField.h"
 #include "combat/JDController.h"
 #include "combat/Rotate.h"
 #include "combat/bulletmove.h"
@@ -37,9 +39,6 @@ using engine::MeshRenderer;
 constexpr int kBaseLayer = 13;
 constexpr int kIslandObjLayer = 14;
 
-// Display time of each timed effect kind, by EFFECTTYPE value (attached kinds: 0).
-constexpr float kEffectTimes[9] = {0.6f, 0.0f, 0.0f, 0.0f, 0.6f, 1.5f, 2.5f, 0.0f, 0.0f};
-
 MeshRenderer* Show(GameObject* go, Mesh mesh, engine::Color color = engine::Color::white()) {
   return go->AddComponent<MeshRenderer>(std::make_shared<const Mesh>(std::move(mesh)),
                                         MakeMaterial(go->name, color));
@@ -71,32 +70,34 @@ GameObject* Missile(bool player) {
   return root;
 }
 
-// Look of each effect kind: colour, size, lifetime of its particles and emission.
+// Look of each effect kind, by EFFECTTYPE value: colour, size, lifetime of its particles and
+// emission, and the display time of the timed kinds (attached kinds: 0).
 struct EffectLook {
   engine::Color color;
   float size, lifetime, rate;
   int burst;
   bool loop;
+  float time;
 };
 constexpr EffectLook kEffectLooks[9] = {
-    {{0.9f, 0.95f, 1.0f, 0.9f}, 6.0f, 0.5f, 0.0f, 12, false},    // splash
-    {{0.25f, 0.25f, 0.25f, 0.7f}, 8.0f, 1.5f, 20.0f, 0, true},   // fighter smoke
-    {{0.2f, 0.2f, 0.2f, 0.7f}, 30.0f, 3.0f, 10.0f, 0, true},     // warship smoke
-    {{1.0f, 0.55f, 0.15f, 1.0f}, 18.0f, 1.2f, 0.0f, 30, false},  // fighter explosion
-    {{0.55f, 0.45f, 0.35f, 0.8f}, 5.0f, 0.5f, 0.0f, 10, false},  // ground puff
-    {{1.0f, 0.7f, 0.25f, 1.0f}, 14.0f, 0.8f, 0.0f, 24, false},   // missile explosion
-    {{1.0f, 0.95f, 0.7f, 1.0f}, 3.0f, 1.5f, 30.0f, 0, false},    // decoy flares
-    {{1.0f, 0.5f, 0.1f, 1.0f}, 45.0f, 2.0f, 0.0f, 40, false},    // warship explosion
-    {{0.25f, 0.22f, 0.2f, 0.7f}, 25.0f, 3.0f, 10.0f, 0, true},   // building smoke
+    {{0.9f, 0.95f, 1.0f, 0.9f}, 6.0f, 0.5f, 0.0f, 12, false, 0.6f},    // splash
+    {{0.25f, 0.25f, 0.25f, 0.7f}, 8.0f, 1.5f, 20.0f, 0, true, 0.0f},   // fighter smoke
+    {{0.2f, 0.2f, 0.2f, 0.7f}, 30.0f, 3.0f, 10.0f, 0, true, 0.0f},     // warship smoke
+    {{1.0f, 0.55f, 0.15f, 1.0f}, 18.0f, 1.2f, 0.0f, 30, false, 0.0f},  // fighter explosion
+    {{0.55f, 0.45f, 0.35f, 0.8f}, 5.0f, 0.5f, 0.0f, 10, false, 0.6f},  // ground puff
+    {{1.0f, 0.7f, 0.25f, 1.0f}, 14.0f, 0.8f, 0.0f, 24, false, 1.5f},   // missile explosion
+    {{1.0f, 0.95f, 0.7f, 1.0f}, 3.0f, 1.5f, 30.0f, 0, false, 2.5f},    // decoy flares
+    {{1.0f, 0.5f, 0.1f, 1.0f}, 45.0f, 2.0f, 0.0f, 40, false, 0.0f},    // warship explosion
+    {{0.25f, 0.22f, 0.2f, 0.7f}, 25.0f, 3.0f, 10.0f, 0, true, 0.0f},   // building smoke
 };
 
 GameObject* Effect(int kind) {
-  const std::string path = CombatTemplates::effects[kind];
+  const std::string path = CombatTemplates::effectkinds[kind].path;
   GameObject* root = GameObject::Create(path.substr(path.find('/') + 1));
   Effectobj* e = root->AddComponent<Effectobj>();
   e->cureffecttype = static_cast<EFFECTTYPE>(kind);
-  e->limitedtime = kEffectTimes[kind];
   const EffectLook& look = kEffectLooks[kind];
+  e->limitedtime = look.time;
   engine::ParticleSystem* ps = root->AddComponent<engine::ParticleSystem>();
   ps->startColor = look.color;
   ps->endColor = {look.color.r, look.color.g, look.color.b, 0.0f};
@@ -171,18 +172,27 @@ void Foam(GameObject* island, float inner, float outer) {
   go->AddComponent<langhua>();
 }
 
+// The airfield sensor over an island's runway (which runs along the island's X axis): its top is
+// the runway's surface. It belongs to the island, so a ground start stands on it on every tier.
+void Airfield(Transform* island, const IslandShape& shape) {
+  GameObject* strip = GameObject::Create("airfield", island);
+  strip->tag = "jichang";
+  strip->transform()->SetLocalPosition(Vector3(0, shape.runwayHeight - 1.0f, 0));
+  strip->AddComponent<BoxCollider>()->size = Vector3(shape.runwayLength, 2.0f, shape.runwayWidth);
+}
+
 // An island of the shape under parent: its ground mesh and a terrain collider sampled from the
 // same heights (its runway runs along the island's X axis).
 GameObject* Island(const char* name, Transform* parent, Vector3 localPos, float yaw,
-                   engine::IslandShape shape) {
+                   IslandShape shape) {
   GameObject* go = GameObject::Create(name, parent);
   go->tag = "Terrain";
   go->transform()->SetLocalPosition(localPos);
   go->transform()->SetLocalEulerAngles(Vector3(0, yaw, 0));
-  Show(go, engine::Meshes::Island(shape));
+  const IslandHeightField field(shape);
+  Show(go, field.BuildMesh());
   Foam(go, shape.radius * 0.8f, shape.radius * 0.97f);
   // The terrain collider is not turned with its object: sample the heights in parent space.
-  const engine::IslandHeightField field(shape);
   const engine::Quaternion toIsland = engine::Quaternion::Inverse(engine::Quaternion::Euler(0, yaw, 0));
   engine::TerrainCollider* terrain = go->AddComponent<engine::TerrainCollider>();
   engine::geometry::HeightField& f = terrain->heightField;
@@ -197,12 +207,13 @@ GameObject* Island(const char* name, Transform* parent, Vector3 localPos, float 
       f.heights[static_cast<size_t>(iz * f.countX + ix)] = field.Height(p.x, p.z);
     }
   }
+  if (shape.runway) Airfield(go->transform(), shape);
   return go;
 }
 
-engine::IslandShape Shape(uint32_t seed, float radius, float height, bool runway,
+IslandShape Shape(uint32_t seed, float radius, float height, bool runway,
                           float runwayLength = 1400.0f) {
-  engine::IslandShape s;
+  IslandShape s;
   s.seed = seed;
   s.radius = radius;
   s.height = height;
@@ -263,31 +274,25 @@ GameObject* BigIslandObjs() {
   int i = 0;
   for (Vector3 p : spots) {
     const Mesh house =
-        engine::Meshes::Building(i % 2 ? engine::BuildingKind::FuelTank : engine::BuildingKind::Hangar);
+        BuildingLook::Build(i % 2 ? BuildingKind::FuelTank : BuildingKind::Hangar);
     Block(("house" + std::to_string(i++)).c_str(), "building", root->transform(), p + Vector3(0, 15, 0),
           Vector3(40, 30, 40), kIslandObjLayer, &house);
   }
   return root;
 }
 
-// A base at its offset from the mount: a friendly airfield strip over the runway with hangars,
-// or the enemy's hangars, tower and radar.
-GameObject* Base(const char* name, bool friendly, Vector3 pos, Vector3 rot) {
+// A base at its offset from the mount: hangars, tower and radar (a friendly base beside the
+// island's runway, which the island carries).
+GameObject* Base(const char* name, Vector3 pos, Vector3 rot) {
   GameObject* root = GameObject::Create(name);
   root->layer = kBaseLayer;
   JDController* jd = root->AddComponent<JDController>();
   jd->pos = pos;
   jd->rot = rot;
   Transform* t = root->transform();
-  if (friendly) {
-    GameObject* strip = GameObject::Create("airfield", t);
-    strip->tag = "jichang";
-    strip->transform()->SetLocalPosition(Vector3(0, -1, 0));
-    strip->AddComponent<BoxCollider>()->size = Vector3(60, 2, 1400);
-  }
-  const Mesh hangar = engine::Meshes::Building(engine::BuildingKind::Hangar);
-  const Mesh tower = engine::Meshes::Building(engine::BuildingKind::Tower);
-  const Mesh radar = engine::Meshes::Building(engine::BuildingKind::Radar);
+  const Mesh hangar = BuildingLook::Build(BuildingKind::Hangar);
+  const Mesh tower = BuildingLook::Build(BuildingKind::Tower);
+  const Mesh radar = BuildingLook::Build(BuildingKind::Radar);
   Block("hangar0", "building", t, Vector3(90, 15, -200), Vector3(50, 30, 70), kBaseLayer, &hangar);
   Block("hangar1", "building", t, Vector3(90, 15, 0), Vector3(50, 30, 70), kBaseLayer, &hangar);
   Block("tower", "building", t, Vector3(-80, 30, 100), Vector3(15, 60, 15), kBaseLayer, &tower);
@@ -340,7 +345,9 @@ void CombatTemplates::Register() {
   Resources::Register(npcbullet, [] { return Bullet(false); });
   Resources::Register(playermissile, [] { return Missile(true); });
   Resources::Register(npcmissile, [] { return Missile(false); });
-  for (int kind = 0; kind < 9; ++kind) Resources::Register(effects[kind], [kind] { return Effect(kind); });
+  for (const EffectKind& k : effectkinds) {
+    Resources::Register(k.path, [kind = static_cast<int>(k.kind)] { return Effect(kind); });
+  }
   Resources::Register(speedeffect, SpeedLines);
   Resources::Register("Island/bigisland_single", BigIslandSingle);
   Resources::Register("Island/qundao_single", QundaoSingle);
@@ -348,16 +355,14 @@ void CombatTemplates::Register() {
   Resources::Register("Island/bigisland_objs", BigIslandObjs);
   // Enemy bases on the big island, friendly ones beside their runway, enemy bases on the small island.
   Resources::Register("JD/AI_JD_1",
-                      [] { return Base("AI_JD_1", false, Vector3(700, 60, 800), Vector3(0, 180, 0)); });
+                      [] { return Base("AI_JD_1", Vector3(700, 60, 800), Vector3(0, 180, 0)); });
   Resources::Register("JD/AI_JD_2",
-                      [] { return Base("AI_JD_2", false, Vector3(900, 60, -300), Vector3(0, 90, 0)); });
+                      [] { return Base("AI_JD_2", Vector3(900, 60, -300), Vector3(0, 90, 0)); });
   Resources::Register("JD/Fri_JD_1",
-                      [] { return Base("Fri_JD_1", true, Vector3(-500, 0, -700), Vector3::zero()); });
+                      [] { return Base("Fri_JD_1", Vector3(-500, 0, -700), Vector3::zero()); });
   Resources::Register("JD/Fri_JD_2",
-                      [] { return Base("Fri_JD_2", true, Vector3(-500, 0, -700), Vector3(0, 180, 0)); });
-  Resources::Register("JD/AI_JD_3",
-                      [] { return Base("AI_JD_3", false, Vector3(0, 0, 0), Vector3(0, 180, 0)); });
-  Resources::Register("JD/AI_JD_4",
-                      [] { return Base("AI_JD_4", false, Vector3(0, 0, 0), Vector3(0, 90, 0)); });
+                      [] { return Base("Fri_JD_2", Vector3(-500, 0, -700), Vector3(0, 180, 0)); });
+  Resources::Register("JD/AI_JD_3", [] { return Base("AI_JD_3", Vector3(0, 0, 0), Vector3(0, 180, 0)); });
+  Resources::Register("JD/AI_JD_4", [] { return Base("AI_JD_4", Vector3(0, 0, 0), Vector3(0, 90, 0)); });
   Resources::Register("obj/sun", Sun);
 }

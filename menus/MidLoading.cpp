@@ -1,5 +1,6 @@
 #include "menus/MidLoading.h"
 
+#include "battle/GameLoad.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
@@ -23,6 +24,7 @@ void MidLoading::Start() {
   tipsindex = engine::Random::Range(0, static_cast<int>(GlobalInf::tips.size()));
   if (tipslabel) tipslabel->text = LoadingView::TipText(tipsindex);
   MenuLoad::tipsindex = tipsindex;
+  GameLoad::tipsindex = tipsindex;
 }
 
 void MidLoading::Update() {
@@ -30,6 +32,7 @@ void MidLoading::Update() {
   if (progress < toprogress) progress += 1;
   LoadingView::ShowPercent(percentlabel, slidersp, progress);
   if (loadlevel == 0) MenuLoad::curprogress = progress;
+  if (loadlevel == 2) GameLoad::curprogress = progress;
 }
 
 void MidLoading::BuildScene() {

@@ -2,6 +2,7 @@
 
 #include "combat/CombatTemplates.h"
 #include "combat/PlayerFighters.h"
+#include "combat/ai/UnitTemplates.h"
 #include "engine/core/SceneManager.h"
 #include "menus/MenuTemplates.h"
 #include "menus/MidLoading.h"
@@ -11,8 +12,9 @@
 void RegisterGameScenes() {
   CombatTemplates::Register();
   PlayerFighters::RegisterTemplates();
+  UnitTemplates::Register();
   MenuTemplates::Register();
   engine::SceneManager::RegisterScene(0, "menu", BuildMenuScene);
   engine::SceneManager::RegisterScene(1, "transition", MidLoading::BuildScene);
-  engine::SceneManager::RegisterScene(2, "battle", BattleSceneSteps());
+  engine::SceneManager::RegisterScene(2, "battle", BattleScene::SceneSteps());
 }

@@ -5,36 +5,13 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Time.h"
 #include "engine/store/PlayerPrefs.h"
+#include "foundation/ExpRanks.h"
 #include "foundation/MenuDataController.h"
 #include "foundation/PrefsKeys.h"
 #include "menus/MenuUIController.h"
 #include "menus/UplineUI.h"
 
 using engine::PlayerPrefs;
-
-const std::array<int32_t, 18> MenuPlayerprefs::playerExp = {160,   307,   1010,  1502,  1983,  3866,
-                                                            4892,  5882,  6837,  10549, 15364, 13926,
-                                                            15291, 16573, 22399, 19154, 20167, 21095};
-
-const std::array<std::string, 19> MenuPlayerprefs::rankname = {"Airman Basic",
-                                                               "Airman",
-                                                               "Airman First Class",
-                                                               "Senior Airman",
-                                                               "Staff Sergeant",
-                                                               "Technical Sergeant",
-                                                               "Master Sergeant",
-                                                               "Chief Master Sergeant",
-                                                               "Second Lieutenant",
-                                                               "First Lieutenant",
-                                                               "Captain",
-                                                               "Major",
-                                                               "Lieutenant Colonel",
-                                                               "Colonel",
-                                                               "Brigadier General",
-                                                               "Major General",
-                                                               "Lieutenant General",
-                                                               "General",
-                                                               "General of the Air Force"};
 
 namespace {
 
@@ -304,28 +281,12 @@ float MenuPlayerprefs::GetEnergyrota() const {
 
 expdata MenuPlayerprefs::GetExp() {
   readBaseData();
-  expdata e;
-  e.allexp = allexp;
-  int32_t remainder = allexp;
-  size_t index = 0;
-  for (size_t i = 0; i < playerExp.size(); ++i) {
-    if (remainder >= playerExp[i]) {
-      remainder -= playerExp[i];
-      index = i + 1;
-    }
-  }
-  e.level = static_cast<int32_t>(index) + 1;
-  e.name = rankname[index];
-  e.curexp = remainder;
-  if (index < playerExp.size()) {
-    e.maxexp = playerExp[index];
-    e.nextname = rankname[index + 1];
-  }
-  return e;
+  return ExpRanks::Of(allexp);
 }
 
 std::string MenuPlayerprefs::getplayername(int nameindex) const {
-  return ValidIndex(nameindex, rankname.size()) ? rankname[static_cast<size_t>(nameindex)] : std::string();
+  return ValidIndex(nameindex, ExpRanks::rankname.size()) ? ExpRanks::rankname[static_cast<size_t>(nameindex)]
+                                                          : std::string();
 }
 
 void MenuPlayerprefs::setmenufirst() {

@@ -44,8 +44,6 @@ class MenuPlayerprefs : public engine::Behaviour {
   int32_t haveboxnum = 0;
   int32_t allopenboxnum = 0;
   std::array<int32_t, 10> pieceflag{};
-  static const std::array<int32_t, 18> playerExp;
-  static const std::array<std::string, 19> rankname;
   std::array<int32_t, 12> challengehint{};
   std::array<int32_t, 10> planehint{};
   int32_t menufirst = 0;

@@ -9,8 +9,9 @@
 #include "foundation/SaveRecords.h"
 
 // The menu scene's view of the saved progress. Each group is read from the settings store the
-// first time it is asked for and kept for the life of the scene; every change is written through
-// at once. A fresh store (the next menu visit) reads the keys again.
+// first time it is asked for (also by the first change of it, so nothing is stored over a copy
+// that was never read) and kept for the life of the scene; every change is written through at
+// once. A fresh store (the next menu visit) reads the keys again.
 class MenuPlayerprefs : public engine::Behaviour {
  public:
   static inline bool IsDiamondADReward = true;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "foundation/PrefsKeys.h"
 #include "menus/BattleUI.h"
 #include "menus/ChargeUI.h"
 #include "menus/GarageUI.h"
@@ -62,6 +63,28 @@ TEST_F(MenuTest, TheHangarObjectStaysWhenTheMenuOpensOnTheHangar) {
     Frames(60);
     EXPECT_EQ(jiku->activeSelf(), show == BeginShow::garage);
   }
+}
+
+}  // namespace
+
+namespace {
+
+using menutest::MenuTest;
+
+TEST_F(MenuTest, TheMenuAppliesTheStoredSettingsOncePerRun) {
+  GlobalInf::issetbegin = true;
+  PrefsKeys::Set(PrefsKeys::isinverty, 1);
+  Enter(0);
+  EXPECT_TRUE(GlobalInf::isinverty);
+  EXPECT_FALSE(GlobalInf::issetbegin);
+  // A later visit of the menu in the same run leaves the settings as they are.
+  GlobalInf::isinverty = false;
+  Enter(0);
+  EXPECT_FALSE(GlobalInf::isinverty);
+  GlobalInf::issetbegin = true;
+  GlobalInf::ismusic = GlobalInf::issfx = true;
+  GlobalInf::ishavespeedsmoke = false;
+  GlobalInf::PlaneCtrlType = PLANECTRLTYPE::BUTTON;
 }
 
 }  // namespace

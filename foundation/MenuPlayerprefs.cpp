@@ -13,30 +13,6 @@
 
 using engine::PlayerPrefs;
 
-const std::array<int32_t, 18> MenuPlayerprefs::playerExp = {160,   307,   1010,  1502,  1983,  3866,
-                                                            4892,  5882,  6837,  10549, 15364, 13926,
-                                                            15291, 16573, 22399, 19154, 20167, 21095};
-
-const std::array<std::string, 19> MenuPlayerprefs::rankname = {"Airman Basic",
-                                                               "Airman",
-                                                               "Airman First Class",
-                                                               "Senior Airman",
-                                                               "Staff Sergeant",
-                                                               "Technical Sergeant",
-                                                               "Master Sergeant",
-                                                               "Chief Master Sergeant",
-                                                               "Second Lieutenant",
-                                                               "First Lieutenant",
-                                                               "Captain",
-                                                               "Major",
-                                                               "Lieutenant Colonel",
-                                                               "Colonel",
-                                                               "Brigadier General",
-                                                               "Major General",
-                                                               "Lieutenant General",
-                                                               "General",
-                                                               "General of the Air Force"};
-
 namespace {
 
 template <size_t N>
@@ -235,24 +211,28 @@ void MenuPlayerprefs::readachievement() {
 // --- Currencies and energy ---
 
 void MenuPlayerprefs::AddMoney(int num, bool late) {
+  readBaseData();
   allmoney += num;
   PrefsKeys::Set(PrefsKeys::coin, allmoney);
   RefreshBar(late);
 }
 
 void MenuPlayerprefs::AddDiamod(int num, bool late) {
+  readBaseData();
   alldiamond += num;
   PrefsKeys::Set(PrefsKeys::diamond, alldiamond);
   RefreshBar(late);
 }
 
 void MenuPlayerprefs::AddEnergy(int num, bool late) {
+  readBaseData();
   allenergy += num;
   PrefsKeys::Set(PrefsKeys::energy, allenergy);
   RefreshBar(late);
 }
 
 bool MenuPlayerprefs::DecMoney(int num, const std::string&) {
+  readBaseData();
   if (allmoney < num) return false;
   allmoney -= num;
   PrefsKeys::Set(PrefsKeys::coin, allmoney);
@@ -261,6 +241,7 @@ bool MenuPlayerprefs::DecMoney(int num, const std::string&) {
 }
 
 bool MenuPlayerprefs::DecDiamond(int num, const std::string&) {
+  readBaseData();
   if (alldiamond < num) return false;
   alldiamond -= num;
   PrefsKeys::Set(PrefsKeys::diamond, alldiamond);
@@ -269,12 +250,14 @@ bool MenuPlayerprefs::DecDiamond(int num, const std::string&) {
 }
 
 bool MenuPlayerprefs::DecEnergy(int num) {
+  readBaseData();
   if (!PrefsKeys::SpendEnergy(allenergy, maxenergy, num, EnergyStartTime)) return false;
   RefreshBar(false);
   return true;
 }
 
 bool MenuPlayerprefs::recoverEnergy(int num) {
+  readBaseData();
   if (num == 0) return false;
   const bool full = allenergy + num >= maxenergy;
   if (allenergy < maxenergy) allenergy = std::min(allenergy + num, maxenergy);
@@ -284,6 +267,7 @@ bool MenuPlayerprefs::recoverEnergy(int num) {
 }
 
 void MenuPlayerprefs::SetMaxenergy(int num, bool late) {
+  readBaseData();
   if (allenergy >= maxenergy && allenergy < maxenergy + num) SetEnergyStarttime(PrefsKeys::TickText());
   maxenergy += num;
   energylimittimes += 1;
@@ -309,15 +293,18 @@ expdata MenuPlayerprefs::GetExp() {
 }
 
 std::string MenuPlayerprefs::getplayername(int nameindex) const {
-  return ValidIndex(nameindex, rankname.size()) ? rankname[static_cast<size_t>(nameindex)] : std::string();
+  return ValidIndex(nameindex, ExpRanks::rankname.size()) ? ExpRanks::rankname[static_cast<size_t>(nameindex)]
+                                                          : std::string();
 }
 
 void MenuPlayerprefs::setmenufirst() {
+  readBaseData();
   menufirst = 0;
   PrefsKeys::Set(PrefsKeys::menufirst, 0);
 }
 
 void MenuPlayerprefs::setbonusfirst(int num) {
+  readBaseData();
   bonusisfirst = num;
   PrefsKeys::Set(PrefsKeys::bonusfirst, num);
 }
@@ -347,12 +334,14 @@ void MenuPlayerprefs::setlevel(int index, int val) {
 }
 
 void MenuPlayerprefs::Setlevelunlock() {
+  readAllLevel();
   const int k = curgamelevel / 6;
   if (ValidIndex(k, biglevelinfo.size()))
     setlevel(k, biglevelinfo[static_cast<size_t>(k)] + PrefsKeys::islandunlock);
 }
 
 void MenuPlayerprefs::setlevelbox(int index) {
+  readAllLevel();
   if (!ValidIndex(index, levelboxinfo.size()) || levelboxinfo[static_cast<size_t>(index)] == 1) return;
   levelboxinfo[static_cast<size_t>(index)] = 1;
   PrefsKeys::Set(PrefsKeys::levelbox, index, 1);
@@ -381,7 +370,6 @@ void MenuPlayerprefs::save_plane_lock(int index) {
   PrefsKeys::Set(PrefsKeys::planelock, index, 0);
   savestartplane(index);
   init_plane_weapon(index);
-  readachievement();
   saveitemachi(2, 1);
 }
 
@@ -398,56 +386,68 @@ void MenuPlayerprefs::init_plane_weapon(int planeid) {
 }
 
 void MenuPlayerprefs::save_plane_armour(int plane, int item) {
+  readStoreData();
   if (ValidIndex(plane, DS_Plane.size()))
     SetSlot(DS_Plane[static_cast<size_t>(plane)].armourtype, PrefsKeys::armourtype, plane, item);
 }
 
 void MenuPlayerprefs::save_plane_gun(int plane, int item) {
+  readStoreData();
   if (ValidIndex(plane, DS_Plane.size()))
     SetSlot(DS_Plane[static_cast<size_t>(plane)].guntype, PrefsKeys::guntype, plane, item);
 }
 
 void MenuPlayerprefs::save_plane_long(int plane, int item) {
+  readStoreData();
   if (ValidIndex(plane, DS_Plane.size()))
     SetSlot(DS_Plane[static_cast<size_t>(plane)].longtype, PrefsKeys::longtype, plane, item);
 }
 
 void MenuPlayerprefs::save_plane_multiple(int plane, int item) {
+  readStoreData();
   if (ValidIndex(plane, DS_Plane.size()))
     SetSlot(DS_Plane[static_cast<size_t>(plane)].multipletype, PrefsKeys::multipletype, plane, item);
 }
 
 void MenuPlayerprefs::save_plane_miss(int plane, int item) {
+  readStoreData();
   if (ValidIndex(plane, DS_Plane.size()))
     SetSlot(DS_Plane[static_cast<size_t>(plane)].misstype, PrefsKeys::misstype, plane, item);
 }
 
 void MenuPlayerprefs::save_weapon_armour(int index, weaponlock wea) {
+  readStoreData();
   SaveWeapon(armourlock, index, wea, PrefsKeys::armourlock, PrefsKeys::armourlockcurlv);
 }
 
 void MenuPlayerprefs::save_weapon_gun(int index, weaponlock wea) {
+  readStoreData();
   SaveWeapon(gunlock, index, wea, PrefsKeys::gunlock, PrefsKeys::gunlockcurlv);
 }
 
 void MenuPlayerprefs::save_weapon_long(int index, weaponlock wea) {
+  readStoreData();
   SaveWeapon(longlock, index, wea, PrefsKeys::longlock, PrefsKeys::longlockcurlv);
 }
 
 void MenuPlayerprefs::save_weapon_multiple(int index, weaponlock wea) {
+  readStoreData();
   SaveWeapon(multiplelock, index, wea, PrefsKeys::multiplelock, PrefsKeys::multiplelockcurlv);
 }
 
 void MenuPlayerprefs::save_weapon_miss(int index, weaponlock wea) {
+  readStoreData();
   SaveWeapon(misslock, index, wea, PrefsKeys::misslock, PrefsKeys::misslockcurlv);
 }
 
 void MenuPlayerprefs::save_multiple_bonus() {
+  readStoreData();
   multiplelock[1].islock = 0;
   PrefsKeys::Set(PrefsKeys::multiplelock, 1, 0);
 }
 
 void MenuPlayerprefs::set_planehint(int num) {
+  readStoreData();
   if (!ValidIndex(num, planehint.size()) || planehint[static_cast<size_t>(num)] != 1) return;
   planehint[static_cast<size_t>(num)] = 0;
   PrefsKeys::Set(PrefsKeys::planehint, num, 0);
@@ -475,12 +475,14 @@ std::vector<int> MenuPlayerprefs::GetUnlockPlane() {
 // --- Pieces, boxes, challenges, daily tasks, achievements ---
 
 void MenuPlayerprefs::addpiece(int index, int num) {
+  readpiece();
   if (num == 0 || !ValidIndex(index, piecenum.size())) return;
   piecenum[static_cast<size_t>(index)] += num;
   PrefsKeys::Set(PrefsKeys::piecenum, index, piecenum[static_cast<size_t>(index)]);
 }
 
 bool MenuPlayerprefs::DecPiece(int index, int num) {
+  readpiece();
   if (!ValidIndex(index, piecenum.size()) || piecenum[static_cast<size_t>(index)] < num) return false;
   piecenum[static_cast<size_t>(index)] -= num;
   PrefsKeys::Set(PrefsKeys::piecenum, index, piecenum[static_cast<size_t>(index)]);
@@ -488,12 +490,14 @@ bool MenuPlayerprefs::DecPiece(int index, int num) {
 }
 
 void MenuPlayerprefs::savepieceflag(int ind) {
+  readbox();
   if (!ValidIndex(ind, pieceflag.size())) return;
   pieceflag[static_cast<size_t>(ind)] = 1;
   PrefsKeys::Set(PrefsKeys::pieceflag, ind, 1);
 }
 
 void MenuPlayerprefs::savebox(int num) {
+  readbox();
   haveboxnum = std::max(0, haveboxnum + num);
   if (num == 0) return;
   PrefsKeys::Set(PrefsKeys::haveboxnum, haveboxnum);
@@ -510,12 +514,14 @@ void MenuPlayerprefs::Addbox(int num) {
 }
 
 void MenuPlayerprefs::setchall_hint(int index) {
+  readchall_hint();
   if (!ValidIndex(index, challengehint.size()) || challengehint[static_cast<size_t>(index)] == 1) return;
   challengehint[static_cast<size_t>(index)] = 1;
   PrefsKeys::Set(PrefsKeys::chalhint, index, 1);
 }
 
 void MenuPlayerprefs::saveChallenge(int num, const DateSave_Challenge& ds) {
+  readChallenge();
   if (!ValidIndex(num, DS_Challenge.size())) return;
   DS_Challenge[static_cast<size_t>(num)] = ds;
   PrefsKeys::Set(PrefsKeys::challengetime, num, ds.challengetime);
@@ -523,6 +529,7 @@ void MenuPlayerprefs::saveChallenge(int num, const DateSave_Challenge& ds) {
 }
 
 void MenuPlayerprefs::savedailytask(int index) {
+  readdailytask();
   if (!ValidIndex(index, daytask_item.size())) return;
   int32_t& task = daytask_item[static_cast<size_t>(index)];
   if (task == -1) return;
@@ -531,12 +538,14 @@ void MenuPlayerprefs::savedailytask(int index) {
 }
 
 void MenuPlayerprefs::setdailytask(int index, int num) {
+  readdailytask();
   if (!ValidIndex(index, daytask_item.size()) || daytask_item[static_cast<size_t>(index)] == num) return;
   daytask_item[static_cast<size_t>(index)] = num;
   PrefsKeys::Set(PrefsKeys::daytask, index, num);
 }
 
 void MenuPlayerprefs::adddailytask(int index, int num) {
+  readdailytask();
   if (num == 0 || !ValidIndex(index, daytask_item.size())) return;
   int32_t& task = daytask_item[static_cast<size_t>(index)];
   if (task == -1) return;
@@ -545,6 +554,7 @@ void MenuPlayerprefs::adddailytask(int index, int num) {
 }
 
 int MenuPlayerprefs::readdaytask_zero() {
+  readdailytask();
   int done = 0;
   for (size_t i = 1; i <= 5; ++i)
     if (daytask_item[i] == -1 || daytask_item[i] >= finishNum[i]) ++done;
@@ -554,12 +564,14 @@ int MenuPlayerprefs::readdaytask_zero() {
 }
 
 void MenuPlayerprefs::savestarachi(int index) {
+  readachievement();
   if (!ValidIndex(index, ds_star_achi.size())) return;
   ds_star_achi[static_cast<size_t>(index)] += 1;
   PrefsKeys::Set(PrefsKeys::star_achi, index, ds_star_achi[static_cast<size_t>(index)]);
 }
 
 void MenuPlayerprefs::saveitemachi(int index, int num) {
+  readachievement();
   if (!ValidIndex(index, ds_item_achi.size())) return;
   ds_item_achi[static_cast<size_t>(index)] += num;
   PrefsKeys::Set(PrefsKeys::item_achi, index, ds_item_achi[static_cast<size_t>(index)]);

@@ -9,8 +9,9 @@
 #include "foundation/SaveRecords.h"
 
 // The menu scene's view of the saved progress. Each group is read from the settings store the
-// first time it is asked for and kept for the life of the scene; every change is written through
-// at once. A fresh store (the next menu visit) reads the keys again.
+// first time it is asked for (also by the first change of it, so nothing is stored over a copy
+// that was never read) and kept for the life of the scene; every change is written through at
+// once. A fresh store (the next menu visit) reads the keys again.
 class MenuPlayerprefs : public engine::Behaviour {
  public:
   static inline bool IsDiamondADReward = true;
@@ -44,8 +45,6 @@ class MenuPlayerprefs : public engine::Behaviour {
   int32_t haveboxnum = 0;
   int32_t allopenboxnum = 0;
   std::array<int32_t, 10> pieceflag{};
-  static const std::array<int32_t, 18> playerExp;
-  static const std::array<std::string, 19> rankname;
   std::array<int32_t, 12> challengehint{};
   std::array<int32_t, 10> planehint{};
   int32_t menufirst = 0;

@@ -163,6 +163,21 @@ TEST_F(MenuStore, BoxesAndTasks) {
   EXPECT_FALSE(PlayerPrefs::HasKey("item_achi3"));
 }
 
+TEST_F(MenuStore, AChangeReadsItsGroupFirst) {
+  PrefsKeys::Set(PrefsKeys::daytask, 6, 100);
+  PrefsKeys::Set(PrefsKeys::coin, 500);
+  PrefsKeys::Set(PrefsKeys::piecenum, 2, 4);
+  PrefsKeys::Set(PrefsKeys::item_achi, 5, 7);
+  prefs.adddailytask(6, 30);  // the seconds played, counted at quit without a visit of the tasks
+  prefs.AddMoney(10, false);
+  prefs.addpiece(2, 1);
+  prefs.saveitemachi(5, 1);
+  EXPECT_EQ(PrefsKeys::Get(PrefsKeys::daytask, 6), 130);
+  EXPECT_EQ(PrefsKeys::Get(PrefsKeys::coin), 510);
+  EXPECT_EQ(PrefsKeys::Get(PrefsKeys::piecenum, 2), 5);
+  EXPECT_EQ(PrefsKeys::Get(PrefsKeys::item_achi, 5), 8);
+}
+
 TEST_F(MenuStore, RankWalk) {
   const struct {
     int exp;

@@ -1,6 +1,6 @@
 #include "combat/CamMove.h"
 
-#include "combat/BattleHooks.h"
+#include "battle/UIController.h"
 #include "combat/Joystick.h"
 #include "combat/groundtrigger.h"
 #include "combat/plane_smothfollow.h"
@@ -40,7 +40,7 @@ void CamMove::diedmove() {
   if (!rightWingDown) s = -s;
   rotatespeed = rightWingDown ? 20.0f : -20.0f;
   forwardtemp = s;
-  BattleHooks::Call(BattleHooks::disPlayeraim);
+  if (UIController::instance) UIController::instance->disPlayeraim();
   if (plane_smothfollow::instance) plane_smothfollow::instance->set_speedpos();
   startpos = camtra->position();
   movetime = 0.0f;
@@ -70,5 +70,5 @@ void CamMove::reset() {
     camtra->SetLocalPosition(cam_startpos);
     camtra->LookAt(transform()->position());
   }
-  BattleHooks::Call(BattleHooks::appearPlayeraim);
+  if (UIController::instance) UIController::instance->appearPlayeraim();
 }

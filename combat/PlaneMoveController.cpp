@@ -1,12 +1,13 @@
 #include "combat/PlaneMoveController.h"
 
-#include "combat/BattleHooks.h"
+#include "battle/UIController.h"
 #include "combat/Joystick.h"
 #include "combat/groundtrigger.h"
 #include "combat/plane_smothfollow.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "foundation/AudioController.h"
+#include "foundation/GamePlayerprefs.h"
 #include "foundation/GlobalInf.h"
 
 using engine::Mathf;
@@ -108,9 +109,10 @@ void PlaneMoveController::AreaStep(float dt) {
       backtime = 0.0f;
       isoutrange = true;
       if (Audio()) Audio()->play(AudioType::warning, 0.0f);
-      BattleHooks::Call(BattleHooks::show_hitinfo,
-                        std::string("You fly out of melee range, please return back!"));
-      BattleHooks::Call(BattleHooks::hitinfo_appear);
+      if (UIController* hud = UIController::instance) {
+        hud->show_hitinfo("You fly out of melee range, please return back!");
+        hud->hitinfo_appear();
+      }
     }
     return;
   }
@@ -119,7 +121,7 @@ void PlaneMoveController::AreaStep(float dt) {
   if (measure() < range && m_transform->position().y < 4000.0f) {
     isoutrange = false;
     if (Audio()) Audio()->stop(AudioType::warning);
-    BattleHooks::Call(BattleHooks::hitinfo_disappear);
+    if (UIController::instance) UIController::instance->hitinfo_disappear();
   }
 }
 
@@ -134,8 +136,9 @@ void PlaneMoveController::ControlStep(float dt) {
   rotationz = bodypoint->localEulerAngles().z;
 
   const float shownSpeed = speed * 8.0f - (speed > 12.0f ? 20.0f * Mathf::Abs(r) : 0.0f);
-  BattleHooks::Call(BattleHooks::showspeedandheight, static_cast<int>(shownSpeed),
-                    static_cast<int>(m_transform->position().y));
+  if (UIController::instance)
+    UIController::instance->showspeedandheight(static_cast<int>(shownSpeed),
+                                               static_cast<int>(m_transform->position().y));
 
   if (!onAirfield) {
     if (speed > 0.75f * TakeoffSpeed) {
@@ -231,7 +234,7 @@ void PlaneMoveController::LandingStep() {
   if (groundtrigger::triggered) {
     if (speed < 1.0f && !island && height < 100.0f) {
       island = true;
-      BattleHooks::Call(BattleHooks::saveLandachi);
+      if (GamePlayerprefs::instance) GamePlayerprefs::instance->saveLandachi();
     }
   } else if (height > 100.0f && island) {
     island = false;

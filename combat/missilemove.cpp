@@ -1,6 +1,6 @@
 #include "combat/missilemove.h"
 
-#include "combat/BattleHooks.h"
+#include "battle/UIController.h"
 #include "combat/EffectPool.h"
 #include "combat/NPCmissilepool.h"
 #include "combat/QualityTier.h"
@@ -66,7 +66,7 @@ void missilemove::shot(int buldam, int penetraVal, int parentnum, float startspe
       targetAI->ismissileaim = true;
     } else {
       if (plane_smothfollow::instance) plane_smothfollow::instance->addaimMissile(this);
-      BattleHooks::Call(BattleHooks::planeisaim, true);
+      if (UIController::instance) UIController::instance->planeisaim(true);
     }
   }
 }

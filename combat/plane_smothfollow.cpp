@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "combat/BattleHooks.h"
+#include "battle/GameUIController.h"
+#include "battle/UIController.h"
+#include "battle/UIshake.h"
+#include "battle/UIweaponCDcon.h"
+#include "battle/minimapcontroller.h"
 #include "combat/CamMove.h"
 #include "combat/EffectPool.h"
 #include "combat/HealthController.h"
 #include "combat/Joystick.h"
 #include "combat/PlaneMoveController.h"
+#include "combat/ai/AIPool.h"
 #include "combat/bulletmove.h"
 #include "combat/bulletpool.h"
 #include "combat/groundtrigger.h"
@@ -37,6 +42,16 @@ void Play(AudioType id) {
 
 void Stop(AudioType id) {
   if (AudioController::instance) AudioController::instance->stop(id);
+}
+
+// One shot of weapon `kind` (1 gun, 2 multi-target, 3 single-target missile, 4 decoy) for the counters.
+void ShowShot(int kind) {
+  if (UIController::instance) UIController::instance->showbulletnum(kind);
+}
+
+int MultiMissilesLeft() {
+  UIController* hud = UIController::instance;
+  return hud && hud->weaponUIcon ? hud->weaponUIcon->cur_missile : 0;
 }
 
 void Show(const engine::Ref<Transform>& t, bool shown) {
@@ -71,8 +86,8 @@ void plane_smothfollow::init_plane() {
   lowhpsmoke = nullptr;
   iscrash_collision = false;
   isexplo = false;
-  BattleHooks::Call(BattleHooks::aipool_initinfo, fightdistance, plane_body.get());
-  BattleHooks::Call(BattleHooks::minimap_player, plane_body.get());
+  if (AIPool::instance) AIPool::instance->initinfo(fightdistance, plane_body.get());
+  if (minimapcontroller::instance) minimapcontroller::instance->playerTra = plane_body;
   init_player(GlobalInf::CurPlayerAtt.curweapon, GlobalInf::CurPlayerAtt.curheal);
 }
 
@@ -93,7 +108,8 @@ void plane_smothfollow::init_player(player_weapon curweapon, heal_att curheal) {
     missile_duo_hurt = curweapon.missile_duo;
     missile_duo_pen = curweapon.missile_duo_pen;
   }
-  BattleHooks::Call(BattleHooks::weaponcd_initinfo, curweapon);
+  if (UIController* hud = UIController::instance; hud && hud->weaponUIcon)
+    hud->weaponUIcon->initinfo(curweapon);
 }
 
 void plane_smothfollow::set_speedeffect(GameObject* spobj) {
@@ -186,12 +202,13 @@ void plane_smothfollow::WeaponsAndEffects(float dt) {
   if (mainCam && plane_body &&
       m_Transform->InverseTransformPoint(mainCam->transform()->position()).z < 0.0f) {
     const Vector3 ahead = plane_body->position() + plane_body->forward() * 180.0f;
-    BattleHooks::Call(BattleHooks::SetPlayerAim, mainCam->WorldToScreenPoint(ahead), true);
+    if (UIController::instance)
+      UIController::instance->SetPlayerAim(mainCam->WorldToScreenPoint(ahead), true);
   } else {
-    BattleHooks::Call(BattleHooks::SetPlayerAim, Vector3::zero(), false);
+    if (UIController::instance) UIController::instance->SetPlayerAim(Vector3::zero(), false);
   }
 
-  if (machinegunFlag || engine::Input::GetKey(KeyCode::J)) {
+  if (machinegunFlag) {
     Show(left_fire, true);
     Show(right_fire, true);
     FireGun();
@@ -262,7 +279,7 @@ void plane_smothfollow::FireGun() {
   bullet->isplayerbullet = true;
   bullet->movespeed = machinespeed;
   bullet->shot(bullet_hurtdamage, bullet_penetrationVal, -1, false);
-  BattleHooks::Call(BattleHooks::showbulletnum, 1);
+  ShowShot(1);
   isleftfire = !isleftfire;
 }
 
@@ -277,7 +294,7 @@ void plane_smothfollow::Launch(missilemove* m, Transform* point, AIController* a
   m->targetAI = aim;
   m->isplayerbullet = true;
   m->shot(hurt, pen, -1, PivotSpeed());
-  BattleHooks::Call(BattleHooks::showbulletnum, counter);
+  ShowShot(counter);
 }
 
 void plane_smothfollow::FireSalvo() {
@@ -286,7 +303,7 @@ void plane_smothfollow::FireSalvo() {
   if (!curAIList.empty()) {
     for (const auto& unit : curAIList) {
       if (!unit) continue;
-      if (BattleHooks::CurMissile() <= 0) return;
+      if (MultiMissilesLeft() <= 0) return;
       missilemove* m = pool ? pool->GetMissileduo() : nullptr;
       if (!m) return;
       const bool left = m_Transform->InverseTransformPoint(unit->transform()->position()).x <= 0.0f;
@@ -294,7 +311,7 @@ void plane_smothfollow::FireSalvo() {
     }
     return;
   }
-  if (BattleHooks::CurMissile() <= 0) return;
+  if (MultiMissilesLeft() <= 0) return;
   missilemove* m = pool ? pool->GetMissileduo() : nullptr;
   if (!m) return;
   Transform* point = isleftfire ? left_missile.get() : right_missile.get();
@@ -318,7 +335,7 @@ void plane_smothfollow::youdaodanfire() {
     tempeffect = flare;
     if (youdaodan_point) Attach(flare, youdaodan_point);
     flare->showeffect();
-    BattleHooks::Call(BattleHooks::showbulletnum, 4);
+    ShowShot(4);
   }
   for (const auto& m : curMissileAimlist) {
     if (!m) continue;
@@ -335,7 +352,7 @@ void plane_smothfollow::addaimMissile(missilemove* mis) {
 void plane_smothfollow::decaimMissile(missilemove* mis) {
   std::erase_if(curMissileAimlist, [mis](const engine::Ref<missilemove>& m) { return m.get() == mis; });
   if (mis) mis->ishaveaim = false;
-  if (curMissileAimlist.empty()) BattleHooks::Call(BattleHooks::planeisaim, false);
+  if (curMissileAimlist.empty() && UIController::instance) UIController::instance->planeisaim(false);
 }
 
 void plane_smothfollow::change_fightinfo(AI_TYPE diedtype) {
@@ -383,9 +400,9 @@ void plane_smothfollow::getdamage(int hurt, int pene, int parent, bool isbullet)
   if (isdied || GlobalInf::gameover || !PlayerHealth) return;
   if (PlayerHealth->getDamage(hurt, pene)) {
     ++fightinfo->diednum;
-    BattleHooks::Call(BattleHooks::aipool_check_fightinfo, AI_TYPE::aiplane, parent, -1);
+    if (AIPool::instance) AIPool::instance->check_fightinfo(AI_TYPE::aiplane, parent, -1);
     if (GlobalInf::gamemode == TASKMODE::level && !GlobalInf::gamefirst)
-      BattleHooks::Call(BattleHooks::enable_reliveui);
+      if (GameUIController::instance) GameUIController::instance->enable_reliveui();
     if (!iscrash_collision) {
       if (cam_move) cam_move->isdied = true;
       set_speedpos();
@@ -407,7 +424,8 @@ void plane_smothfollow::getdamage(int hurt, int pene, int parent, bool isbullet)
     Play(AudioType::playerExplosion);
   }
   Play(isbullet ? AudioType::BulletHit : AudioType::MissileHit);
-  BattleHooks::Call(BattleHooks::change_playerHP, PlayerHealth->CurrentHP, PlayerHealth->MaxHP, isbullet);
+  if (UIController::instance)
+    UIController::instance->change_playerHP(PlayerHealth->CurrentHP, PlayerHealth->MaxHP, isbullet);
   if (PlayerHealth->check_lowhp() && !lowhpsmoke && EffectPool::instance) {
     if (Effectobj* e = EffectPool::instance->GetEffectObj(static_cast<int>(EFFECTTYPE::lowhpsmoke))) {
       Attach(e, effectpoint ? effectpoint.get() : transform());
@@ -463,10 +481,11 @@ void plane_smothfollow::Reset_posrot() {
   if (cam_move) cam_move->reset();
   if (PlayerHealth) {
     PlayerHealth->resetheal();
-    BattleHooks::Call(BattleHooks::change_playerHP, PlayerHealth->CurrentHP, PlayerHealth->MaxHP, false);
+    if (UIController::instance)
+      UIController::instance->change_playerHP(PlayerHealth->CurrentHP, PlayerHealth->MaxHP, false);
   }
   Show(plane_body, true);
-  BattleHooks::Call(BattleHooks::stopshake);
+  if (UIController* hud = UIController::instance; hud && hud->shakeui) hud->shakeui->stopshake();
 }
 
 Vector3 plane_smothfollow::playerAim(Vector3 bulletpos, float bulletspeed) {

@@ -67,6 +67,18 @@ const PieceData* MenuDataController::Getpiece(int id) const {
   return nullptr;
 }
 
+namespace {
+
+// The furthest campaign level, from the saved progress.
+int FurthestLevel() {
+  MenuPlayerprefs* prefs = MenuPlayerprefs::instance;
+  if (!prefs) return 0;
+  prefs->readBaseData();
+  return prefs->curgamelevel;
+}
+
+}  // namespace
+
 const PieceData* MenuDataController::Getdroppiece(int id) const {
   const PieceData* piece = ItemAt(piecedata, id);
   if (!piece) Debug::Log("not found piece!");
@@ -74,7 +86,7 @@ const PieceData* MenuDataController::Getdroppiece(int id) const {
 }
 
 std::vector<gotoinfo> MenuDataController::Getpiecelevel(int pieceindex) const {
-  const int furthest = MenuPlayerprefs::instance ? MenuPlayerprefs::instance->curgamelevel : 0;
+  const int furthest = FurthestLevel();
   std::vector<gotoinfo> places;
   for (size_t lv = 0; lv < levelinfo.size(); ++lv) {
     const std::vector<DropItem>& drops = levelinfo[lv].dropitem;
@@ -86,7 +98,7 @@ std::vector<gotoinfo> MenuDataController::Getpiecelevel(int pieceindex) const {
 }
 
 std::vector<gotoinfo> MenuDataController::Getpiecechallenge(int pieceindex) const {
-  const int furthest = MenuPlayerprefs::instance ? MenuPlayerprefs::instance->curgamelevel : 0;
+  const int furthest = FurthestLevel();
   std::vector<gotoinfo> places;
   auto mode = [&](const auto& records, int32_t curlv) {
     for (size_t r = 0; r < std::min<size_t>(records.size(), 3); ++r) {

@@ -1,5 +1,9 @@
 #include "foundation/PrefsKeys.h"
 
+#include <algorithm>
+#include <charconv>
+#include <limits>
+
 #include "engine/core/Clock.h"
 #include "engine/store/PlayerPrefs.h"
 
@@ -53,6 +57,26 @@ std::string PrefsKeys::DateName(PrefKey key) {
 
 std::string PrefsKeys::TickText() {
   return std::to_string(engine::Clock::LocalTicks());
+}
+
+int32_t PrefsKeys::SecondsSince(std::string_view anchor, int64_t now) {
+  int64_t ticks = 0;
+  const auto [ptr, ec] = std::from_chars(anchor.data(), anchor.data() + anchor.size(), ticks);
+  if (ec != std::errc() || ptr != anchor.data() + anchor.size()) ticks = 0;
+  const int64_t seconds = (now - ticks) / engine::Clock::kTicksPerSecond;
+  if (seconds <= 0) return 0;
+  return static_cast<int32_t>(std::min<int64_t>(seconds, std::numeric_limits<int32_t>::max()));
+}
+
+bool PrefsKeys::SpendEnergy(int32_t& energy, int32_t maxenergy, int32_t num, std::string& starttime) {
+  if (energy < num) return false;
+  if (energy >= maxenergy && energy - num < maxenergy) {
+    starttime = TickText();
+    Set(energystarttime, starttime);
+  }
+  energy -= num;
+  Set(PrefsKeys::energy, energy);
+  return true;
 }
 
 int32_t PrefsKeys::IslandStars(int32_t value) {

@@ -105,6 +105,14 @@ class PrefsKeys {
   static std::string DateName(PrefKey key);
   // The tick text of now: the decimal count of 100 ns ticks since 0001-01-01, local time.
   static std::string TickText();
+  // Whole seconds from a stored tick anchor (decimal text) to the tick count now, in 64 bits and
+  // clamped to 0..INT32_MAX; an unreadable anchor counts from tick 0.
+  static int32_t SecondsSince(std::string_view anchor, int64_t now);
+
+  // Spends num energy when there is that much (both stores' spend): when the spend takes energy
+  // from at or above the cap to below it, the regeneration anchor restarts now ("energystarttime"
+  // stored, starttime updated). Stores "energy"; false and nothing changed when short.
+  static bool SpendEnergy(int32_t& energy, int32_t maxenergy, int32_t num, std::string& starttime);
 
   // The island value: islandunlock marks an open island; digit j (0..5) of value mod islandunlock
   // holds the stars of level 6k+j.

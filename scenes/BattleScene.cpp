@@ -1,5 +1,7 @@
 #include "scenes/BattleScene.h"
 
+#include "battle/BattleFlow.h"
+#include "battle/BattleHUD.h"
 #include "combat/CombatTemplates.h"
 #include "combat/DesktopControls.h"
 #include "combat/EffectPool.h"
@@ -22,6 +24,7 @@
 #include "foundation/AudioController.h"
 #include "foundation/DataController.h"
 #include "foundation/GlobalInf.h"
+#include "scenes/BattleForces.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -93,7 +96,7 @@ void Effects() {
   }
 }
 
-// The flight pivot, the stick with the throttle buttons and desktop keys, and the battle sounds.
+// The flight pivot, the desktop keys and the battle sounds.
 void Flight() {
   GlobalInf::InitScreen();
   Joystick::ResetAxes();
@@ -124,17 +127,13 @@ void Assembly() {
   engine::RenderSettings::fogEndDistance = 12000.0f;
 }
 
-// Play starts once the scene stands.
-void Begin() {
-  GlobalInf::loading_over = true;
-}
-
 }  // namespace
 
 const std::vector<BattleScene::Step>& BattleScene::Steps() {
   static const std::vector<Step> steps = {{"DataStore", DataStore}, {"ProjectilePools", ProjectilePools},
-                                          {"Effects", Effects},     {"Flight", Flight},
-                                          {"Assembly", Assembly},   {"Begin", Begin}};
+                                          {"Effects", Effects},     {"Forces", BattleForces::Build},
+                                          {"Flight", Flight},       {"HUD", [] { BattleHUD::Build(); }},
+                                          {"Assembly", Assembly},   {"Flow", BattleFlow::Build}};
   return steps;
 }
 

@@ -16,7 +16,7 @@ struct Step {
   void (*build)();
 };
 
-// In order: "DataStore", "ProjectilePools", "Effects", "Flight", "Assembly", "Begin".
+// In order: "DataStore", "ProjectilePools", "Effects", "Forces", "Flight", "HUD", "Assembly", "Flow".
 const std::vector<Step>& Steps();
 // The steps as the scene registry takes them.
 std::vector<std::function<void()>> SceneSteps();

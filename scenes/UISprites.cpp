@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "battle/HUDSprites.h"
 #include "engine/render/SpritePainters.h"
 
 namespace {
@@ -34,37 +35,6 @@ constexpr Color32 kGold{236, 190, 60, 255}, kCyan{80, 210, 240, 255};
 
 // The game's icons.
 namespace Icons {
-
-// Four corner brackets; `boss` doubles them and adds a centre mark.
-SpriteAtlas::Painter TargetFrame(Color32 color, bool boss) {
-  return [=](Canvas& c) {
-    const float w = W(c), h = H(c), t = std::max(2.0f, w * 0.06f), l = w * 0.3f;
-    for (int pass = 0; pass < (boss ? 2 : 1); ++pass) {
-      const float o = pass * t * 2.2f;
-      c.FillRect(o, o, o + l, o + t, color);
-      c.FillRect(o, o, o + t, o + l, color);
-      c.FillRect(w - o - l, o, w - o, o + t, color);
-      c.FillRect(w - o - t, o, w - o, o + l, color);
-      c.FillRect(o, h - o - t, o + l, h - o, color);
-      c.FillRect(o, h - o - l, o + t, h - o, color);
-      c.FillRect(w - o - l, h - o - t, w - o, h - o, color);
-      c.FillRect(w - o - t, h - o - l, w - o, h - o, color);
-    }
-    if (boss) c.FillStar(w * 0.5f, h * 0.5f, w * 0.14f, w * 0.06f, 4, color);
-  };
-}
-
-SpriteAtlas::Painter AimCross(Color32 color) {
-  return [=](Canvas& c) {
-    const float w = W(c), h = H(c), t = std::max(2.0f, w * 0.06f);
-    c.StrokeCircle(w * 0.5f, h * 0.5f, w * 0.32f, t, color);
-    c.FillRect(w * 0.5f - t * 0.5f, 0, w * 0.5f + t * 0.5f, h * 0.28f, color);
-    c.FillRect(w * 0.5f - t * 0.5f, h * 0.72f, w * 0.5f + t * 0.5f, h, color);
-    c.FillRect(0, h * 0.5f - t * 0.5f, w * 0.28f, h * 0.5f + t * 0.5f, color);
-    c.FillRect(w * 0.72f, h * 0.5f - t * 0.5f, w, h * 0.5f + t * 0.5f, color);
-    c.FillCircle(w * 0.5f, h * 0.5f, t, color);
-  };
-}
 
 SpriteAtlas::Painter Gem(Color32 fill) {
   return [=](Canvas& c) {
@@ -103,14 +73,6 @@ SpriteAtlas::Painter Chest(Color32 wood, Color32 metal) {
     c.FillRect(W(c) * 0.2f, H(c) * 0.1f, W(c) * 0.3f, H(c) * 0.95f, metal);
     c.FillRect(W(c) * 0.7f, H(c) * 0.1f, W(c) * 0.8f, H(c) * 0.95f, metal);
     c.FillRoundRect(W(c) * 0.42f, H(c) * 0.36f, W(c) * 0.58f, H(c) * 0.6f, 2.0f, Light(metal));
-  };
-}
-
-// A mountain with an arrow above it.
-SpriteAtlas::Painter Altitude(Color32 color) {
-  return [=](Canvas& c) {
-    c.FillPolygon(Design(c, {{0, 100}, {35, 45}, {50, 62}, {70, 35}, {100, 100}}), color);
-    c.FillPolygon(Design(c, {{70, 0}, {90, 22}, {78, 22}, {78, 32}, {62, 32}, {62, 22}, {50, 22}}), color);
   };
 }
 
@@ -295,13 +257,7 @@ bool Generate(SpriteAtlas& atlas, std::string_view name) {
 }  // namespace
 
 void UISprites::Paint(SpriteAtlas& atlas) {
-  // Battle HUD.
-  atlas.Add("DT_A_jiantou_01", 48, 48, P::Arrow(kRed, kEdge));
-  atlas.Add("DT_A_jiantou_02", 48, 48, P::Arrow(kOrange, kEdge));
-  atlas.Add("DT_A_suoDing_01", 64, 64, Icons::TargetFrame(kRed, false));
-  atlas.Add("DT_A_suoDing_Boss", 64, 64, Icons::TargetFrame(kRed, true));
-  atlas.Add("CZ_A_BiaoShi_1", 48, 48, Icons::Altitude(kWhite));
-  atlas.Add("CZ_A_BiaoShi_2", 48, 48, Icons::Altitude(kRed));
+  HUDSprites::Paint(atlas);
   // Rows, frames, buttons and tabs (sliced).
   atlas.Add("JS_wenZiKuangA_TZ", 64, 32, P::Panel({44, 70, 110, 220}, {90, 130, 180, 255}, 6), {8, 8, 8, 8});
   atlas.Add("JS_wenZiKuangB_TZ", 64, 32, P::Panel({32, 50, 82, 220}, {70, 100, 140, 255}, 6), {8, 8, 8, 8});
@@ -363,13 +319,8 @@ void UISprites::Paint(SpriteAtlas& atlas) {
   atlas.Add("lock", 40, 48, P::Lock({220, 200, 160, 255}));
   atlas.Add("check", 48, 48, P::Check(kGreen));
   atlas.Add("close", 48, 48, P::Cross(kWhite));
-  atlas.Add("aim_cross", 64, 64, Icons::AimCross(kWhite));
-  atlas.Add("aim_dot", 24, 24, P::Ring(kWhite, 3));
-  atlas.Add("target_frame", 64, 64, Icons::TargetFrame(kWhite, false));
   atlas.Add("stick_base", 128, 128, P::Ring({255, 255, 255, 160}, 6));
   atlas.Add("stick_knob", 64, 64, P::Circle({255, 255, 255, 190}));
-  atlas.Add("radar_disc", 128, 128, P::Panel({20, 60, 40, 170}, {80, 200, 120, 255}, 64, 3));
-  atlas.Add("radar_mark", 16, 16, P::Circle(kWhite));
   atlas.Add("star_grey", 48, 48, P::Star({90, 90, 96, 255}, {40, 40, 44, 255}));
   atlas.Add("light_spot", 64, 32, P::Circle({255, 255, 230, 150}));
 

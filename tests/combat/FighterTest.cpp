@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "combat/BattleHooks.h"
+#include "battle/BattleHUD.h"
+#include "battle/GameUIController.h"
+#include "battle/UIController.h"
+#include "battle/UIshake.h"
+#include "battle/UIweaponCDcon.h"
 #include "combat/CamMove.h"
 #include "combat/DesktopControls.h"
 #include "combat/EffectPool.h"
 #include "combat/HealthController.h"
 #include "combat/PlayerFighters.h"
+#include "combat/ai/AIPool.h"
 #include "combat/bulletpool.h"
 #include "combat/checkcollider.h"
 #include "combat/groundtrigger.h"
@@ -57,6 +62,12 @@ class FighterTest : public FlightTest {
     GlobalInf::CurPlayerAtt.curweapon.machgun = 40;
     GlobalInf::CurPlayerAtt.curweapon.machgun_pen = 20;
     GlobalInf::CurPlayerAtt.curweapon.missile_duo = 300;
+    GlobalInf::CurPlayerAtt.curweapon.machgun_max = 100;
+    GlobalInf::CurPlayerAtt.curweapon.missile_duo_max = 6;
+    GlobalInf::CurPlayerAtt.curweapon.missile_max = 4;
+    GlobalInf::CurPlayerAtt.curweapon.youdaodan = 3;
+    hud = BattleHUD::Build();
+    ammo = hud->weaponUIcon;
     fighter = engine::Instantiate(engine::Resources::Load("Player/F4"))->GetComponent<plane_smothfollow>();
     fighter->init_plane();
     pivot->init_posrot(PosRot{{0.0f, 1000.0f, 0.0f}, {0.0f, 0.0f, 0.0f}});
@@ -72,11 +83,11 @@ class FighterTest : public FlightTest {
   missilepool* missiles = nullptr;
   EffectPool* effects = nullptr;
   plane_smothfollow* fighter = nullptr;
+  UIController* hud = nullptr;
+  UIweaponCDcon* ammo = nullptr;
 };
 
 TEST_F(FighterTest, GunFiresThroughTheGateAndAlternatesMuzzles) {
-  int counted = 0;
-  BattleHooks::showbulletnum = [&](int kind) { counted += kind == 1; };
   fighter->machinespeed = 0.0f;  // bullets stay where they were launched
   fighter->machinegunFlag = true;
   std::vector<bool> leftSide;
@@ -96,13 +107,11 @@ TEST_F(FighterTest, GunFiresThroughTheGateAndAlternatesMuzzles) {
     EXPECT_EQ(b->parent, -1);
   }
   EXPECT_EQ(leftSide, (std::vector<bool>{true, false, true, false}));
-  EXPECT_EQ(counted, 4);
+  EXPECT_EQ(ammo->cur_gun, 96);  // the counter spent one round a shot
 }
 
 TEST_F(FighterTest, SalvoFliesAtMostAsManyMissilesAsAreLeft) {
-  int left = 2;
-  BattleHooks::cur_missile = [&] { return left; };
-  BattleHooks::showbulletnum = [&](int kind) { left -= kind == 2; };
+  ammo->cur_missile = 2;
   std::vector<AIController*> units;
   for (float x : {-300.0f, 300.0f, -200.0f}) {
     GameObject* go = GameObject::Create("enemy");
@@ -123,7 +132,7 @@ TEST_F(FighterTest, SalvoFliesAtMostAsManyMissilesAsAreLeft) {
 
   // No locks: one untargeted missile per press, alternating sides.
   fighter->curAIList.clear();
-  left = 5;
+  ammo->cur_missile = 5;
   const bool side = fighter->isleftfire;
   for (int press = 0; press < 2; ++press) {
     fighter->guidedmissileFlag = false;
@@ -134,12 +143,10 @@ TEST_F(FighterTest, SalvoFliesAtMostAsManyMissilesAsAreLeft) {
   ASSERT_EQ(missiles->enablelist.size(), 4u);
   EXPECT_EQ(missiles->enablelist[2]->targetAI.get(), nullptr);
   EXPECT_EQ(fighter->isleftfire, side);
-  EXPECT_EQ(left, 3);
+  EXPECT_EQ(ammo->cur_missile, 3);
 }
 
 TEST_F(FighterTest, DecoysWithAnEmptyPoolStillBreakEveryLock) {
-  int decoysSpent = 0;
-  BattleHooks::showbulletnum = [&](int kind) { decoysSpent += kind == 4; };
   std::vector<missilemove*> incoming;
   for (int i = 0; i < 2; ++i) {
     auto* m = GameObject::Create("enemy missile")->AddComponent<missilemove>();
@@ -149,7 +156,7 @@ TEST_F(FighterTest, DecoysWithAnEmptyPoolStillBreakEveryLock) {
     incoming.push_back(m);
   }
   fighter->youdaodanfire();
-  EXPECT_EQ(decoysSpent, 0);
+  EXPECT_EQ(ammo->cur_youdaodan, 3);  // no flare flew
   EXPECT_TRUE(fighter->curMissileAimlist.empty());
   for (missilemove* m : incoming) {
     EXPECT_FALSE(m->ishaveaim);
@@ -158,14 +165,16 @@ TEST_F(FighterTest, DecoysWithAnEmptyPoolStillBreakEveryLock) {
 }
 
 TEST_F(FighterTest, ShotDownFreezesTheCameraAndOffersTheRevive) {
-  int revives = 0, killer = 0;
-  BattleHooks::enable_reliveui = [&] { ++revives; };
-  BattleHooks::aipool_check_fightinfo = [&](AI_TYPE, int ai, int) { killer = ai; };
+  GameUIController* ui = GameObject::Create("GameUIController")->AddComponent<GameUIController>();
+  // The enemy pool credits the killer, enemy unit 3.
+  AIPool* pool = engine::GameObject::Create("AIPool")->AddComponent<AIPool>();
+  for (int i = 0; i < 4; ++i)
+    pool->AIList.emplace_back(engine::GameObject::Create("enemy")->AddComponent<AIController>());
   fighter->getdamage(2000, 0, 3, true);
   EXPECT_TRUE(fighter->isdied);
   EXPECT_EQ(fighter->PlayerHealth->CurrentHP, 0);
-  EXPECT_EQ(killer, 3);
-  EXPECT_EQ(revives, 1);
+  EXPECT_EQ(pool->AIList[3]->fightinfo->killnum_plane, 1);
+  EXPECT_TRUE(ui->IsInvoking("ablerelive"));
   EXPECT_TRUE(fighter->cam_move->isdied);
   Frames(30);
   EXPECT_FALSE(fighter->cam_move->diedflag);  // no fly-away
@@ -178,15 +187,14 @@ TEST_F(FighterTest, ShotDownFreezesTheCameraAndOffersTheRevive) {
 }
 
 TEST_F(FighterTest, NoReviveOfferInTheFirstBattleOrAChallenge) {
-  int revives = 0;
-  BattleHooks::enable_reliveui = [&] { ++revives; };
+  GameUIController* ui = GameObject::Create("GameUIController")->AddComponent<GameUIController>();
   GlobalInf::gamefirst = true;
   fighter->getdamage(2000, 0, 3, true);
   fighter->Reset_posrot();
   GlobalInf::gamefirst = false;
   GlobalInf::gamemode = TASKMODE::chanllenge;
   fighter->getdamage(2000, 0, 3, true);
-  EXPECT_EQ(revives, 0);
+  EXPECT_FALSE(ui->IsInvoking("ablerelive"));
   EXPECT_EQ(fighter->fightinfo->diednum, 2);
 }
 
@@ -205,15 +213,16 @@ TEST_F(FighterTest, CrashRemovesAllHealthAndFliesTheCameraAway) {
 }
 
 TEST_F(FighterTest, RespawnPutsEverythingBack) {
-  int stopped = 0, hp = -1;
-  BattleHooks::stopshake = [&] { ++stopped; };
-  BattleHooks::change_playerHP = [&](int current, int, bool) { hp = current; };
   fighter->getdamage(2000, 0, 3, true);
-  Frames(300);
+  EXPECT_FLOAT_EQ(hud->player_hp->value(), 0.0f);
+  EXPECT_TRUE(hud->shakeui->isshake);
+  Frames(2);
   fighter->Reset_posrot();
   EXPECT_FALSE(fighter->isdied);
-  EXPECT_EQ(hp, 1000);
-  EXPECT_EQ(stopped, 1);
+  EXPECT_FLOAT_EQ(hud->player_hp->value(), 1.0f);
+  EXPECT_FALSE(hud->shakeui->isshake);
+  EXPECT_EQ(hud->shakeui->m_transform->localPosition(), Vector3::zero());
+  Frames(300);
   EXPECT_FALSE(fighter->cam_move->isdied);
   EXPECT_TRUE(fighter->plane_body->gameObject()->activeSelf());
   EXPECT_FALSE(fighter->explosionobj);
@@ -297,8 +306,8 @@ TEST(PlayerFighters, TenTemplatesRiseWithTheirTier) {
   engine::Engine::Shutdown();
 }
 
-TEST_F(FighterTest, DesktopKeysAndThrottleButtonsHoldTheFlags) {
-  DesktopControls* controls = DesktopControls::Build();
+TEST_F(FighterTest, DesktopKeysAndTheHudButtonsHoldTheFlags) {
+  DesktopControls::Build();
   const Joystick* stick = GameObject::FindObjectOfType<Joystick>();
   engine::Input::PushKey(engine::KeyCode::W, true);
   engine::Input::PushKey(engine::KeyCode::K, true);
@@ -306,23 +315,26 @@ TEST_F(FighterTest, DesktopKeysAndThrottleButtonsHoldTheFlags) {
   EXPECT_TRUE(pivot->accflagstate);
   EXPECT_TRUE(fighter->accflag);
   EXPECT_TRUE(fighter->singlemissileFlag);
+  EXPECT_FLOAT_EQ(hud->speedwi->alpha(), 1.0f);
   engine::Input::PushKey(engine::KeyCode::W, false);
   engine::Input::PushKey(engine::KeyCode::K, false);
   Frames(1);
   EXPECT_FALSE(pivot->accflagstate);
+  EXPECT_FALSE(fighter->singlemissileFlag);
   // The decelerate button, held with a finger.
-  GameObject* dec = GameObject::Find("UI Root/decbtn");
+  GameObject* dec = GameObject::Find("HUD Root/controls/speedwi/decbtn");
   ASSERT_NE(dec, nullptr);
-  const engine::Vector2 at =
-      engine::UIRoot::UIToScreen({dec->transform()->localPosition().x, dec->transform()->localPosition().y});
+  const Vector3 p = dec->transform()->position();
+  const engine::Vector2 at = engine::UIRoot::UIToScreen({p.x, p.y});
   engine::Input::PushTouch(3, engine::TouchPhase::Began, at);
   Frames(2);
-  EXPECT_TRUE(controls->decButton);
   EXPECT_TRUE(pivot->decflagstate);
-  EXPECT_FALSE(stick->isPressed);  // the button lies above the stick's area
+  EXPECT_TRUE(fighter->decflag);
+  EXPECT_FALSE(stick->isPressed);  // the button lies outside the stick's area
   engine::Input::PushTouch(3, engine::TouchPhase::Ended, at);
   Frames(2);
   EXPECT_FALSE(pivot->decflagstate);
+  EXPECT_FLOAT_EQ(hud->speedwi->alpha(), 0.3f);
 }
 
 // With tilt control on the desktop the keys tilt a device lying flat: at rest it flies level.

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "combat/BattleHooks.h"
 #include "combat/Joystick.h"
 #include "combat/PlaneMoveController.h"
 #include "combat/groundtrigger.h"
@@ -38,7 +37,6 @@ class FlightTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Engine::Init(1);
-    BattleHooks::Clear();
     Joystick::ResetAxes();
     ResetFlightSettings();
     GlobalInf::hasInit = true;
@@ -51,10 +49,7 @@ class FlightTest : public ::testing::Test {
     pivot->initinfo(ctl_att{100, 150, 200, 30, 100, 60, 100});
     Frames(1);  // Start has taken the pose
   }
-  void TearDown() override {
-    BattleHooks::Clear();
-    engine::Engine::Shutdown();
-  }
+  void TearDown() override { engine::Engine::Shutdown(); }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) engine::Engine::RunFrame(kFrame);
   }

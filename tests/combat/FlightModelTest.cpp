@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "combat/BattleHooks.h"
+#include "battle/BattleHUD.h"
+#include "battle/UIController.h"
 #include "combat/Joystick.h"
 #include "combat/PlaneMoveController.h"
 #include "combat/groundtrigger.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
+#include "engine/store/PlayerPrefs.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/Widget.h"
+#include "foundation/GamePlayerprefs.h"
 #include "tests/combat/FlightFixture.h"
 
 using engine::Vector2;
@@ -133,9 +136,7 @@ TEST_F(FlightTest, SelfLevellingAndRollOutByBankAngle) {
 }
 
 TEST_F(FlightTest, LeavingTheAreaWarnsAndReturnsAfterTenSeconds) {
-  int shown = 0, hidden = 0;
-  BattleHooks::hitinfo_appear = [&] { ++shown; };
-  BattleHooks::hitinfo_disappear = [&] { ++hidden; };
+  UIController* hud = BattleHUD::Build();
   struct Case {
     float startHeight;
     float raise;
@@ -146,15 +147,16 @@ TEST_F(FlightTest, LeavingTheAreaWarnsAndReturnsAfterTenSeconds) {
     Place({8100.0f, 1000.0f, 0.0f}, pivot->TakeoffSpeed, false);
     Frames(1);
     EXPECT_TRUE(pivot->isoutrange);
-    Frames(598);  // 598 frames outside: not yet 10 s
+    EXPECT_EQ(hud->hitinfo_label->text, "You fly out of melee range, please return back!");
+    EXPECT_TRUE(hud->hitinfo_anim->enabled);  // fading in
+    Frames(598);                              // 598 frames outside: not yet 10 s
     EXPECT_GT(pivot->transform()->position().x, 8000.0f);
     Frames(3);
     EXPECT_FALSE(pivot->isoutrange);
+    EXPECT_TRUE(hud->IsInvoking("hitdis"));  // fades out a second later
     EXPECT_NEAR(pivot->transform()->position().x, 0.0f, 1e-3f);
     EXPECT_NEAR(pivot->transform()->position().y, c.startHeight + c.raise, 1e-3f) << c.startHeight;
   }
-  EXPECT_EQ(shown, 3);
-  EXPECT_EQ(hidden, 3);
 
   // Back inside before 10 s: only the warning clears.
   Place({0.0f, 4100.0f, 0.0f}, pivot->TakeoffSpeed, false);
@@ -181,8 +183,9 @@ TEST_F(FlightTest, RespawnRaisesALowStartBy300) {
 }
 
 TEST_F(FlightTest, OneLandingIsCountedPerTakeOff) {
-  int landings = 0;
-  BattleHooks::saveLandachi = [&] { ++landings; };
+  engine::PlayerPrefs::DeleteKey("item_achi17");
+  GamePlayerprefs* store = engine::GameObject::Create("GamePlayerprefs")->AddComponent<GamePlayerprefs>();
+  const int& landings = store->ds_item_achi[17];
   Place({0.0f, 20.0f, 0.0f}, 0.0f, true);
   Frames(5);
   EXPECT_EQ(landings, 0);  // standing at the start is no landing
@@ -206,13 +209,13 @@ TEST_F(FlightTest, OneLandingIsCountedPerTakeOff) {
 }
 
 TEST_F(FlightTest, HudSpeedDropsWhileRolling) {
-  int shownSpeed = 0;
-  BattleHooks::showspeedandheight = [&](int s, int) { shownSpeed = s; };
+  UIController* hud = BattleHUD::Build();
+  Frames(1);  // the HUD's stick has let go
   Joystick::joystickAxis = {1.0f, 0.0f};
   Place({0.0f, 1000.0f, 0.0f}, 100.0f, false);
   pivot->speed = 100.0f;
   Frames(1);
-  EXPECT_EQ(shownSpeed, 780);
+  EXPECT_EQ(hud->speedlabel->text, "780kph");
 }
 
 TEST_F(FlightTest, LowestTierFliesFixedNumbers) {

@@ -4,7 +4,10 @@
 #include <filesystem>
 #include <string>
 
+#include "battle/GameLoad.h"
 #include "combat/PlaneMoveController.h"
+#include "combat/ai/AIPool.h"
+#include "combat/ai/FriendPool.h"
 #include "combat/groundtrigger.h"
 #include "combat/plane_smothfollow.h"
 #include "engine/core/Engine.h"
@@ -34,6 +37,12 @@ class FlightRecord : public engine::Behaviour {
   int landings = 0;
 
   void LateUpdate() override {
+    // The circuit is flown alone: the level's forces stand down once they have spawned.
+    if (!stooddown_ && AIPool::instance && !AIPool::instance->AIList.empty()) {
+      AIPool::instance->DisableAllAI();
+      if (FriendPool::instance) FriendPool::instance->DisableAllFri();
+      stooddown_ = true;
+    }
     const PlaneMoveController* pivot = PlaneMoveController::instance;
     if (!pivot) return;
     const engine::Transform* t = pivot->transform();
@@ -66,6 +75,7 @@ class FlightRecord : public engine::Behaviour {
   float lastyaw_ = 0.0f;
   bool started_ = false;
   bool landed_ = false;  // the pivot stands landed when the battle starts
+  bool stooddown_ = false;
 };
 
 // Flies the scripted circuit in the battle of campaign level 0 (a later battle, not the
@@ -81,6 +91,8 @@ std::string RunCircuit() {
   DataAssets::SetFolder(std::filesystem::path(TIDEWING_EXE).parent_path() / "assets");
   engine::Engine::Init(7);
   RegisterGameScenes();
+  // The flight starts at once, as after a transition scene that handed over a finished load.
+  GameLoad::curprogress = 100;
   if (!engine::Input::LoadScript(kScript)) return "no input feed";
   engine::SceneManager::LoadScene(2);
   engine::HeadlessBackend::Run(1);

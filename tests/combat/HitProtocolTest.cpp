@@ -71,10 +71,15 @@ class HitProtocolTest : public CombatTest {
     if (tag == "fribuilding") return Counter(unit->AddComponent<Fri_building>());
     return [] { return 0; };
   }
+  // Counts whether the unit lost hit points (it stands still with plenty of them).
   template <class T>
   static std::function<int()> Counter(T* unit) {
-    engine::Ref<T> ref = unit;
-    return [ref] { return ref ? ref->hitcount : -1; };
+    auto* health = unit->gameObject()->template AddComponent<HealthController>();
+    health->set_heal({100000, 0});
+    unit->health_con = health;
+    unit->enabled = false;
+    engine::Ref<HealthController> ref = health;
+    return [ref] { return ref ? (ref->CurrentHP < ref->MaxHP ? 1 : 0) : -1; };
   }
 
   void FireBullet(bool playerSide) {

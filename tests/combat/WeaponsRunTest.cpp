@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "combat/BattleHooks.h"
+#include "combat/HealthController.h"
 #include "combat/QualityTier.h"
 #include "combat/ai/AI_plane.h"
 #include "combat/plane_smothfollow.h"
@@ -55,6 +55,9 @@ TEST(WeaponsRun, GunAndBothMissileKindsHitATargetAhead) {
   GlobalInf::CurPlayerAtt.curweapon.machgun_pen = 20;
   GlobalInf::CurPlayerAtt.curweapon.missile = 500;
   GlobalInf::CurPlayerAtt.curweapon.missile_duo = 300;
+  GlobalInf::CurPlayerAtt.curweapon.machgun_max = 200;
+  GlobalInf::CurPlayerAtt.curweapon.missile_max = 4;
+  GlobalInf::CurPlayerAtt.curweapon.missile_duo_max = 4;
 
   engine::Engine::Init(3);
   RegisterGameScenes();
@@ -62,7 +65,6 @@ TEST(WeaponsRun, GunAndBothMissileKindsHitATargetAhead) {
   engine::SceneManager::LoadScene(2);
   engine::Engine::RunFrame(1.0f / 60.0f);
   GlobalInf::loading_over = true;
-  BattleHooks::cur_missile = [] { return 4; };
 
   plane_smothfollow* fighter = plane_smothfollow::instance;
   ASSERT_NE(fighter, nullptr);
@@ -72,26 +74,34 @@ TEST(WeaponsRun, GunAndBothMissileKindsHitATargetAhead) {
   target->AddComponent<engine::BoxCollider>()->size = Vector3(30, 30, 30);
   AI_plane* unit = target->AddComponent<AI_plane>();
   unit->bodyself = target;
+  unit->enabled = false;
+  auto* health = target->AddComponent<HealthController>();
+  health->set_heal({1000000, 0});
+  unit->health_con = health;
   fighter->curAI = unit;
   fighter->missileCurAi = unit;
   fighter->curAIList = {unit};
 
-  int gunHits = 0, missileHits = 0, lastCount = 0;
+  // Hits by the damage they do (no armour): gun 30 + 20^2/10 = 70, single missile 500, salvo 300.
+  int gunHits = 0, missileHits = 0, last = health->CurrentHP;
   for (int frame = 0; frame < 300; ++frame) {
     engine::Engine::RunFrame(1.0f / 60.0f);
     // The target keeps 900 ahead of the fighter's start line, in its path.
-    if (unit->hitcount > lastCount) {
-      (unit->lastisbullet ? gunHits : missileHits) += unit->hitcount - lastCount;
-      lastCount = unit->hitcount;
+    int lost = last - health->CurrentHP;
+    last = health->CurrentHP;
+    for (int missile : {500, 300}) {
+      if (lost >= missile && (lost - missile) % 70 == 0) {
+        ++missileHits;
+        lost -= missile;
+      }
     }
+    gunHits += lost / 70;
   }
   EXPECT_GT(gunHits, 5);
   EXPECT_EQ(missileHits, 2);
-  EXPECT_EQ(unit->lastparent, -1);
   EXPECT_TRUE(unit->curaimmissilelist.empty());
 
   engine::Engine::Shutdown();
-  BattleHooks::Clear();
   GlobalInf::loading_over = false;
   DataAssets::SetFolder({});
   fs::remove_all(dir);

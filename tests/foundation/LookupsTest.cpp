@@ -6,6 +6,7 @@
 #include "foundation/GlobalInf.h"
 #include "foundation/MenuDataController.h"
 #include "foundation/MenuPlayerprefs.h"
+#include "foundation/PrefsKeys.h"
 
 namespace {
 
@@ -42,9 +43,10 @@ TEST(PieceLookups, IndexGuards) {
 }
 
 TEST(PieceLookups, PlacesThatDropAPiece) {
+  engine::PlayerPrefs::DeleteAll();
+  PrefsKeys::Set(PrefsKeys::curlevel, 1);  // the furthest level, as the store reads it
   MenuPlayerprefs prefs;
   MenuPlayerprefs::instance = &prefs;
-  prefs.curgamelevel = 1;
   MenuDataController menu;
   menu.piecedata = {Piece(0, 0, 1), Piece(1, 1, 2), Piece(2, 2, 3), Piece(3, 3, 4), Piece(4, 4, 5)};
   menu.levelinfo.resize(4);
@@ -80,6 +82,7 @@ TEST(PieceLookups, PlacesThatDropAPiece) {
   EXPECT_EQ(dtb[1].id, 1);
   EXPECT_TRUE(menu.GetChallgePiece(5).empty());
   MenuPlayerprefs::instance = nullptr;
+  engine::PlayerPrefs::DeleteAll();
 }
 
 class Loadout : public ::testing::Test {

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "battle/GameUIState.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Widget.h"
+
+class GameLoad;
+class InterfaceUI;
+class BattleEndUI;
+
+// The battle screen switcher: every battle screen opens and closes through it, pushing and
+// popping its state on gamebackctl. A battle's result opens once.
+class GameUIController : public engine::Behaviour {
+ public:
+  static inline GameUIController* instance = nullptr;
+
+  engine::Ref<engine::Widget> mainui2d;
+  engine::Ref<engine::Widget> mainui3d;
+  engine::Ref<GameLoad> loadui;
+  engine::Ref<InterfaceUI> interfaceui;
+  // The end-of-battle screen.
+  engine::Ref<BattleEndUI> resultui;
+  // A result screen was opened.
+  bool isresult = false;
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+  void enable_loading();
+  void enable_inter();
+  void disable_inter();
+  void showmainui();
+
+  void enable_pauseui_level();
+  void enable_pause_tdm();
+  void enable_pause_dtb();
+  void enable_pause_ffa();
+  void enable_pause_sur();
+  void disable_pauseui_level();
+  void disable_pause_tdm();
+  void disable_pause_dtb();
+  void disable_pause_ffa();
+  void disable_pause_sur();
+
+  void enable_result_sur();
+  void enable_result_tdm();
+  void enable_result_dtb();
+  void enable_result_ffa();
+  void enable_resultui_level(bool issuc);
+
+  // The player died in a campaign level: the revive offer 3 s of game time later.
+  void enable_reliveui();
+  void ablerelive();
+
+ private:
+  void OpenPause(GameUIState state);
+  void ClosePause();
+  // Claims the battle's one result opening; false when a result is already open.
+  bool ClaimResult();
+  void OpenChallengeResult(const char* mode);
+};

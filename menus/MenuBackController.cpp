@@ -1,0 +1,142 @@
+#include "menus/MenuBackController.h"
+
+#include "engine/input/Input.h"
+#include "foundation/AudioController.h"
+#include "foundation/GlobalInf.h"
+#include "menus/BattleUI.h"
+#include "menus/Chall_infoUI.h"
+#include "menus/ExitUI.h"
+#include "menus/GarageUI.h"
+#include "menus/GetPieceUI.h"
+#include "menus/JunxianUI.h"
+#include "menus/MainUI.h"
+#include "menus/MenuUIController.h"
+
+namespace {
+
+void ButtonSound() {
+  if (AudioController::instance) AudioController::instance->play(AudioType::UI_BTN, 0.0f);
+}
+
+}  // namespace
+
+void MenuBackController::Awake() {
+  if (!instance) instance = this;
+}
+
+void MenuBackController::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void MenuBackController::Update() {
+  if (engine::Input::GetKeyUp(engine::KeyCode::Escape)) BackFun();
+}
+
+void MenuBackController::ChangeMenuUIstate(MenuUIState newstate) {
+  if (curstate == MenuUIState::confirm_buyplane || curstate == MenuUIState::confirm_unlocklevel) {
+    curstate = newstate;
+    return;
+  }
+  if (newstate == curstate) return;
+  if (prestate.empty() || prestate.back() != curstate) prestate.push_back(curstate);
+  curstate = newstate;
+}
+
+void MenuBackController::BackMenuUIstate() {
+  if (prestate.empty()) return;
+  curstate = prestate.back();
+  prestate.pop_back();
+}
+
+void MenuBackController::BackFun() {
+  if (GlobalInf::menuuifirst) return;
+  MenuUIController* hub = MenuUIController::instance;
+  if (!hub) return;
+  switch (curstate) {
+    case MenuUIState::mainui:
+      hub->enable_exitui();
+      break;
+    case MenuUIState::garageui:
+      hub->disable_garage(1);
+      hub->enable_mainui();
+      break;
+    case MenuUIState::chargeui:
+      hub->disable_chargeui();
+      break;
+    case MenuUIState::challengeui:
+      hub->disable_challengeui();
+      hub->enable_mainui();
+      break;
+    case MenuUIState::battleui:
+      hub->disable_battleui();
+      hub->enable_mainui();
+      break;
+    case MenuUIState::levelui:
+      hub->disable_levelui();
+      if (hub->battleui) hub->battleui->enable();
+      break;
+    case MenuUIState::startui:
+      hub->disable_startui();
+      break;
+    case MenuUIState::rewardui:
+      hub->disable_rewardui();
+      hub->enable_mainui();
+      break;
+    case MenuUIState::upgradeui:
+      hub->disable_upgradeui();
+      hub->enable_garage(0);
+      break;
+    case MenuUIState::confirm_buyplane:
+      if (hub->garageui) hub->garageui->confirmClose();
+      break;
+    case MenuUIState::confirm_unlocklevel:
+      if (hub->battleui) hub->battleui->confirmClose();
+      break;
+    case MenuUIState::showplaneui:
+      if (hub->garageui) hub->garageui->backshowarea();
+      break;
+    case MenuUIState::showjunxian:
+      if (hub->junxianui) hub->junxianui->disable();
+      break;
+    case MenuUIState::getpiece:
+      if (hub->getpieceui) hub->getpieceui->disable();
+      break;
+    case MenuUIState::challinfo:
+      if (hub->challinfoui) hub->challinfoui->disable();
+      break;
+    case MenuUIState::exitui:
+      if (hub->exitui) hub->exitui->disable();
+      break;
+    default:
+      break;
+  }
+}
+
+void MenuBackController::StroeGoFun() {
+  if (curstate == MenuUIState::garageui) return;
+  ButtonSound();
+  while (true) {
+    if (curstate == MenuUIState::mainui) {
+      if (MenuUIController::instance && MenuUIController::instance->mainui)
+        MenuUIController::instance->mainui->OnClickstoreBtn(nullptr);
+      return;
+    }
+    const MenuUIState before = curstate;
+    const size_t depth = prestate.size();
+    BackFun();
+    if (curstate == MenuUIState::garageui) return;
+    // A step that changes nothing (a toast, the tutorial, a state without a back step) ends
+    // the walk where it is.
+    if (curstate == before && prestate.size() == depth) return;
+  }
+}
+
+void MenuBackController::HomeFun() {
+  if (curstate != MenuUIState::mainui) ButtonSound();
+  while (curstate != MenuUIState::mainui) {
+    const MenuUIState before = curstate;
+    const size_t depth = prestate.size();
+    BackFun();
+    if (curstate == before && prestate.size() == depth) return;
+  }
+}

@@ -1,0 +1,32 @@
+#include "menus/MenuTemplates.h"
+
+#include "engine/core/Resources.h"
+#include "menus/BattleUI.h"
+#include "menus/Chall_infoUI.h"
+#include "menus/ChallengeUI.h"
+#include "menus/ChargeUI.h"
+#include "menus/GarageUI.h"
+#include "menus/GetPieceUI.h"
+#include "menus/JunxianUI.h"
+#include "menus/LevelUI.h"
+#include "menus/RewardUI.h"
+#include "menus/StartUI.h"
+#include "menus/UpgradeUI.h"
+
+void MenuTemplates::Register() {
+  using engine::Resources;
+  Resources::Register("UI/menuui/garageUI", GarageUI::Build);
+  Resources::Register("UI/menuui/ChargeUI", ChargeUI::Build);
+  Resources::Register("UI/menuui/challengeUI", ChallengeUI::Build);
+  Resources::Register("UI/menuui/BattleUI", BattleUI::Build);
+  Resources::Register("UI/menuui/LevelUI", LevelUI::Build);
+  Resources::Register("UI/menuui/StartUI", StartUI::Build);
+  Resources::Register("UI/menuui/rewardUI", RewardUI::Build);
+  Resources::Register("UI/menuui/upgradeUI", UpgradeUI::Build);
+  // The piece pop-up is shared with the battle; until it is built it is a plain panel.
+  Resources::Register("UI/menuui/PieceUI",
+                      [] { return MenuPanel::Shell<MenuPanel>("PieceUI", "Piece", 20)->gameObject(); });
+  Resources::Register("UI/menuui/JunxianUI", JunxianUI::Build);
+  Resources::Register("UI/menuui/GetPieceUI", GetPieceUI::Build);
+  Resources::Register("UI/menuui/chall_infoUI", Chall_infoUI::Build);
+}

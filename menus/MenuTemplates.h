@@ -1,0 +1,7 @@
+#pragma once
+
+// The menu panels' templates ("UI/menuui/..."), registered with the engine.
+class MenuTemplates {
+ public:
+  static void Register();
+};

@@ -1,0 +1,52 @@
+#include "scenes/MenuScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UIRoot.h"
+#include "foundation/AudioController.h"
+#include "foundation/MenuDataController.h"
+#include "foundation/MenuPlayerprefs.h"
+#include "menus/ExitUI.h"
+#include "menus/MainUI.h"
+#include "menus/MenuBackController.h"
+#include "menus/MenuLoad.h"
+#include "menus/MenuUIController.h"
+#include "menus/UplineUI.h"
+
+using engine::GameObject;
+
+namespace {
+
+template <class T>
+T* Under(GameObject* go, engine::Transform* parent) {
+  go->transform()->SetParent(parent, false);
+  return go->GetComponent<T>();
+}
+
+}  // namespace
+
+void BuildMenuScene() {
+  GameObject* camera = GameObject::Create("Main Camera");
+  camera->tag = "MainCamera";
+  camera->AddComponent<engine::Camera>();
+  GameObject::Create("MenuDataController")->AddComponent<MenuDataController>();
+  GameObject::Create("MenuPlayerprefs")->AddComponent<MenuPlayerprefs>();
+  AudioController::Build();
+
+  GameObject* root = GameObject::Create("UI Root");
+  root->AddComponent<engine::UIRoot>();
+  GameObject* hubobj = GameObject::Create("MenuUIController", root->transform());
+  hubobj->AddComponent<MenuBackController>();
+  MenuUIController* hub = hubobj->AddComponent<MenuUIController>();
+  hub->UIrootParent = root->transform();
+  hub->mainui = Under<MainUI>(MainUI::Build(), root->transform());
+  hub->exitui = Under<ExitUI>(ExitUI::Build(), root->transform());
+  hub->uplineui = UplineUI::Build(root->transform());
+  hub->menuload = MenuLoad::Build(root->transform());
+  // The campaign map and an island's levels load when first opened; the rest are in the scene.
+  for (MenuUIState state :
+       {MenuUIState::garageui, MenuUIState::chargeui, MenuUIState::challengeui, MenuUIState::startui,
+        MenuUIState::rewardui, MenuUIState::upgradeui, MenuUIState::showpieceui, MenuUIState::showjunxian,
+        MenuUIState::getpiece, MenuUIState::challinfo})
+    hub->loadui_res(state);
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/store/PlayerPrefs.h"
+#include "foundation/DataAssets.h"
+#include "foundation/GlobalInf.h"
+#include "menus/MenuBackController.h"
+#include "menus/MenuLoad.h"
+#include "menus/MenuUIController.h"
+#include "menus/MidLoading.h"
+#include "scenes/GameScenes.h"
+
+namespace menutest {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// The game's scenes with the shipped assets, an empty settings store, the clock held still and
+// the values that cross scene loads at their start-of-process values.
+class MenuTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::PlayerPrefs::DeleteAll();
+    engine::Clock::SetFixed(std::chrono::system_clock::time_point(std::chrono::hours(24 * 20000)));
+    DataAssets::SetFolder(std::filesystem::path(TIDEWING_EXE).parent_path() / "assets");
+    ResetStatics();
+    engine::Engine::Init(3);
+    RegisterGameScenes();
+  }
+  void TearDown() override {
+    engine::Engine::Shutdown();
+    ResetStatics();
+    DataAssets::SetFolder({});
+    engine::Clock::UseSystemClock();
+    engine::PlayerPrefs::DeleteAll();
+  }
+  static void ResetStatics() {
+    MenuUIController::beginshow = BeginShow::main;
+    MidLoading::loadlevel = 0;
+    MenuLoad::curprogress = 100;
+    MenuLoad::tipsindex = 0;
+    GlobalInf::menuuifirst = false;
+    GlobalInf::loading_over = false;
+  }
+
+  static void Frames(int n) {
+    for (int i = 0; i < n; ++i) engine::Engine::RunFrame(kFrame);
+  }
+  // Loads the scene and runs frames until it is the active one.
+  static void Enter(int scene) {
+    engine::SceneManager::LoadScene(scene);
+    Frames(1);
+  }
+  // Runs frames until the active scene is `scene` (at most limit frames).
+  static bool FramesUntilScene(int scene, int limit = 600) {
+    for (int i = 0; i < limit; ++i) {
+      if (engine::SceneManager::GetActiveScene().buildIndex == scene) return true;
+      Frames(1);
+    }
+    return false;
+  }
+  static void PressBack() {
+    engine::Input::PushKey(engine::KeyCode::Escape, true);
+    Frames(1);
+    engine::Input::PushKey(engine::KeyCode::Escape, false);
+    Frames(1);
+  }
+  static MenuBackController& Back() { return *MenuBackController::instance; }
+  static MenuUIController& Hub() { return *MenuUIController::instance; }
+  static std::vector<MenuUIState> Stack() { return MenuBackController::instance->prestate; }
+};
+
+}  // namespace menutest

@@ -91,6 +91,7 @@ void EndBattle() {
   DataAssets::SetFolder({});
   engine::PlayerPrefs::DeleteAll();
   GlobalInf::CurPlayerAtt = PlayerAtt{};
+  GlobalInf::CurrentLevel = 0;
 }
 
 // A finger on a HUD button for a frame, then off.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "combat/PlaneMoveController.h"
+#include "combat/QualityTier.h"
 #include "combat/ai/AIPool.h"
 #include "combat/ai/FriendPool.h"
 #include "combat/groundtrigger.h"
@@ -84,6 +85,7 @@ std::string RunCircuit() {
   engine::PlayerPrefs::DeleteAll();
   PrefsKeys::Set(PrefsKeys::gamefirst, 0);
   flighttest::ResetFlightSettings();
+  SetQualityTier("200");  // whatever tier an earlier test in the process chose
   DataAssets::SetFolder(std::filesystem::path(TIDEWING_EXE).parent_path() / "assets");
   engine::Engine::Init(7);
   RegisterGameScenes();

@@ -85,7 +85,9 @@ std::string RunCircuit() {
   engine::PlayerPrefs::DeleteAll();
   PrefsKeys::Set(PrefsKeys::gamefirst, 0);
   flighttest::ResetFlightSettings();
-  SetQualityTier("200");  // whatever tier an earlier test in the process chose
+  // As a fresh start finds them, whatever earlier tests of this process left.
+  GlobalInf::CurrentLevel = 0;
+  GlobalInf::hasInit = false;
   DataAssets::SetFolder(std::filesystem::path(TIDEWING_EXE).parent_path() / "assets");
   engine::Engine::Init(7);
   RegisterGameScenes();

@@ -90,7 +90,16 @@ class SkirmishTest : public BattleTest {
     level.jidi1id = level.jidi2id = -1;
     level.center = Vector3::zero();
     level.start_pr = {{0, 900, -2500}, {0, 0, 0}};
-    level.gamestepid = {static_cast<int>(store.DataStep.size()) - 1};
+    // A level has three steps: the skirmish, then two that bring no forces.
+    const int skirmish = static_cast<int>(store.DataStep.size()) - 1;
+    for (int id : {901, 902}) {
+      GameStep quiet = step;
+      quiet.ID = id;
+      quiet.enemy_id_num.clear();
+      quiet.fri_id_num.clear();
+      store.DataStep.push_back(quiet);
+    }
+    level.gamestepid = {skirmish, skirmish + 1, skirmish + 2};
     ASSERT_TRUE(DataAssets::Write(store, dir / DataAssets::battlefile, error)) << error;
     DataAssets::SetFolder(dir);
     ship = step.enemy_id_num[1];

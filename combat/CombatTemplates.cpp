@@ -1,12 +1,14 @@
 #include "combat/CombatTemplates.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "combat/BuildingLook.h"
 #include "combat/Effectobj.h"
 #include "combat/IslandHeightField.h"
 #include "combat/JDController.h"
+#include "combat/PlayerFighters.h"
 #include "combat/Rotate.h"
 #include "combat/bulletmove.h"
 #include "combat/islandcon.h"
@@ -39,9 +41,6 @@ using engine::MeshRenderer;
 constexpr int kBaseLayer = 13;
 constexpr int kIslandObjLayer = 14;
 
-// Display time of each timed effect kind, by EFFECTTYPE value (attached kinds: 0).
-constexpr float kEffectTimes[9] = {0.6f, 0.0f, 0.0f, 0.0f, 0.6f, 1.5f, 2.5f, 0.0f, 0.0f};
-
 MeshRenderer* Show(GameObject* go, Mesh mesh, engine::Color color = engine::Color::white()) {
   return go->AddComponent<MeshRenderer>(std::make_shared<const Mesh>(std::move(mesh)),
                                         MakeMaterial(go->name, color));
@@ -73,32 +72,34 @@ GameObject* Missile(bool player) {
   return root;
 }
 
-// Look of each effect kind: colour, size, lifetime of its particles and emission.
+// Look of each effect kind, by EFFECTTYPE value: colour, size, lifetime of its particles and
+// emission, and the display time of the timed kinds (attached kinds: 0).
 struct EffectLook {
   engine::Color color;
   float size, lifetime, rate;
   int burst;
   bool loop;
+  float time;
 };
 constexpr EffectLook kEffectLooks[9] = {
-    {{0.9f, 0.95f, 1.0f, 0.9f}, 6.0f, 0.5f, 0.0f, 12, false},    // splash
-    {{0.25f, 0.25f, 0.25f, 0.7f}, 8.0f, 1.5f, 20.0f, 0, true},   // fighter smoke
-    {{0.2f, 0.2f, 0.2f, 0.7f}, 30.0f, 3.0f, 10.0f, 0, true},     // warship smoke
-    {{1.0f, 0.55f, 0.15f, 1.0f}, 18.0f, 1.2f, 0.0f, 30, false},  // fighter explosion
-    {{0.55f, 0.45f, 0.35f, 0.8f}, 5.0f, 0.5f, 0.0f, 10, false},  // ground puff
-    {{1.0f, 0.7f, 0.25f, 1.0f}, 14.0f, 0.8f, 0.0f, 24, false},   // missile explosion
-    {{1.0f, 0.95f, 0.7f, 1.0f}, 3.0f, 1.5f, 30.0f, 0, false},    // decoy flares
-    {{1.0f, 0.5f, 0.1f, 1.0f}, 45.0f, 2.0f, 0.0f, 40, false},    // warship explosion
-    {{0.25f, 0.22f, 0.2f, 0.7f}, 25.0f, 3.0f, 10.0f, 0, true},   // building smoke
+    {{0.9f, 0.95f, 1.0f, 0.9f}, 6.0f, 0.5f, 0.0f, 12, false, 0.6f},    // splash
+    {{0.25f, 0.25f, 0.25f, 0.7f}, 8.0f, 1.5f, 20.0f, 0, true, 0.0f},   // fighter smoke
+    {{0.2f, 0.2f, 0.2f, 0.7f}, 30.0f, 3.0f, 10.0f, 0, true, 0.0f},     // warship smoke
+    {{1.0f, 0.55f, 0.15f, 1.0f}, 18.0f, 1.2f, 0.0f, 30, false, 0.0f},  // fighter explosion
+    {{0.55f, 0.45f, 0.35f, 0.8f}, 5.0f, 0.5f, 0.0f, 10, false, 0.6f},  // ground puff
+    {{1.0f, 0.7f, 0.25f, 1.0f}, 14.0f, 0.8f, 0.0f, 24, false, 1.5f},   // missile explosion
+    {{1.0f, 0.95f, 0.7f, 1.0f}, 3.0f, 1.5f, 30.0f, 0, false, 2.5f},    // decoy flares
+    {{1.0f, 0.5f, 0.1f, 1.0f}, 45.0f, 2.0f, 0.0f, 40, false, 0.0f},    // warship explosion
+    {{0.25f, 0.22f, 0.2f, 0.7f}, 25.0f, 3.0f, 10.0f, 0, true, 0.0f},   // building smoke
 };
 
 GameObject* Effect(int kind) {
-  const std::string path = CombatTemplates::effects[kind];
+  const std::string path = CombatTemplates::effectkinds[kind].path;
   GameObject* root = GameObject::Create(path.substr(path.find('/') + 1));
   Effectobj* e = root->AddComponent<Effectobj>();
   e->cureffecttype = static_cast<EFFECTTYPE>(kind);
-  e->limitedtime = kEffectTimes[kind];
   const EffectLook& look = kEffectLooks[kind];
+  e->limitedtime = look.time;
   engine::ParticleSystem* ps = root->AddComponent<engine::ParticleSystem>();
   ps->startColor = look.color;
   ps->endColor = {look.color.r, look.color.g, look.color.b, 0.0f};
@@ -182,19 +183,28 @@ void Airfield(Transform* island, const IslandShape& shape) {
   strip->AddComponent<BoxCollider>()->size = Vector3(shape.runwayLength, 2.0f, shape.runwayWidth);
 }
 
+// Level ground for buildings, at a point of the island group (height 10, the bases' ground).
+struct Pad {
+  float x, z, radius;
+};
+
 // An island of the shape under parent: its ground mesh and a terrain collider sampled from the
-// same heights (its runway runs along the island's X axis).
-GameObject* Island(const char* name, Transform* parent, Vector3 localPos, float yaw,
-                   IslandShape shape) {
+// same heights (its runway runs along the island's X axis), levelled on the pads.
+GameObject* Island(const char* name, Transform* parent, Vector3 localPos, float yaw, IslandShape shape,
+                   std::initializer_list<Pad> pads = {}) {
   GameObject* go = GameObject::Create(name, parent);
   go->tag = "Terrain";
   go->transform()->SetLocalPosition(localPos);
   go->transform()->SetLocalEulerAngles(Vector3(0, yaw, 0));
+  const engine::Quaternion toIsland = engine::Quaternion::Inverse(engine::Quaternion::Euler(0, yaw, 0));
+  for (const Pad& pad : pads) {
+    const Vector3 at = toIsland * (Vector3(pad.x, 0, pad.z) - localPos);
+    shape.pads.push_back({at.x, at.z, pad.radius, 10.0f});
+  }
   const IslandHeightField field(shape);
   Show(go, field.BuildMesh());
   Foam(go, shape.radius * 0.8f, shape.radius * 0.97f);
   // The terrain collider is not turned with its object: sample the heights in parent space.
-  const engine::Quaternion toIsland = engine::Quaternion::Inverse(engine::Quaternion::Euler(0, yaw, 0));
   engine::TerrainCollider* terrain = go->AddComponent<engine::TerrainCollider>();
   engine::geometry::HeightField& f = terrain->heightField;
   f.cell = shape.radius * 2.0f / static_cast<float>(shape.resolution);
@@ -212,8 +222,7 @@ GameObject* Island(const char* name, Transform* parent, Vector3 localPos, float 
   return go;
 }
 
-IslandShape Shape(uint32_t seed, float radius, float height, bool runway,
-                          float runwayLength = 1400.0f) {
+IslandShape Shape(uint32_t seed, float radius, float height, bool runway, float runwayLength = 1400.0f) {
   IslandShape s;
   s.seed = seed;
   s.radius = radius;
@@ -232,9 +241,11 @@ Transform* Mount(const char* name, Transform* parent, Vector3 localPos) {
   return go->transform();
 }
 
-// The big island: its runway runs north-south through (-500, -700); the bases stand on it.
+// The big island: its runway runs north-south through (-500, -700); level ground for the
+// friendly buildings on either side of it and for the enemy bases and buildings to the north.
 GameObject* BigIsland(Transform* parent) {
-  return Island("bigisland", parent, Vector3(-500, 0, -700), 90.0f, Shape(11, 2200.0f, 140.0f, true));
+  return Island("bigisland", parent, Vector3(-500, 0, -700), 90.0f, Shape(11, 2200.0f, 140.0f, true),
+                {{-950, -600, 420}, {950, -600, 420}, {-500, 900, 420}, {500, 900, 420}, {0, 1000, 420}});
 }
 
 GameObject* BigIslandSingle() {
@@ -260,10 +271,11 @@ GameObject* IslandDouble() {
   GameObject* root = GameObject::Create("island_double");
   islandcon* con = root->AddComponent<islandcon>();
   BigIsland(root->transform());
-  Island("smallisland", root->transform(), Vector3(3800, 0, 2400), 0.0f,
-         Shape(29, 1100.0f, 160.0f, true, 700.0f));
+  // The small island carries the two enemy bases of its own, on level ground.
+  Island("smallisland", root->transform(), Vector3(2850, 0, 3150), 0.0f,
+         Shape(29, 1100.0f, 160.0f, true, 700.0f), {{3000, 3000, 420}, {2700, 3300, 420}});
   con->big = Mount("big", root->transform(), Vector3(0, 10, 0));
-  con->small = Mount("small", root->transform(), Vector3(3800, 10, 2400));
+  con->small = Mount("small", root->transform(), Vector3(3000, 10, 3000));
   return root;
 }
 
@@ -274,8 +286,7 @@ GameObject* BigIslandObjs() {
       {-420, 0, -300}, {-420, 0, -500}, {-580, 0, -1200}, {-600, 0, -150}, {-400, 0, -1300}};
   int i = 0;
   for (Vector3 p : spots) {
-    const Mesh house =
-        BuildingLook::Build(i % 2 ? BuildingKind::FuelTank : BuildingKind::Hangar);
+    const Mesh house = BuildingLook::Build(i % 2 ? BuildingKind::FuelTank : BuildingKind::Hangar);
     Block(("house" + std::to_string(i++)).c_str(), "building", root->transform(), p + Vector3(0, 15, 0),
           Vector3(40, 30, 40), kIslandObjLayer, &house);
   }
@@ -316,6 +327,7 @@ GameObject* Sun() {
 // Streaks around the battle camera, scrolled by speedline.
 GameObject* SpeedLines() {
   GameObject* root = GameObject::Create("speedeffect");
+  root->layer = PlayerFighters::kNearLayer;
   Mesh streaks;
   for (int i = 0; i < 8; ++i) {
     const float a = static_cast<float>(i) * 0.785398f;
@@ -346,7 +358,9 @@ void CombatTemplates::Register() {
   Resources::Register(npcbullet, [] { return Bullet(false); });
   Resources::Register(playermissile, [] { return Missile(true); });
   Resources::Register(npcmissile, [] { return Missile(false); });
-  for (int kind = 0; kind < 9; ++kind) Resources::Register(effects[kind], [kind] { return Effect(kind); });
+  for (const EffectKind& k : effectkinds) {
+    Resources::Register(k.path, [kind = static_cast<int>(k.kind)] { return Effect(kind); });
+  }
   Resources::Register(speedeffect, SpeedLines);
   Resources::Register("Island/bigisland_single", BigIslandSingle);
   Resources::Register("Island/qundao_single", QundaoSingle);
@@ -354,14 +368,13 @@ void CombatTemplates::Register() {
   Resources::Register("Island/bigisland_objs", BigIslandObjs);
   // Enemy bases on the big island, friendly ones beside their runway, enemy bases on the small island.
   Resources::Register("JD/AI_JD_1",
-                      [] { return Base("AI_JD_1", Vector3(700, 60, 800), Vector3(0, 180, 0)); });
-  Resources::Register("JD/AI_JD_2",
-                      [] { return Base("AI_JD_2", Vector3(900, 60, -300), Vector3(0, 90, 0)); });
+                      [] { return Base("AI_JD_1", Vector3(-500, 0, 900), Vector3(0, 180, 0)); });
+  Resources::Register("JD/AI_JD_2", [] { return Base("AI_JD_2", Vector3(500, 0, 900), Vector3(0, 90, 0)); });
   Resources::Register("JD/Fri_JD_1",
                       [] { return Base("Fri_JD_1", Vector3(-500, 0, -700), Vector3::zero()); });
   Resources::Register("JD/Fri_JD_2",
                       [] { return Base("Fri_JD_2", Vector3(-500, 0, -700), Vector3(0, 180, 0)); });
   Resources::Register("JD/AI_JD_3", [] { return Base("AI_JD_3", Vector3(0, 0, 0), Vector3(0, 180, 0)); });
-  Resources::Register("JD/AI_JD_4", [] { return Base("AI_JD_4", Vector3(0, 0, 0), Vector3(0, 90, 0)); });
+  Resources::Register("JD/AI_JD_4", [] { return Base("AI_JD_4", Vector3(-300, 0, 300), Vector3(0, 90, 0)); });
   Resources::Register("obj/sun", Sun);
 }

@@ -13,6 +13,7 @@
 
 #include "engine/core/Log.h"
 #include "foundation/DataController.h"
+#include "foundation/DataValidator.h"
 #include "foundation/MenuDataController.h"
 
 namespace {
@@ -420,14 +421,15 @@ template <class Store>
 bool WriteStore(const Store& store, const std::filesystem::path& file, std::string& error) {
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  if (!out) {
-    error = file.string() + ": cannot be written";
-    return false;
-  }
-  out << ToJson(store).dump(1) << "\n";
+  // Written beside the asset and renamed over it: a failed write leaves the old asset whole.
+  const std::filesystem::path temp = file.string() + ".tmp";
+  std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+  if (out) out << ToJson(store).dump(1) << "\n";
   out.close();
-  if (!out) {
+  ec.clear();
+  if (out) std::filesystem::rename(temp, file, ec);
+  if (!out || ec) {
+    std::filesystem::remove(temp, ec);
     error = file.string() + ": cannot be written";
     return false;
   }
@@ -457,10 +459,20 @@ bool ReadStore(Store& store, const std::filesystem::path& file, std::string& err
   return true;
 }
 
+// The store must also be whole in meaning: the checks the authoring tool makes.
+template <class Store>
+bool Whole(const Store& store, const std::filesystem::path& file, std::string& error) {
+  const std::vector<std::string> faults = DataValidator::CheckStore(store, file.string());
+  if (faults.empty()) return true;
+  error = faults.front() + (faults.size() > 1 ? " (and " + std::to_string(faults.size() - 1) + " more)" : "");
+  return false;
+}
+
 template <class Store>
 void LoadStoreOrQuit(Store& store, const char* name) {
   std::string error;
-  if (ReadStore(store, DataAssets::Folder() / name, error)) return;
+  const std::filesystem::path file = DataAssets::Folder() / name;
+  if (ReadStore(store, file, error) && Whole(store, file, error)) return;
   engine::Debug::LogError("cannot load the data store asset " + error);
   std::exit(1);
 }

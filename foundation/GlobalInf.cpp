@@ -68,9 +68,13 @@ void GlobalInf::DetectQuality() {
   height = engine::Screen::height;
   memory = engine::Device::systemMemorySize();
   graphicMemory = engine::Device::graphicsMemorySize();
+  SetQuality(QualityOf(width, height, memory, graphicMemory));
+}
+
+void GlobalInf::SetQuality(Quality quality) {
   hasInit = true;
-  currentQuality = QualityOf(width, height, memory, graphicMemory);
-  engine::Shader::globalMaximumLOD = static_cast<int>(currentQuality) <= 100 ? 201 : 301;
+  currentQuality = quality;
+  engine::Shader::globalMaximumLOD = static_cast<int>(quality) <= 100 ? 201 : 301;
 }
 
 void GlobalInf::SetBegin() {

@@ -91,5 +91,5 @@ void RegisterGameScenes() {
   UnitTemplates::Register();
   engine::SceneManager::RegisterScene(0, "menu", BuildMenuPlaceholder);
   engine::SceneManager::RegisterScene(1, "transition", BuildPlaceholder);
-  engine::SceneManager::RegisterScene(2, "battle", BattleSceneSteps());
+  engine::SceneManager::RegisterScene(2, "battle", BattleScene::SceneSteps());
 }

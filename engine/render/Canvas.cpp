@@ -5,6 +5,13 @@
 #include <numbers>
 
 namespace engine {
+namespace {
+
+auto Solid(Color32 color) {
+  return [color](float) { return color; };
+}
+
+}  // namespace
 
 Canvas::Canvas(Image& image, int x, int y, int width, int height)
     : image_(image), x_(x), y_(y), width_(width), height_(height) {}
@@ -24,13 +31,9 @@ void Canvas::Blend(int x, int y, Color32 color, float coverage) {
          static_cast<uint8_t>(std::clamp(std::lround(oa * 255.0f), 0L, 255L))};
 }
 
-void Canvas::Paint(float x0, float y0, float x1, float y1, const std::function<bool(float, float)>& inside,
-                   Color32 color) {
-  Paint(x0, y0, x1, y1, inside, [color](float) { return color; });
-}
-
-void Canvas::Paint(float x0, float y0, float x1, float y1, const std::function<bool(float, float)>& inside,
-                   const std::function<Color32(float)>& rowColor) {
+template <class Inside, class RowColor>
+void Canvas::PaintShape(float x0, float y0, float x1, float y1, const Inside& inside,
+                        const RowColor& rowColor) {
   const int ix0 = std::max(0, static_cast<int>(std::floor(x0)));
   const int iy0 = std::max(0, static_cast<int>(std::floor(y0)));
   const int ix1 = std::min(width_, static_cast<int>(std::ceil(x1)));
@@ -52,6 +55,16 @@ void Canvas::Paint(float x0, float y0, float x1, float y1, const std::function<b
   }
 }
 
+void Canvas::Paint(float x0, float y0, float x1, float y1, const std::function<bool(float, float)>& inside,
+                   Color32 color) {
+  PaintShape(x0, y0, x1, y1, inside, [color](float) { return color; });
+}
+
+void Canvas::Paint(float x0, float y0, float x1, float y1, const std::function<bool(float, float)>& inside,
+                   const std::function<Color32(float)>& rowColor) {
+  PaintShape(x0, y0, x1, y1, inside, rowColor);
+}
+
 void Canvas::Clear(Color32 color) {
   for (int y = 0; y < height_; ++y) {
     for (int x = 0; x < width_; ++x) image_.at(x_ + x, y_ + y) = color;
@@ -59,8 +72,8 @@ void Canvas::Clear(Color32 color) {
 }
 
 void Canvas::FillRect(float x0, float y0, float x1, float y1, Color32 color) {
-  Paint(
-      x0, y0, x1, y1, [&](float x, float y) { return x >= x0 && x < x1 && y >= y0 && y < y1; }, color);
+  PaintShape(
+      x0, y0, x1, y1, [&](float x, float y) { return x >= x0 && x < x1 && y >= y0 && y < y1; }, Solid(color));
 }
 
 namespace {
@@ -87,38 +100,40 @@ bool InPolygon(const std::vector<Vector2>& points, float x, float y) {
 
 void Canvas::FillRoundRect(float x0, float y0, float x1, float y1, float radius, Color32 color) {
   radius = std::min({radius, (x1 - x0) * 0.5f, (y1 - y0) * 0.5f});
-  Paint(
+  PaintShape(
       x0, y0, x1, y1,
-      [&](float x, float y) { return RoundRectDistance(x, y, x0, y0, x1, y1, radius) <= 0.0f; }, color);
+      [&](float x, float y) { return RoundRectDistance(x, y, x0, y0, x1, y1, radius) <= 0.0f; },
+      Solid(color));
 }
 
 void Canvas::StrokeRoundRect(float x0, float y0, float x1, float y1, float radius, float thickness,
                              Color32 color) {
   radius = std::min({radius, (x1 - x0) * 0.5f, (y1 - y0) * 0.5f});
-  Paint(
+  PaintShape(
       x0, y0, x1, y1,
       [&](float x, float y) {
         const float d = RoundRectDistance(x, y, x0, y0, x1, y1, radius);
         return d <= 0.0f && d > -thickness;
       },
-      color);
+      Solid(color));
 }
 
 void Canvas::FillCircle(float cx, float cy, float radius, Color32 color) {
-  Paint(
+  PaintShape(
       cx - radius, cy - radius, cx + radius, cy + radius,
-      [&](float x, float y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= radius * radius; }, color);
+      [&](float x, float y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= radius * radius; },
+      Solid(color));
 }
 
 void Canvas::StrokeCircle(float cx, float cy, float radius, float thickness, Color32 color) {
   const float inner = std::max(0.0f, radius - thickness);
-  Paint(
+  PaintShape(
       cx - radius, cy - radius, cx + radius, cy + radius,
       [&](float x, float y) {
         const float d = (x - cx) * (x - cx) + (y - cy) * (y - cy);
         return d <= radius * radius && d >= inner * inner;
       },
-      color);
+      Solid(color));
 }
 
 void Canvas::FillPolygon(const std::vector<Vector2>& points, Color32 color) {
@@ -130,22 +145,22 @@ void Canvas::FillPolygon(const std::vector<Vector2>& points, Color32 color) {
     x1 = std::max(x1, p.x);
     y1 = std::max(y1, p.y);
   }
-  Paint(
-      x0, y0, x1, y1, [&](float x, float y) { return InPolygon(points, x, y); }, color);
+  PaintShape(
+      x0, y0, x1, y1, [&](float x, float y) { return InPolygon(points, x, y); }, Solid(color));
 }
 
 void Canvas::StrokeLine(Vector2 a, Vector2 b, float thickness, Color32 color) {
   const Vector2 d = b - a;
   const float len2 = std::max(d.sqrMagnitude(), 1e-6f);
   const float r = thickness * 0.5f;
-  Paint(
+  PaintShape(
       std::min(a.x, b.x) - r, std::min(a.y, b.y) - r, std::max(a.x, b.x) + r, std::max(a.y, b.y) + r,
       [&](float x, float y) {
         const Vector2 p(x, y);
         const float t = std::clamp(Vector2::Dot(p - a, d) / len2, 0.0f, 1.0f);
         return (p - (a + d * t)).sqrMagnitude() <= r * r;
       },
-      color);
+      Solid(color));
 }
 
 void Canvas::FillStar(float cx, float cy, float outer, float inner, int points, Color32 color, bool half) {
@@ -160,15 +175,15 @@ void Canvas::FillStar(float cx, float cy, float outer, float inner, int points, 
     FillPolygon(poly, color);
     return;
   }
-  Paint(
+  PaintShape(
       cx - outer, cy - outer, cx, cy + outer,
-      [&](float x, float y) { return x <= cx && InPolygon(poly, x, y); }, color);
+      [&](float x, float y) { return x <= cx && InPolygon(poly, x, y); }, Solid(color));
 }
 
 void Canvas::FillRoundRectGradient(float x0, float y0, float x1, float y1, float radius, Color32 top,
                                    Color32 bottom) {
   radius = std::min({radius, (x1 - x0) * 0.5f, (y1 - y0) * 0.5f});
-  Paint(
+  PaintShape(
       x0, y0, x1, y1,
       [&](float x, float y) { return RoundRectDistance(x, y, x0, y0, x1, y1, radius) <= 0.0f; },
       [&](float y) {

@@ -40,6 +40,10 @@ class Canvas {
 
  private:
   void Blend(int x, int y, Color32 color, float coverage);
+  // What the two Paint overloads do, with the shape and colour inlined (painting the atlas
+  // is most of the start-up without them).
+  template <class Inside, class RowColor>
+  void PaintShape(float x0, float y0, float x1, float y1, const Inside& inside, const RowColor& rowColor);
 
   Image& image_;
   int x_, y_, width_, height_;

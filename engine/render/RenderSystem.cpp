@@ -24,6 +24,7 @@ struct State {
   std::function<void(UIDrawList&)> uiPass;
   UIDrawList ui;
   RenderFrame frame;
+  std::vector<const Camera*> cameras;  // Gather's working list
 };
 
 State& S() {
@@ -73,9 +74,14 @@ void RenderSystem::Gather(RenderFrame& frame) {
     env.lightColor = Color::black();
   }
 
-  std::vector<const Camera*> cameras(Camera::allCameras().begin(), Camera::allCameras().end());
-  std::stable_sort(cameras.begin(), cameras.end(),
-                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  // By depth, cameras of equal depth in the order they were enabled.
+  std::vector<const Camera*>& cameras = S().cameras;
+  cameras.clear();
+  for (const Camera* camera : Camera::allCameras()) {
+    cameras.insert(std::upper_bound(cameras.begin(), cameras.end(), camera->depth,
+                                    [](float depth, const Camera* c) { return depth < c->depth; }),
+                   camera);
+  }
   for (const Camera* camera : cameras) {
     RenderView view;
     const Transform* t = camera->transform();
@@ -123,9 +129,10 @@ void RenderSystem::Gather(RenderFrame& frame) {
 void RenderSystem::Draw() {
   State& s = S();
   for (TrailRenderer* trail : TrailRenderer::all()) trail->Sample(Time::time);
-  if (LaunchOptions::screenshotFrame > 0 && Time::frameCount == LaunchOptions::screenshotFrame) {
+  for (const LaunchOptions::Screenshot& shot : LaunchOptions::screenshots) {
     // A command-line path is taken from the working folder, not the data folder.
-    ScreenCapture::CaptureScreenshot(std::filesystem::absolute(LaunchOptions::screenshotFile));
+    if (shot.frame == Time::frameCount)
+      ScreenCapture::CaptureScreenshot(std::filesystem::absolute(shot.file));
   }
   if (s.target == nullptr) {
     ScreenCapture::FrameDrawn(nullptr);

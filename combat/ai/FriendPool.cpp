@@ -54,23 +54,11 @@ int FriendPool::check_ai_type(AI_TYPE needtype) const {
 }
 
 Fri_AIController* FriendPool::GetUnit(const char* path, int& counter, int cap, bool anyFighter) {
-  backindex = anyFighter ? check_ai_type(AI_TYPE::aiplane) : check_ai_name(forcepool::FreeName(path));
-  if (backindex >= 0) {
-    Fri_AIController* unit = friendlist[static_cast<size_t>(backindex)].get();
-    unit->gameObject()->SetActive(true);
-    return unit;
-  }
-  if (forcepool::Capped() && counter >= cap) return nullptr;
-  Fri_AIController* unit = forcepool::Create<Fri_AIController>(path, nullptr);
-  if (unit) ++counter;
-  return unit;
+  return forcepool::GetUnit(friendlist, backindex, path, counter, cap, anyFighter, KindOf);
 }
 
 void FriendPool::Enlist(Fri_AIController* unit, int& radarindex) {
-  if (backindex >= 0) return;
-  unit->TypeIndex = frilist_index++;
-  unit->minimapindex = radarindex++;
-  friendlist.emplace_back(unit);
+  forcepool::Enlist(friendlist, unit, backindex, frilist_index, radarindex);
 }
 
 Fri_plane* FriendPool::SpawnFighter(const char* path, int cap, bool anyFighter, const Attribute& curatt) {
@@ -90,49 +78,25 @@ template <class U>
 void FriendPool::SpawnSurface(const char* path, int num, int& counter, int cap, Transform* parent,
                               int& radarindex, const Attribute& curatt, const std::vector<PosRot>* posrot,
                               bool boss) {
-  for (int i = 0; i < num; ++i) {
-    auto* unit = dynamic_cast<U*>(GetUnit(path, counter, cap, false));
-    if (!unit) return;
-    tempobj = unit->gameObject();
-    unit->transform()->SetParent(parent, false);
-    Enlist(unit, radarindex);
-    if constexpr (requires { unit->init_ship(); }) {
-      unit->init_ship();
-    } else {
-      unit->init_build();
-    }
-    unit->init_info(curatt);
-    unit->changeHP();
-    forcepool::Place(unit->transform(), posrot, i);
-    if (boss) {
-      ishaveboss = true;
-      bossobj = unit->gameObject();
-    }
-  }
+  forcepool::SpawnSurface<U>(
+      num, parent, curatt, posrot, [&] { return GetUnit(path, counter, cap, false); },
+      [&](U* unit) {
+        tempobj = unit->gameObject();
+        Enlist(unit, radarindex);
+      },
+      [&](U* unit) {
+        if (!boss) return;
+        ishaveboss = true;
+        bossobj = unit->gameObject();
+      });
 }
 
 void FriendPool::creat_AI_Fri(const NPC_ID_num& id_num) {
-  if (id_num.ID == -1 || id_num.num <= 0) return;
-  const NpcData* npc = forcepool::Npc(id_num.ID);
-  if (!npc) return;
-  const Attribute* att = forcepool::AttributeAt(npc->attribute_id);
-  if (!att) return;
-  const std::vector<PosRot>* pr = id_num.pos_rot.empty() ? nullptr : &id_num.pos_rot;
-  switch (npc->npctype) {
-    case 0:
-      init_friplane(npc->npcmode, id_num.num, *att, pr);
-      break;
-    case 1:
-      init_friship(npc->npcmode, id_num.num, *att, pr);
-      break;
-    case 2:
-      init_build(npc->npcmode, id_num.num, *att, pr);
-      break;
-    default:
-      engine::Debug::LogError(forcepool::Where() + ": unit " + std::to_string(id_num.ID) + " has unit type " +
-                              std::to_string(npc->npctype) + ", spawn skipped");
-      break;
-  }
+  forcepool::SpawnGroup(
+      id_num,
+      [this](int k, int n, const Attribute& a, const std::vector<PosRot>* p) { init_friplane(k, n, a, p); },
+      [this](int k, int n, const Attribute& a, const std::vector<PosRot>* p) { init_friship(k, n, a, p); },
+      [this](int k, int n, const Attribute& a, const std::vector<PosRot>* p) { init_build(k, n, a, p); });
 }
 
 void FriendPool::init_friplane(int planetype, int num, const Attribute& curatt,
@@ -210,10 +174,7 @@ Vector3 FriendPool::Cal_Pos_near(const Transform& bastra) {
 }
 
 Vector3 FriendPool::Cal_Pos_back(const Transform& bastra) {
-  const Vector3 right = tempobj ? tempobj->transform()->right() : Vector3::right();
-  return forcepool::Anchor(bastra, true) +
-         right * (50.0f * static_cast<float>(engine::Random::RangeInclusive(-20, 19))) +
-         Vector3::up() * (450.0f + 20.0f * static_cast<float>(engine::Random::RangeInclusive(0, 9)));
+  return forcepool::Spread(bastra, tempobj ? tempobj->transform()->right() : Vector3::right(), true);
 }
 
 void FriendPool::friplane_reset(Transform* player_tra) {

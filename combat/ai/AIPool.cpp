@@ -217,24 +217,8 @@ AIController* AIPool::ship_creat_plane() {
 
 AIController* AIPool::calaitarget(Vector3 pos, bool isplane, int listindex, bool isai) {
   if (AIList.empty()) return nullptr;
-  AIController* choice = nullptr;
-  float best = std::numeric_limits<float>::infinity();
-  for (size_t i = 0; i < AIList.size(); ++i) {
-    AIController* u = AIList[i].get();
-    if (static_cast<int>(i) == listindex || !u || !u->IsLive()) continue;
-    const bool fighter = u->ai_type == AI_TYPE::aiplane;
-    if (!isplane && !fighter) continue;
-    if (isplane && !fighter && engine::Random::RangeInclusive(0, 9) > 7) {
-      choice = u;
-      best = 0.0f;
-      continue;
-    }
-    const float d = Vector3::Distance(u->RootPosition(), pos);
-    if (d < best) {
-      best = d;
-      choice = u;
-    }
-  }
+  float best = 0.0f;
+  AIController* choice = forcepool::PickTarget(AIList, pos, isplane, listindex, KindOf, best);
   if (!isai) return choice;
   plane_smothfollow* player = plane_smothfollow::instance;
   if (choice && player && player->m_Transform &&
@@ -245,17 +229,7 @@ AIController* AIPool::calaitarget(Vector3 pos, bool isplane, int listindex, bool
 }
 
 bool AIPool::check_list_num(int typeID) const {
-  if (typeID < 0 || typeID > 3) return false;
-  for (const auto& ref : AIList) {
-    const AIController* u = ref.get();
-    if (!u || u->isdie) continue;
-    const AI_TYPE t = u->ai_type;
-    if (typeID == 0 || (typeID == 1 && t == AI_TYPE::aiplane) || (typeID == 2 && IsBuilding(t)) ||
-        (typeID == 3 && t == AI_TYPE::aiship)) {
-      return false;
-    }
-  }
-  return true;
+  return forcepool::AllLost(AIList, typeID, KindOf, [](const AIController& u) { return u.isdie; });
 }
 
 bool AIPool::CheckBoss() const {
@@ -263,42 +237,20 @@ bool AIPool::CheckBoss() const {
 }
 
 void AIPool::SetAllFalse() {
-  for (const auto& ref : AIList) {
-    AIController* u = ref.get();
-    if (u && u->gameObject()->activeSelf() && !u->isdie &&
-        (u->ai_type == AI_TYPE::aihgtw || u->ai_type == AI_TYPE::aibunker)) {
-      u->Setdied();
-    }
-  }
+  forcepool::KillTowers(AIList, KindOf);
 }
 
 std::vector<planefightinfo> AIPool::GetFightInfo() const {
-  std::vector<planefightinfo> out;
-  for (const auto& ref : AIList) {
-    const AIController* u = ref.get();
-    if (u && u->ai_type == AI_TYPE::aiplane) out.push_back(planefightinfo{u->TypeIndex, u->fightinfo});
-  }
-  return out;
+  return forcepool::FightInfos(AIList, KindOf);
 }
 
 void AIPool::DisableAllAI() {
-  for (const auto& ref : AIList) {
-    if (AIController* u = ref.get()) {
-      u->gameObject()->SetActive(false);
-      u->isdie = true;
-    }
-  }
+  forcepool::DisableAll(AIList);
   ishaveboss = false;
 }
 
 void AIPool::EnableAllAI() {
-  for (const auto& ref : AIList) {
-    if (AIController* u = ref.get()) {
-      u->gameObject()->SetActive(true);
-      u->isdie = false;
-      u->Reset_AI();
-    }
-  }
+  forcepool::EnableAll(AIList, [](AIController& u) { u.Reset_AI(); });
 }
 
 void AIPool::Update() {

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "combat/ai/AI_TYPE.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "foundation/FightRecords.h"
 #include "foundation/LevelRecords.h"
 #include "foundation/UnitRecords.h"
 
@@ -114,6 +117,95 @@ void SpawnSurface(int num, engine::Transform* parent, const Attribute& curatt,
     unit->changeHP();
     Place(unit->transform(), posrot, i);
     got(unit);
+  }
+}
+
+// The target service's pick among the live units of a list (skipping `skip`): for a fighter
+// asking, a non-fighter unit wins at once on a roll above 7 of 0..9, otherwise the nearest
+// counts; others consider fighters only. `best` gets the distance that won (0 for a roll).
+template <class U, class Kind>
+U* PickTarget(const std::vector<engine::Ref<U>>& list, engine::Vector3 pos, bool isplane, int skip,
+              Kind kindOf, float& best) {
+  U* choice = nullptr;
+  best = std::numeric_limits<float>::infinity();
+  for (size_t i = 0; i < list.size(); ++i) {
+    U* u = list[i].get();
+    if (static_cast<int>(i) == skip || !u || !u->IsLive()) continue;
+    const bool fighter = kindOf(*u) == AI_TYPE::aiplane;
+    if (!isplane && !fighter) continue;
+    if (isplane && !fighter && engine::Random::RangeInclusive(0, 9) > 7) {
+      choice = u;
+      best = 0.0f;
+      continue;
+    }
+    const float d = engine::Vector3::Distance(u->RootPosition(), pos);
+    if (d < best) {
+      best = d;
+      choice = u;
+    }
+  }
+  return choice;
+}
+
+// The star test over a list: 0 every unit, 1 every fighter, 2 every building, 3 every warship
+// is `lost`; other numbers false.
+template <class U, class Kind, class Lost>
+bool AllLost(const std::vector<engine::Ref<U>>& list, int typeID, Kind kindOf, Lost lost) {
+  if (typeID < 0 || typeID > 3) return false;
+  for (const auto& ref : list) {
+    const U* u = ref.get();
+    if (!u || lost(*u)) continue;
+    const AI_TYPE t = kindOf(*u);
+    const bool building = t != AI_TYPE::aiplane && t != AI_TYPE::aiship;
+    if (typeID == 0 || (typeID == 1 && t == AI_TYPE::aiplane) || (typeID == 2 && building) ||
+        (typeID == 3 && t == AI_TYPE::aiship)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Kills the live towers and bunkers of a list without kill credit.
+template <class U, class Kind>
+void KillTowers(const std::vector<engine::Ref<U>>& list, Kind kindOf) {
+  for (const auto& ref : list) {
+    U* u = ref.get();
+    if (u && u->gameObject()->activeSelf() && !u->isdie &&
+        (kindOf(*u) == AI_TYPE::aihgtw || kindOf(*u) == AI_TYPE::aibunker)) {
+      u->Setdied();
+    }
+  }
+}
+
+// The scoreboard rows of the list's fighters: pool index and their own tally.
+template <class U, class Kind>
+std::vector<planefightinfo> FightInfos(const std::vector<engine::Ref<U>>& list, Kind kindOf) {
+  std::vector<planefightinfo> out;
+  for (const auto& ref : list) {
+    const U* u = ref.get();
+    if (u && kindOf(*u) == AI_TYPE::aiplane) out.push_back(planefightinfo{u->TypeIndex, u->fightinfo});
+  }
+  return out;
+}
+
+// Every unit switched off and marked dead; or switched on, alive and re-armed by `rearm`.
+template <class U>
+void DisableAll(const std::vector<engine::Ref<U>>& list) {
+  for (const auto& ref : list) {
+    if (U* u = ref.get()) {
+      u->gameObject()->SetActive(false);
+      u->isdie = true;
+    }
+  }
+}
+template <class U, class Rearm>
+void EnableAll(const std::vector<engine::Ref<U>>& list, Rearm rearm) {
+  for (const auto& ref : list) {
+    if (U* u = ref.get()) {
+      u->gameObject()->SetActive(true);
+      u->isdie = false;
+      rearm(*u);
+    }
   }
 }
 

@@ -197,24 +197,8 @@ Fri_AIController* FriendPool::ship_creat_plane() {
 
 Fri_AIController* FriendPool::calfirhttarget(Vector3 pos, bool isplane) {
   if (friendlist.empty()) return nullptr;
-  Fri_AIController* choice = nullptr;
-  float best = std::numeric_limits<float>::infinity();
-  for (const auto& ref : friendlist) {
-    Fri_AIController* u = ref.get();
-    if (!u || !u->IsLive()) continue;
-    const bool fighter = u->fri_type == AI_TYPE::aiplane;
-    if (!isplane && !fighter) continue;
-    if (isplane && !fighter && engine::Random::RangeInclusive(0, 9) > 7) {
-      choice = u;
-      best = 0.0f;
-      continue;
-    }
-    const float d = Vector3::Distance(u->RootPosition(), pos);
-    if (d < best) {
-      best = d;
-      choice = u;
-    }
-  }
+  float best = 0.0f;
+  Fri_AIController* choice = forcepool::PickTarget(friendlist, pos, isplane, -1, KindOf, best);
   plane_smothfollow* player = plane_smothfollow::instance;
   if (choice && player && player->m_Transform &&
       Vector3::Distance(player->m_Transform->position(), pos) < best) {
@@ -224,17 +208,8 @@ Fri_AIController* FriendPool::calfirhttarget(Vector3 pos, bool isplane) {
 }
 
 bool FriendPool::check_list_num(int typeID) const {
-  if (typeID < 0 || typeID > 3) return false;
-  for (const auto& ref : friendlist) {
-    const Fri_AIController* u = ref.get();
-    if (!u || u->gameObject()->activeSelf()) continue;
-    const AI_TYPE t = u->fri_type;
-    if (typeID == 0 || (typeID == 1 && t == AI_TYPE::aiplane) || (typeID == 2 && IsBuilding(t)) ||
-        (typeID == 3 && t == AI_TYPE::aiship)) {
-      return false;
-    }
-  }
-  return true;
+  return forcepool::AllLost(friendlist, typeID, KindOf,
+                            [](const Fri_AIController& u) { return !u.gameObject()->activeSelf(); });
 }
 
 bool FriendPool::CheckFriBoss() const {
@@ -242,42 +217,20 @@ bool FriendPool::CheckFriBoss() const {
 }
 
 void FriendPool::SetAllFalse() {
-  for (const auto& ref : friendlist) {
-    Fri_AIController* u = ref.get();
-    if (u && u->gameObject()->activeSelf() && !u->isdie &&
-        (u->fri_type == AI_TYPE::aihgtw || u->fri_type == AI_TYPE::aibunker)) {
-      u->Setdied();
-    }
-  }
+  forcepool::KillTowers(friendlist, KindOf);
 }
 
 std::vector<planefightinfo> FriendPool::GetFightInfo() const {
-  std::vector<planefightinfo> out;
-  for (const auto& ref : friendlist) {
-    const Fri_AIController* u = ref.get();
-    if (u && u->fri_type == AI_TYPE::aiplane) out.push_back(planefightinfo{u->TypeIndex, u->fightinfo});
-  }
-  return out;
+  return forcepool::FightInfos(friendlist, KindOf);
 }
 
 void FriendPool::DisableAllFri() {
-  for (const auto& ref : friendlist) {
-    if (Fri_AIController* u = ref.get()) {
-      u->gameObject()->SetActive(false);
-      u->isdie = true;
-    }
-  }
+  forcepool::DisableAll(friendlist);
   ishaveboss = false;
 }
 
 void FriendPool::EnableAllFri() {
-  for (const auto& ref : friendlist) {
-    if (Fri_AIController* u = ref.get()) {
-      u->gameObject()->SetActive(true);
-      u->isdie = false;
-      u->Reset_Fri_AI();
-    }
-  }
+  forcepool::EnableAll(friendlist, [](Fri_AIController& u) { u.Reset_Fri_AI(); });
 }
 
 void FriendPool::Update() {

@@ -26,6 +26,12 @@ class HudFeedTest : public BattleTest {
            {0, 0, 0}});
     WriteSeaLevel(dir, {{true, 0, 0, Att(0, 1, 1, 1000, 10), ahead}}, {{0, 250, -2500}, {0, 0, 0}});
     Start("200", 9);
+    // Once the units are in play they hover just ahead of the player.
+    ASSERT_TRUE(RunUntilActive(5));
+    std::vector<engine::Vector3> near;
+    for (int i = 0; i < 5; ++i)
+      near.push_back({-40.0f + 20.0f * static_cast<float>(i), 10.0f, 350.0f + 30.0f * static_cast<float>(i)});
+    PlaceAhead(near);
     Run(3);
   }
   void TearDown() override {

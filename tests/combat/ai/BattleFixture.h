@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "combat/QualityTier.h"
+#include "combat/ai/AIPool.h"
+#include "combat/plane_smothfollow.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/store/PlayerPrefs.h"
@@ -94,20 +96,42 @@ class BattleTest : public ::testing::Test {
       out.push_back(n);
     }
     store.DataStep.push_back(step);
+    // A level has three steps: the fight, then two steps without units.
+    GameStep quiet;
+    quiet.ID = 901;
+    quiet.steptype = 2;
+    store.DataStep.push_back(quiet);
     GameLevel& level = store.DataLevel[1];
     level.island = -1;
     level.jidi1id = level.jidi2id = -1;
     level.center = engine::Vector3::zero();
     level.start_pr = start;
-    // Every level has three steps: the same one three times.
-    const int id = static_cast<int>(store.DataStep.size()) - 1;
-    level.gamestepid = {id, id, id};
+    const int fight = static_cast<int>(store.DataStep.size()) - 2;
+    level.gamestepid = {fight, fight + 1, fight + 1};
     std::filesystem::create_directories(dir);
     EXPECT_TRUE(DataAssets::Write(store, dir / DataAssets::battlefile, error)) << error;
     DataAssets::SetFolder(dir);
     GlobalInf::gamemode = TASKMODE::level;
     GlobalInf::CurrentLevel = 1;
     return out;
+  }
+  // Runs until n enemy units are in play (a mission step may bring them in after its intro),
+  // at most 10 s; true when they are.
+  static bool RunUntilActive(size_t n) {
+    for (int i = 0; i < 600; ++i) {
+      size_t active = 0;
+      if (AIPool::instance)
+        for (const auto& u : AIPool::instance->AIList) active += u && u->IsLive() ? 1 : 0;
+      if (active >= n) return true;
+      engine::Engine::RunFrame(1.0f / 60.0f);
+    }
+    return false;
+  }
+  // Puts the enemy units at points in the player's own frame.
+  static void PlaceAhead(const std::vector<engine::Vector3>& local) {
+    const engine::Transform* rig = plane_smothfollow::instance->m_Transform.get();
+    for (size_t i = 0; i < local.size() && i < AIPool::instance->AIList.size(); ++i)
+      AIPool::instance->AIList[i]->transform()->SetPosition(rig->TransformPoint(local[i]));
   }
   static void Run(int frames) {
     for (int i = 0; i < frames; ++i) engine::Engine::RunFrame(1.0f / 60.0f);

@@ -64,10 +64,11 @@ engine::BoxCollider* Box(Transform* on, Vector3 center, Vector3 size, bool trigg
   return box;
 }
 
-// Draws a mesh on the object; unlit for flames and flashes.
+// Draws a mesh on the object; flames and flashes are unlit and add their light.
 void Draw(Transform* on, engine::Mesh mesh, const char* material, bool lit = true) {
   auto m = engine::MakeMaterial(material, engine::Color::white());
   m->lit = lit;
+  m->additive = !lit;
   on->gameObject()->AddComponent<engine::MeshRenderer>(std::make_shared<engine::Mesh>(std::move(mesh)), m);
 }
 
@@ -82,7 +83,7 @@ Transform* Jet(Transform* body, const char* name, Vector3 at, float s) {
 // A muzzle: its object is also the flash.
 Transform* Muzzle(Transform* body, const char* name, Vector3 at, float s) {
   Transform* muzzle = Child(body, name, at);
-  Draw(muzzle, engine::Meshes::BulletTracer(2.5f * s, 0.9f * s, {255, 240, 150, 255}), "flash", false);
+  Draw(muzzle, engine::Meshes::BulletTracer(3.2f * s, 1.0f * s, {230, 150, 60, 255}), "flash", false);
   return muzzle;
 }
 

@@ -11,6 +11,7 @@ bool SetQualityTier(std::string_view value) {
     if (value == std::to_string(static_cast<int>(q))) {
       GlobalInf::currentQuality = q;
       GlobalInf::hasInit = true;
+      GlobalInf::SetShaderLevel();
       return true;
     }
   }

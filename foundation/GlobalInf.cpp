@@ -70,6 +70,10 @@ void GlobalInf::DetectQuality() {
   graphicMemory = engine::Device::graphicsMemorySize();
   hasInit = true;
   currentQuality = QualityOf(width, height, memory, graphicMemory);
+  SetShaderLevel();
+}
+
+void GlobalInf::SetShaderLevel() {
   engine::Shader::globalMaximumLOD = static_cast<int>(currentQuality) <= 100 ? 201 : 301;
 }
 

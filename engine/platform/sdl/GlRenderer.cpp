@@ -28,8 +28,10 @@ out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
 out float vDistance;
+out vec3 vWorld;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
   gl_Position = uViewProjection * world;
   vNormal = uNormal * aNormal;
   vColor = aColor;
@@ -43,7 +45,13 @@ in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
 in float vDistance;
+in vec3 vWorld;
 uniform vec4 uColor;
+uniform vec3 uEye;
+uniform float uTime;
+uniform int uShaderLevel;
+uniform vec3 uHorizon;
+uniform int uAdditive;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
@@ -54,9 +62,33 @@ uniform vec2 uFogRange;
 uniform vec2 uOffset;
 uniform int uShape;
 out vec4 fragColor;
+// Sum of travelling waves over the sea plane: its slope (dh/dx, dh/dz).
+vec2 WaveSlope(vec2 p, float t) {
+  const vec3 waves[5] = vec3[](vec3(0.011, 0.004, 1.1), vec3(-0.006, 0.013, 0.9), vec3(0.027, -0.019, 1.7),
+                               vec3(-0.041, -0.023, 2.3), vec3(0.071, 0.052, 3.1));
+  vec2 slope = vec2(0.0);
+  for (int i = 0; i < 5; ++i) {
+    float k = length(waves[i].xy);
+    slope += waves[i].xy * (0.9 / (k * 60.0 + 1.0)) * cos(dot(waves[i].xy, p) + t * waves[i].z);
+  }
+  return slope * 0.35;
+}
 void main() {
   vec4 c = vColor * uColor;
-  if (uLit == 1) {
+  if (uShape == 3 && uShaderLevel >= 300) {
+    // Waves fade out with distance (no shimmer at the horizon); the sun glints on them and
+    // the sky shows in them toward the horizon.
+    vec2 slope = WaveSlope(vWorld.xz, uTime) / (1.0 + vDistance / 900.0);
+    vec3 n = normalize(vec3(-slope.x, 1.0, -slope.y));
+    vec3 v = normalize(uEye - vWorld);
+    float d = max(dot(n, -uLightDirection), 0.0);
+    c.rgb *= uAmbient + uLightColor * d * 0.8;
+    float fresnel = pow(1.0 - max(dot(n, v), 0.0), 4.0);
+    c.rgb = mix(c.rgb, uHorizon, clamp(fresnel * 0.8, 0.0, 0.8));
+    float glint = pow(max(dot(reflect(uLightDirection, n), v), 0.0), 180.0);
+    c.rgb += uLightColor * glint * 1.6;
+    c.rgb = mix(c.rgb, uHorizon, smoothstep(1500.0, 9000.0, vDistance) * 0.55);
+  } else if (uLit == 1) {
     float d = max(dot(normalize(vNormal), -uLightDirection), 0.0);
     c.rgb *= uAmbient + uLightColor * d;
   }
@@ -70,7 +102,8 @@ void main() {
   }
   if (uFog == 1) {
     float f = clamp((uFogRange.y - vDistance) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
-    c.rgb = mix(uFogColor, c.rgb, f);
+    // Added light fades away in the fog instead of turning fog-coloured.
+    c.rgb = uAdditive == 1 ? c.rgb * f : mix(uFogColor, c.rgb, f);
   }
   fragColor = c;
 }
@@ -139,18 +172,23 @@ enum MeshUniform {
   kFogRange,
   kOffset,
   kShape,
+  kTime,
+  kShaderLevel,
+  kHorizon,
+  kAdditive,
   kMeshUniformCount
 };
 constexpr const char* kMeshUniforms[] = {
-    "uModel",          "uNormal",     "uViewProjection", "uEye",  "uColor",
-    "uLightDirection", "uLightColor", "uAmbient",        "uLit",  "uFog",
-    "uFogColor",       "uFogRange",   "uOffset",         "uShape"};
+    "uModel",          "uNormal",     "uViewProjection", "uEye",   "uColor",
+    "uLightDirection", "uLightColor", "uAmbient",        "uLit",   "uFog",
+    "uFogColor",       "uFogRange",   "uOffset",         "uShape", "uTime",
+    "uShaderLevel",    "uHorizon",    "uAdditive"};
 enum SkyUniform { kSkyViewProjection, kSkyTop, kSkyHorizon, kSkyFog, kSkyFogColor, kSkyUniformCount };
 constexpr const char* kSkyUniforms[] = {"uViewProjection", "uTop", "uHorizon", "uFog", "uFogColor"};
 enum UiUniform { kUiScale, kUiTexture, kUiUniformCount };
 constexpr const char* kUiUniforms[] = {"uScale", "uTexture"};
 
-enum Shape { kPlain = 0, kSoftDisc = 1, kStripes = 2 };
+enum Shape { kPlain = 0, kSoftDisc = 1, kStripes = 2, kWater = 3 };
 
 struct MeshVertex {
   float position[3];
@@ -309,6 +347,7 @@ GlRenderer::GpuMesh& GlRenderer::Upload(const Mesh& mesh) {
   const Vector3 lo = mesh.boundsMin(), hi = mesh.boundsMax();
   gpu.centre = (lo + hi) * 0.5f;
   gpu.radius = (hi - lo).magnitude() * 0.5f;
+  gpu.thickness = std::max(hi.x - lo.x, hi.y - lo.y);
   return gpu;
 }
 
@@ -355,6 +394,7 @@ void GlRenderer::Render(const RenderFrame& frame, int width, int height) {
   width = std::max(1, width);
   height = std::max(1, height);
   gl::Viewport(0, 0, width, height);
+  viewportHeight_ = height;
   gl::Disable(GL_SCISSOR_TEST);
   gl::DepthMask(GL_TRUE);
   std::vector<const RenderView*> views;
@@ -384,6 +424,15 @@ void GlRenderer::UseMeshProgram(const RenderEnvironment& env, const Matrix4x4& v
   gl::Uniform1i(u[kFog], env.fog ? 1 : 0);
   Uniform3(u[kFogColor], env.fogColor);
   gl::Uniform2f(u[kFogRange], env.fogStart, env.fogEnd);
+  gl::Uniform1f(u[kTime], env.time);
+  gl::Uniform1i(u[kShaderLevel], env.shaderLevel);
+  Uniform3(u[kHorizon], env.sky ? env.skyHorizon : env.fogColor);
+  gl::Uniform1i(u[kAdditive], 0);
+}
+
+void GlRenderer::SetBlend(bool additive) {
+  gl::BlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+  gl::Uniform1i(mesh_.locations[kAdditive], additive ? 1 : 0);
 }
 
 void GlRenderer::DrawMesh(const GpuMesh& gpu, const Matrix4x4& model, Color color, Vector2 offset, int shape,
@@ -477,17 +526,19 @@ void GlRenderer::DrawView(const RenderFrame& frame, const RenderView& view, floa
     float depth;
   };
   std::vector<Transparent> transparent;
+  // World size of one pixel at unit distance.
+  const float pixelAtUnit = 2.0f * tanY / static_cast<float>(std::max(1, viewportHeight_));
   for (const RenderItem& item : frame.items) {
     if (item.mesh == nullptr || item.mesh->indices.empty()) continue;
     const GpuMesh& gpu = Upload(*item.mesh);
     const Vector3 centre = item.localToWorld.MultiplyPoint3x4(gpu.centre);
     const Vector3 anchor(item.localToWorld(0, 3), item.localToWorld(1, 3), item.localToWorld(2, 3));
     if (!visible(item.layer, centre, gpu.radius * MaxScale(item.localToWorld), anchor)) continue;
-    if (item.transparent || item.color.a < 1.0f || item.stripes) {
+    if (item.transparent || item.color.a < 1.0f || item.stripes || item.additive || item.soft) {
       transparent.push_back({&item, &gpu, view.worldToCamera.MultiplyPoint3x4(centre).z});
       continue;
     }
-    DrawMesh(gpu, item.localToWorld, item.color, item.textureOffset, kPlain, item.lit);
+    DrawMesh(gpu, item.localToWorld, item.color, item.textureOffset, item.water ? kWater : kPlain, item.lit);
   }
 
   // Transparent things: far to near, no depth writes, both faces.
@@ -498,9 +549,27 @@ void GlRenderer::DrawView(const RenderFrame& frame, const RenderView& view, floa
   std::stable_sort(transparent.begin(), transparent.end(),
                    [](const Transparent& a, const Transparent& b) { return a.depth > b.depth; });
   for (const Transparent& t : transparent) {
-    DrawMesh(*t.gpu, t.item->localToWorld, t.item->color, t.item->textureOffset,
-             t.item->stripes ? kStripes : kPlain, t.item->lit);
+    const RenderItem& item = *t.item;
+    Matrix4x4 model = item.localToWorld;
+    if (item.minPixelWidth > 0.0f && t.gpu->thickness > 0.0f) {
+      // Widen across (local X and Y) so that the mesh keeps its width in pixels far away.
+      const float across = std::max(Vector3(model(0, 0), model(1, 0), model(2, 0)).magnitude(),
+                                    Vector3(model(0, 1), model(1, 1), model(2, 1)).magnitude()) *
+                           t.gpu->thickness;
+      const float wanted = item.minPixelWidth * pixelAtUnit * std::max(t.depth, zNear);
+      const float k = across > 0.0f ? wanted / across : 1.0f;
+      if (k > 1.0f) {
+        for (int r = 0; r < 3; ++r) {
+          model(r, 0) *= k;
+          model(r, 1) *= k;
+        }
+      }
+    }
+    SetBlend(item.additive);
+    DrawMesh(*t.gpu, model, item.color, item.textureOffset,
+             item.stripes ? kStripes : (item.soft ? kSoftDisc : kPlain), item.lit);
   }
+  SetBlend(false);
   const Vector3 right(view.worldToCamera(0, 0), view.worldToCamera(0, 1), view.worldToCamera(0, 2));
   const Vector3 up(view.worldToCamera(1, 0), view.worldToCamera(1, 1), view.worldToCamera(1, 2));
   trailMesh_.Clear();
@@ -512,14 +581,26 @@ void GlRenderer::DrawView(const RenderFrame& frame, const RenderView& view, floa
   if (!trailMesh_.indices.empty()) {
     DrawMesh(Upload(trailMesh_), Matrix4x4::identity(), Color::white(), {}, kPlain, false);
   }
-  particleMesh_.Clear();
-  for (const RenderParticle& p : frame.particles) {
-    if (!visible(p.layer, p.position, p.size, p.position)) continue;
-    Meshes::AppendBillboard(particleMesh_, p.position, p.size, p.rotation, p.color, right, up);
+  // Particles: the covering ones (smoke, spray), then the ones that add light (fire, sparks).
+  // Each is drawn pulled toward the camera by part of its size, so that a puff near the sea
+  // or the ground shows round instead of cut straight where it passes into the surface.
+  for (int pass = 0; pass < 2; ++pass) {
+    Mesh& batch = pass == 0 ? particleMesh_ : additiveMesh_;
+    batch.Clear();
+    for (const RenderParticle& p : frame.particles) {
+      if (p.additive != (pass == 1) || !visible(p.layer, p.position, p.size, p.position)) continue;
+      const Vector3 toEye = view.position - p.position;
+      const float distance = toEye.magnitude();
+      const float pull = std::min(p.size * 0.5f, distance * 0.5f);
+      const Vector3 at = distance > 0.0f ? p.position + toEye * (pull / distance) : p.position;
+      Meshes::AppendBillboard(batch, at, p.size * (distance > 0.0f ? (distance - pull) / distance : 1.0f),
+                              p.rotation, p.color, right, up);
+    }
+    if (batch.indices.empty()) continue;
+    SetBlend(pass == 1);
+    DrawMesh(Upload(batch), Matrix4x4::identity(), Color::white(), {}, kSoftDisc, false);
   }
-  if (!particleMesh_.indices.empty()) {
-    DrawMesh(Upload(particleMesh_), Matrix4x4::identity(), Color::white(), {}, kSoftDisc, false);
-  }
+  SetBlend(false);
   gl::DepthMask(GL_TRUE);
   gl::Disable(GL_BLEND);
 }

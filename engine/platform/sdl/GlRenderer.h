@@ -38,6 +38,7 @@ class GlRenderer {
     uint64_t lastFrame = 0;
     Vector3 centre;
     float radius = 0.0f;
+    float thickness = 0.0f;  // the larger of its X and Y extents
   };
   struct Program {
     GLuint id = 0;
@@ -56,16 +57,19 @@ class GlRenderer {
   void DrawSky(const RenderEnvironment& env, const Matrix4x4& rotationOnly, const Matrix4x4& projection);
   void DrawUI(const UIDrawList& ui, int width, int height);
   void UseMeshProgram(const RenderEnvironment& env, const Matrix4x4& viewProjection, Vector3 eye);
+  // Blending of the transparent things drawn next: added light or covering.
+  void SetBlend(bool additive);
   void DrawMesh(const GpuMesh& gpu, const Matrix4x4& model, Color color, Vector2 offset, int shape, bool lit);
 
   Program mesh_, sky_, ui_;
   std::unordered_map<uint64_t, GpuMesh> meshes_;
-  Mesh skyDome_, particleMesh_, trailMesh_;
+  Mesh skyDome_, particleMesh_, additiveMesh_, trailMesh_;
   Texture spriteTexture_, glyphTexture_;
   GLuint uiVao_ = 0, uiVbo_ = 0, uiIbo_ = 0;
   size_t uiIndexCapacity_ = 0;
   uint64_t frame_ = 0;
   int drawCalls_ = 0;
+  int viewportHeight_ = 1;
   bool ready_ = false;
 };
 

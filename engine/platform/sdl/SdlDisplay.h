@@ -67,8 +67,11 @@ class SdlDisplay final : public RenderTarget {
   bool videoStarted_ = false;
   bool minimised_ = false;
   int width_ = 0, height_ = 0;
+  // Frames are drawn into framebuffer_ (multisampled when QualitySettings asks for it) and
+  // resolved into resolveBuffer_, which screenshots read and Present shows.
   unsigned framebuffer_ = 0, colorBuffer_ = 0, depthBuffer_ = 0;
-  int targetWidth_ = 0, targetHeight_ = 0;
+  unsigned resolveBuffer_ = 0, resolveColor_ = 0;
+  int targetWidth_ = 0, targetHeight_ = 0, targetSamples_ = 0;
 };
 
 }  // namespace engine

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "combat/QualityTier.h"
-#include "engine/audio/AudioSynth.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/DataDir.h"
 #include "engine/core/Engine.h"
@@ -15,7 +14,6 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/headless/HeadlessBackend.h"
-#include "engine/platform/sdl/RenderDemo.h"
 #include "engine/platform/sdl/SdlAudioDevice.h"
 #include "engine/platform/sdl/SdlBackend.h"
 #include "engine/render/RenderSystem.h"
@@ -23,7 +21,9 @@
 #include "engine/store/PlayerPrefs.h"
 #include "foundation/DataAssets.h"
 #include "foundation/GlobalInf.h"
+#include "foundation/SoundClips.h"
 #include "scenes/GameScenes.h"
+#include "scenes/RenderDemo.h"
 #include "scenes/UISprites.h"
 
 namespace {
@@ -148,11 +148,11 @@ int main(int argc, char** argv) {
   engine::LaunchOptions::screenshotFile = o.screenshotFile;
 
   if (o.demo) {
-    engine::RenderDemoOptions d;
+    RenderDemoOptions d;
     d.headless = o.headless;
     d.frames = o.frames;
     if (o.screenshotFrame > 0) d.screenshots.push_back({o.screenshotFrame, o.screenshotFile});
-    return engine::RunRenderDemo(d);
+    return RunRenderDemo(d);
   }
 
   // A window, or an offscreen surface when a headless run wants a screenshot.
@@ -179,11 +179,15 @@ int main(int argc, char** argv) {
     frames = engine::HeadlessBackend::Run(o.frames);
     engine::RenderSystem::SetTarget(nullptr);
   } else {
-    // Sound only where someone listens: clips are made and the device opened for the window.
-    engine::AudioSynth::RegisterAll(engine::AudioSystem::clips());
+    // Sound only where someone listens: with a device the clips are registered and made by a
+    // helper thread while the first frames show (a clip played before is made on the spot).
     engine::SdlAudioDevice audio(engine::AudioSystem::mixer());
-    audio.Open();
+    if (audio.Open()) {
+      SoundClips::RegisterAll(engine::AudioSystem::clips());
+      engine::AudioSystem::clips().MakeInBackground();
+    }
     frames = engine::SdlBackend::Run(display, o.frames);
+    engine::AudioSystem::clips().StopMaking();
   }
   const engine::Scene scene = engine::SceneManager::GetActiveScene();
   std::printf("tidewing: %d frames, %.3f s simulated, %d objects, scene %d \"%s\"\n", frames,

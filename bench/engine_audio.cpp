@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/audio/AudioMixer.h"
-#include "engine/audio/AudioSynth.h"
+#include "foundation/SoundClips.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ void BM_Mix32Sources10ms(benchmark::State& state) {
     std::vector<std::shared_ptr<const engine::AudioClip>> list;
     for (const char* name : {"music_battle", "engine_hum", "gun", "explosion", "hit_1", "warning",
                              "missile_launch", "ui_click"}) {
-      list.push_back(engine::AudioSynth::Make(name));
+      list.push_back(SoundClips::Make(name));
     }
     return list;
   }();

@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "combat/BuildingLook.h"
+#include "combat/FighterLook.h"
+#include "combat/IslandHeightField.h"
+#include "combat/ai/ShipLook.h"
 #include "engine/core/Log.h"
 #include "engine/math/Quaternion.h"
 #include "engine/platform/sdl/Gl.h"
@@ -29,10 +33,10 @@ void BM_OffscreenFrame(benchmark::State& state) {
   }
   std::vector<std::unique_ptr<Mesh>> meshes;
   meshes.push_back(std::make_unique<Mesh>(Meshes::SeaPlane(20000.0f, 48, {40, 96, 150, 255})));
-  meshes.push_back(std::make_unique<Mesh>(Meshes::Island({})));
-  meshes.push_back(std::make_unique<Mesh>(Meshes::Fighter({})));
-  meshes.push_back(std::make_unique<Mesh>(Meshes::Warship()));
-  meshes.push_back(std::make_unique<Mesh>(Meshes::Building(BuildingKind::Tower)));
+  meshes.push_back(std::make_unique<Mesh>(IslandHeightField(IslandShape{}).BuildMesh()));
+  meshes.push_back(std::make_unique<Mesh>(FighterLook{}.Build()));
+  meshes.push_back(std::make_unique<Mesh>(ShipLook::Warship()));
+  meshes.push_back(std::make_unique<Mesh>(BuildingLook::Build(BuildingKind::Tower)));
   RenderFrame frame;
   frame.environment.fog = true;
   frame.environment.fogStart = 500.0f;

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "combat/BuildingLook.h"
 #include "combat/EffectLooks.h"
+#include "combat/IslandHeightField.h"
 #include "combat/JDController.h"
 #include "combat/Rotate.h"
 #include "combat/bulletmove.h"
@@ -119,15 +121,15 @@ void Foam(GameObject* island, float inner, float outer) {
 // An island of the shape under parent: its ground mesh and a terrain collider sampled from the
 // same heights (its runway runs along the island's X axis).
 GameObject* Island(const char* name, Transform* parent, Vector3 localPos, float yaw,
-                   engine::IslandShape shape) {
+                   IslandShape shape) {
   GameObject* go = GameObject::Create(name, parent);
   go->tag = "Terrain";
   go->transform()->SetLocalPosition(localPos);
   go->transform()->SetLocalEulerAngles(Vector3(0, yaw, 0));
-  Show(go, engine::Meshes::Island(shape));
+  const IslandHeightField field(shape);
+  Show(go, field.BuildMesh());
   Foam(go, shape.radius * 0.8f, shape.radius * 0.97f);
   // The terrain collider is not turned with its object: sample the heights in parent space.
-  const engine::IslandHeightField field(shape);
   const engine::Quaternion toIsland = engine::Quaternion::Inverse(engine::Quaternion::Euler(0, yaw, 0));
   engine::TerrainCollider* terrain = go->AddComponent<engine::TerrainCollider>();
   engine::geometry::HeightField& f = terrain->heightField;
@@ -145,9 +147,9 @@ GameObject* Island(const char* name, Transform* parent, Vector3 localPos, float 
   return go;
 }
 
-engine::IslandShape Shape(uint32_t seed, float radius, float height, bool runway,
+IslandShape Shape(uint32_t seed, float radius, float height, bool runway,
                           float runwayLength = 1400.0f) {
-  engine::IslandShape s;
+  IslandShape s;
   s.seed = seed;
   s.radius = radius;
   s.height = height;
@@ -208,7 +210,7 @@ GameObject* BigIslandObjs() {
   int i = 0;
   for (Vector3 p : spots) {
     const Mesh house =
-        engine::Meshes::Building(i % 2 ? engine::BuildingKind::FuelTank : engine::BuildingKind::Hangar);
+        BuildingLook::Build(i % 2 ? BuildingKind::FuelTank : BuildingKind::Hangar);
     Block(("house" + std::to_string(i++)).c_str(), "building", root->transform(), p + Vector3(0, 15, 0),
           Vector3(40, 30, 40), kIslandObjLayer, &house);
   }
@@ -230,9 +232,9 @@ GameObject* Base(const char* name, bool friendly, Vector3 pos, Vector3 rot) {
     strip->transform()->SetLocalPosition(Vector3(0, -1, 0));
     strip->AddComponent<BoxCollider>()->size = Vector3(60, 2, 1400);
   }
-  const Mesh hangar = engine::Meshes::Building(engine::BuildingKind::Hangar);
-  const Mesh tower = engine::Meshes::Building(engine::BuildingKind::Tower);
-  const Mesh radar = engine::Meshes::Building(engine::BuildingKind::Radar);
+  const Mesh hangar = BuildingLook::Build(BuildingKind::Hangar);
+  const Mesh tower = BuildingLook::Build(BuildingKind::Tower);
+  const Mesh radar = BuildingLook::Build(BuildingKind::Radar);
   Block("hangar0", "building", t, Vector3(90, 15, -200), Vector3(50, 30, 70), kBaseLayer, &hangar);
   Block("hangar1", "building", t, Vector3(90, 15, 0), Vector3(50, 30, 70), kBaseLayer, &hangar);
   Block("tower", "building", t, Vector3(-80, 30, 100), Vector3(15, 60, 15), kBaseLayer, &tower);

@@ -106,9 +106,8 @@ const std::array<ctl_att, PlayerFighters::kCount> PlayerFighters::playerCtlatt =
     {90, 172, 236, 37, 80, 62, 135},
 }};
 
-engine::FighterLook PlayerFighters::Look(int i) {
-  using engine::Color32;
-  engine::FighterLook look;
+FighterLook PlayerFighters::Look(int i) {
+  FighterLook look;
   look.scale = kSetups[static_cast<size_t>(i)].scale;
   switch (i) {
     case 0:  // F4: broad, mildly swept, camouflage green
@@ -201,7 +200,7 @@ GameObject* PlayerFighters::Build(int i) {
   Transform* body = Child(rig, "body", Vector3::zero());
   body->gameObject()->tag = "Player";
   Box(body, Vector3::zero(), Vector3(10.0f, 3.0f, 15.0f) * s, false);
-  Draw(body, engine::Meshes::Fighter(Look(i)), playernames[static_cast<size_t>(i)].c_str());
+  Draw(body, Look(i).Build(), playernames[static_cast<size_t>(i)].c_str());
   fighter->plane_body = body;
   fighter->leftblank = Child(body, "leftblank", Vector3(-3.6f, 0.0f, -2.5f) * s);
   fighter->rightblank = Child(body, "rightblank", Vector3(3.6f, 0.0f, -2.5f) * s);

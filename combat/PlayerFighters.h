@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "engine/render/ProceduralMeshes.h"
+#include "combat/FighterLook.h"
 #include "foundation/UnitRecords.h"
 
 namespace engine {
@@ -22,7 +22,7 @@ class PlayerFighters {
   static const std::array<ctl_att, kCount> playerCtlatt;
 
   // The procedural look of a fighter (plane index 0..9).
-  static engine::FighterLook Look(int planeindex);
+  static FighterLook Look(int planeindex);
   // Registers the ten templates.
   static void RegisterTemplates();
   // A plane index whose template exists: `planeindex` when it is 0..9 and "Player/" + its name

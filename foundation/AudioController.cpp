@@ -1,6 +1,7 @@
 #include "foundation/AudioController.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "engine/audio/AudioSystem.h"
@@ -33,6 +34,47 @@ bool Playing(const AudioController::Source& s) {
   return s && s->isPlaying();
 }
 
+// How a sound id picks its source.
+enum class Pick { One, RandomOfThree, NextOfThree };
+
+// One row per sound id, in id order.
+struct Sound {
+  AudioController::Source AudioController::*one = nullptr;
+  std::array<AudioController::Source, 3> AudioController::*three = nullptr;
+  Pick pick = Pick::One;
+  WhenPlaying rule = WhenPlaying::Skip;
+  float distance = 0.0f;  // above 0: played at this distance whatever the caller says
+  bool skipWhenGameOver = false;
+};
+
+using C = AudioController;
+
+constexpr std::array<Sound, 23> kSounds{{
+    {&C::menubg},
+    {&C::gamebg},
+    {&C::FighterEngine},
+    {&C::uibtn},
+    {&C::uibtn1},
+    {&C::uipophit},
+    {&C::uibuy, nullptr, Pick::One, WhenPlaying::Restart},
+    {&C::uigetmoney},
+    {&C::uigetdiamond},
+    {&C::uiequiped},
+    {&C::gunshot},
+    {&C::missileshot, nullptr, Pick::One, WhenPlaying::StopThenRestart},
+    {nullptr, &C::bullethit, Pick::RandomOfThree, WhenPlaying::Skip, 1320.0f},
+    {&C::missilehit},
+    {&C::uigameover_suc},
+    {&C::uigameover_fail},
+    {nullptr, &C::uistar, Pick::NextOfThree, WhenPlaying::Restart},
+    {&C::playerexp},
+    {&C::planeexp, nullptr, Pick::One, WhenPlaying::Skip, 0.0f, true},
+    {&C::shipexp},
+    {&C::buildexp},
+    {&C::warningsou},
+    {&C::boxsou},
+}};
+
 }  // namespace
 
 void AudioController::Awake() {
@@ -43,87 +85,25 @@ void AudioController::Awake() {
 
 void AudioController::play(AudioType audiotp, float dis) {
   const int id = static_cast<int>(audiotp);
-  if (id < 0 || id > 22) return;
+  if (id < 0 || id >= static_cast<int>(kSounds.size())) return;
+  const Sound& sound = kSounds[static_cast<size_t>(id)];
+  if (sound.skipWhenGameOver && GlobalInf::gameover) return;
   AudioSource* source = nullptr;
-  WhenPlaying rule = WhenPlaying::Skip;
-  switch (audiotp) {
-    case AudioType::Menu_BG:
-      source = menubg;
+  switch (sound.pick) {
+    case Pick::One:
+      source = this->*sound.one;
       break;
-    case AudioType::Game_BG:
-      source = gamebg;
-      break;
-    case AudioType::Engine:
-      source = FighterEngine;
-      break;
-    case AudioType::UI_BTN:
-      source = uibtn;
-      break;
-    case AudioType::UI_BTN1:
-      source = uibtn1;
-      break;
-    case AudioType::UI_pophit:
-      source = uipophit;
-      break;
-    case AudioType::UI_BUY:
-      source = uibuy;
-      rule = WhenPlaying::Restart;
-      break;
-    case AudioType::UI_getmoney:
-      source = uigetmoney;
-      break;
-    case AudioType::UI_getdiamond:
-      source = uigetdiamond;
-      break;
-    case AudioType::UI_equiped:
-      source = uiequiped;
-      break;
-    case AudioType::Gun:
-      source = gunshot;
-      break;
-    case AudioType::Missile:
-      source = missileshot;
-      rule = WhenPlaying::StopThenRestart;
-      break;
-    case AudioType::BulletHit:
+    case Pick::RandomOfThree:
       randomhit = engine::Random::RangeInclusive(0, 2);
-      source = bullethit[static_cast<size_t>(randomhit)];
-      dis = 1320.0f;
+      source = (this->*sound.three)[static_cast<size_t>(randomhit)];
       break;
-    case AudioType::MissileHit:
-      source = missilehit;
-      break;
-    case AudioType::UI_gameover_suc:
-      source = uigameover_suc;
-      break;
-    case AudioType::UI_gameover_fail:
-      source = uigameover_fail;
-      break;
-    case AudioType::UI_star:
-      source = uistar[static_cast<size_t>(curstar)];
+    case Pick::NextOfThree:
+      source = (this->*sound.three)[static_cast<size_t>(curstar)];
       curstar = (curstar + 1) % 3;
-      rule = WhenPlaying::Restart;
-      break;
-    case AudioType::playerExplosion:
-      source = playerexp;
-      break;
-    case AudioType::planeExplosion:
-      if (GlobalInf::gameover) return;
-      source = planeexp;
-      break;
-    case AudioType::ShipExplosion:
-      source = shipexp;
-      break;
-    case AudioType::BuildExplosion:
-      source = buildexp;
-      break;
-    case AudioType::warning:
-      source = warningsou;
-      break;
-    case AudioType::openbox:
-      source = boxsou;
       break;
   }
+  if (sound.distance > 0.0f) dis = sound.distance;
+  const WhenPlaying rule = sound.rule;
   // A scene may leave a source unassigned: test that before asking whether it plays.
   if (!source) return;
   if (source->isPlaying()) {

@@ -4,25 +4,42 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
 
 namespace engine {
 
-// Clips by name. The game registers its clips at start-up and looks them up by name.
+// Clips by name. The game registers its clips at start-up and looks them up by name. Clips
+// registered with a recipe are made on first use, or ahead of it by `MakeInBackground`.
 class AudioClipLibrary {
  public:
+  AudioClipLibrary() = default;
+  AudioClipLibrary(const AudioClipLibrary&) = delete;
+  AudioClipLibrary& operator=(const AudioClipLibrary&) = delete;
+  ~AudioClipLibrary() { StopMaking(); }
+
   // Replaces a clip of the same name.
   void Register(std::shared_ptr<const AudioClip> clip);
   // Null when no clip has the name.
   std::shared_ptr<const AudioClip> Find(std::string_view name) const;
   std::vector<std::string> names() const;
   size_t size() const { return clips_.size(); }
-  void Clear() { clips_.clear(); }
+  void Clear();
+
+  // One helper thread makes every clip not made yet, in the order registered; clips the game
+  // plays first are made at once by the player. Register nothing while it runs.
+  void MakeInBackground();
+  // Stops the helper after the clip it is making, and waits for it.
+  void StopMaking();
+  // Waits until the helper has made every clip.
+  void WaitMade();
 
  private:
   std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> clips_;
+  std::vector<std::shared_ptr<const AudioClip>> order_;
+  std::jthread maker_;
 };
 
 }  // namespace engine

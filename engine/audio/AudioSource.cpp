@@ -45,6 +45,8 @@ void AudioSource::Play() {
   Record(AudioCallKind::Play);
   AudioMixer& mixer = AudioSystem::mixer();
   Sync();
+  // A clip not made yet is made here, not under the mixer's lock.
+  if (clip) clip->Make();
   if (clip && mixer.state(voice_) == VoiceState::Paused && mixer.clip(voice_) == clip) {
     mixer.UnPause(voice_);
   } else {

@@ -15,7 +15,7 @@ class AudioSystem {
   static constexpr int kSampleRate = 48000;
 
   static AudioMixer& mixer();
-  // Clips by name; AudioSynth::RegisterAll fills it at start-up.
+  // Clips by name; the game registers its clips at start-up.
   static AudioClipLibrary& clips();
 
   // End of every frame: hands each source's volume, pitch and loop to the mixer, then,

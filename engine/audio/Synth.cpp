@@ -115,4 +115,8 @@ std::shared_ptr<const AudioClip> MonoClip(std::string name, std::vector<float> d
   return std::make_shared<const AudioClip>(std::move(name), std::move(data), kRate, 1);
 }
 
+std::shared_ptr<const AudioClip> MonoClip(std::string name, AudioClip::Recipe recipe) {
+  return std::make_shared<const AudioClip>(std::move(name), std::move(recipe), kRate, 1);
+}
+
 }  // namespace engine::synth

@@ -148,5 +148,7 @@ std::vector<float> Mastered(Track& track, float drive, float peak);
 void FadeOut(std::vector<float>& data, int samples);
 
 std::shared_ptr<const AudioClip> MonoClip(std::string name, std::vector<float> data);
+// A mono clip made from the recipe on first use.
+std::shared_ptr<const AudioClip> MonoClip(std::string name, AudioClip::Recipe recipe);
 
 }  // namespace engine::synth

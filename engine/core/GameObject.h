@@ -153,25 +153,15 @@ T* Component::GetComponentInParent() const {
 
 namespace detail {
 
-// Copies a component onto another object (Instantiate of an object). Handles held directly
-// by the component that point into the copied hierarchy are pointed at the copies.
+// Copies a component onto another object (Instantiate of an object). Handles the copy holds
+// (directly or in containers) that point into the copied hierarchy are pointed at the copies.
 template <class T>
 Component* CloneComponent(const Component& source, GameObject& target) {
   if constexpr (std::is_copy_constructible_v<T>) {
-    // Raw storage first, so handles inside the copy can be told from other copies.
-    void* storage;
-    if constexpr (alignof(T) > __STDCPP_DEFAULT_NEW_ALIGNMENT__) {
-      storage = ::operator new (sizeof(T), std::align_val_t{alignof(T)});
-    } else {
-      storage = ::operator new(sizeof(T));
-    }
     CloneRefs* refs = activeCloneRefs;
-    if (refs) {
-      refs->begin = static_cast<const char*>(storage);
-      refs->end = refs->begin + sizeof(T);
-    }
-    T* copy = new (storage) T(static_cast<const T&>(source));
-    if (refs) refs->begin = refs->end = nullptr;
+    if (refs) refs->copying = true;
+    T* copy = new T(static_cast<const T&>(source));
+    if (refs) refs->copying = false;
     target.Attach(copy, source.executionOrder(), &CloneComponent<T>);
     return copy;
   } else {

@@ -66,8 +66,17 @@ void Object::DontDestroyOnLoad(Object* obj) {
 namespace detail {
 
 void RefBase::RegisterForClone() {
-  const char* self = reinterpret_cast<const char*>(this);
-  if (self >= activeCloneRefs->begin && self < activeCloneRefs->end) activeCloneRefs->refs.push_back(this);
+  if (activeCloneRefs->copying) activeCloneRefs->refs.push_back(this);
+}
+
+void RefBase::ForgetForClone() {
+  std::vector<RefBase*>& refs = activeCloneRefs->refs;
+  for (size_t i = refs.size(); i-- > 0;) {
+    if (refs[i] == this) {
+      refs.erase(refs.begin() + static_cast<std::ptrdiff_t>(i));
+      return;
+    }
+  }
 }
 
 }  // namespace detail

@@ -17,11 +17,12 @@ namespace detail {
 inline std::vector<uint32_t>* handleGenerations = nullptr;
 
 class RefBase;
-// While an object is cloned, copied handles register here to be pointed at the copies.
+// While an object is cloned, the handles copied by a component's copy (members and those in
+// its containers alike) register here to be pointed at the copies; handles destroyed before
+// the clone ends (temporaries) leave again.
 struct CloneRefs {
   std::vector<RefBase*> refs;
-  const char* begin = nullptr;  // storage of the component being copied
-  const char* end = nullptr;
+  bool copying = false;  // inside a component's copy constructor
 };
 inline CloneRefs* activeCloneRefs = nullptr;
 
@@ -64,6 +65,9 @@ class RefBase {
     if (activeCloneRefs && obj_) RegisterForClone();
   }
   RefBase& operator=(const RefBase&) = default;
+  ~RefBase() {
+    if (activeCloneRefs) ForgetForClone();
+  }
 
   bool alive() const { return obj_ && (*handleGenerations)[slot_] == generation_; }
   Object* object() const { return alive() ? obj_ : nullptr; }
@@ -75,6 +79,7 @@ class RefBase {
 
  private:
   void RegisterForClone();
+  void ForgetForClone();
   Object* obj_ = nullptr;
   uint32_t slot_ = 0;
   uint32_t generation_ = 0;

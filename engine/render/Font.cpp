@@ -48,7 +48,7 @@ Font::Font(std::filesystem::path path, int atlasSize)
   if (!std::filesystem::is_regular_file(path_, ec)) {
     Debug::LogError("font not found: " + path_.string() +
                     " (install the Debian package fonts-dejavu-core); text is drawn as boxes");
-  } else if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+  } else if (TTF_Init() != 0) {  // counted: each font quits once what it started
     Debug::LogError(std::string("cannot start SDL2_ttf: ") + TTF_GetError() + "; text is drawn as boxes");
   } else {
     available_ = true;

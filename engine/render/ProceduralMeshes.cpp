@@ -4,10 +4,9 @@
 #include <cmath>
 #include <numbers>
 
-namespace engine {
-namespace {
+namespace engine::Meshes {
 
-using Ring = std::vector<Vector3>;
+namespace {
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 
 Vector3 Centre(const Ring& ring) {
@@ -16,13 +15,23 @@ Vector3 Centre(const Ring& ring) {
   return c / static_cast<float>(ring.size());
 }
 
+uint32_t Hash(int32_t x, int32_t z, uint32_t seed) {
+  uint32_t h =
+      seed * 0x9E3779B9u ^ static_cast<uint32_t>(x) * 0x85EBCA6Bu ^ static_cast<uint32_t>(z) * 0xC2B2AE35u;
+  h ^= h >> 16;
+  h *= 0x7FEB352Du;
+  h ^= h >> 15;
+  h *= 0x846CA68Bu;
+  h ^= h >> 16;
+  return h;
+}
+}  // namespace
+
 void AddSolidFace(Mesh& m, Vector3 a, Vector3 b, Vector3 c, Color32 color, Vector3 inside) {
   if (Vector3::Cross(b - a, c - a).sqrMagnitude() < 1e-12f) return;  // degenerate
   m.AddFaceOutward(a, b, c, color, inside);
 }
 
-// A closed solid lofted through rings of equal size (convex cross-sections), both ends
-// capped by a fan from their centre.
 void AddTube(Mesh& m, const std::vector<Ring>& rings, Color32 color) {
   const size_t n = rings.front().size();
   for (size_t i = 0; i + 1 < rings.size(); ++i) {
@@ -42,7 +51,6 @@ void AddTube(Mesh& m, const std::vector<Ring>& rings, Color32 color) {
   cap(rings.back(), rings[rings.size() - 2]);
 }
 
-// An ellipse across the Z axis at depth z.
 Ring Ellipse(float x, float y, float z, float rx, float ry, int sides) {
   Ring ring;
   for (int j = 0; j < sides; ++j) {
@@ -53,17 +61,12 @@ Ring Ellipse(float x, float y, float z, float rx, float ry, int sides) {
   return ring;
 }
 
-// A solid of revolution about an axis parallel to Z: (z, rx, ry) stations.
-struct Station {
-  float z, rx, ry;
-};
 void AddLathe(Mesh& m, float x, float y, const std::vector<Station>& stations, int sides, Color32 color) {
   std::vector<Ring> rings;
   for (const Station& s : stations) rings.push_back(Ellipse(x, y, s.z, s.rx, s.ry, sides));
   AddTube(m, rings, color);
 }
 
-// A cylinder standing on the XZ plane.
 void AddColumn(Mesh& m, Vector3 base, float radius, float height, int sides, Color32 color) {
   auto ring = [&](float y) {
     Ring r;
@@ -86,7 +89,6 @@ void AddBox(Mesh& m, Vector3 centre, Vector3 half, Color32 color) {
   AddTube(m, {rect(centre.y - half.y), rect(centre.y + half.y)}, color);
 }
 
-// A flat plate: a convex outline in the XZ plane, `thickness` thick about height y.
 void AddPlateXZ(Mesh& m, const std::vector<Vector2>& outline, float y, float thickness, Color32 color) {
   Ring bottom, top;
   for (const Vector2& p : outline) {
@@ -96,7 +98,6 @@ void AddPlateXZ(Mesh& m, const std::vector<Vector2>& outline, float y, float thi
   AddTube(m, {bottom, top}, color);
 }
 
-// A fin: a convex outline (z, y) at side x, `thickness` thick, leaning out by `cant` degrees.
 void AddFin(Mesh& m, const std::vector<Vector2>& outlineZY, float x, float thickness, float cant,
             Color32 color) {
   const float c = std::cos(cant * kDegToRad);
@@ -113,7 +114,6 @@ void AddFin(Mesh& m, const std::vector<Vector2>& outlineZY, float x, float thick
   AddTube(m, {ring(-thickness * 0.5f), ring(thickness * 0.5f)}, color);
 }
 
-// Colours a little lighter or darker.
 Color32 Shade(Color32 c, float f) {
   auto ch = [f](uint8_t v) {
     return static_cast<uint8_t>(std::clamp(static_cast<float>(v) * f, 0.0f, 255.0f));
@@ -121,291 +121,8 @@ Color32 Shade(Color32 c, float f) {
   return {ch(c.r), ch(c.g), ch(c.b), c.a};
 }
 
-uint32_t Hash(int32_t x, int32_t z, uint32_t seed) {
-  uint32_t h =
-      seed * 0x9E3779B9u ^ static_cast<uint32_t>(x) * 0x85EBCA6Bu ^ static_cast<uint32_t>(z) * 0xC2B2AE35u;
-  h ^= h >> 16;
-  h *= 0x7FEB352Du;
-  h ^= h >> 15;
-  h *= 0x846CA68Bu;
-  h ^= h >> 16;
-  return h;
-}
-
 float Hash01(int32_t x, int32_t z, uint32_t seed) {
   return static_cast<float>(Hash(x, z, seed) >> 8) / static_cast<float>(1u << 24);
-}
-
-float SmoothStep(float e0, float e1, float x) {
-  const float t = std::clamp((x - e0) / (e1 - e0), 0.0f, 1.0f);
-  return t * t * (3.0f - 2.0f * t);
-}
-
-}  // namespace
-
-IslandHeightField::IslandHeightField(const IslandShape& shape) : shape_(shape) {}
-
-float IslandHeightField::Noise(float x, float z) const {
-  float sum = 0.0f;
-  float amplitude = 0.55f;
-  float frequency = 2.5f / shape_.radius;
-  for (int octave = 0; octave < 4; ++octave) {
-    const float fx = x * frequency + 100.0f;
-    const float fz = z * frequency + 100.0f;
-    const auto ix = static_cast<int32_t>(std::floor(fx));
-    const auto iz = static_cast<int32_t>(std::floor(fz));
-    const float tx = SmoothStep(0.0f, 1.0f, fx - static_cast<float>(ix));
-    const float tz = SmoothStep(0.0f, 1.0f, fz - static_cast<float>(iz));
-    const uint32_t seed = shape_.seed + static_cast<uint32_t>(octave) * 101u;
-    const float a = Hash01(ix, iz, seed), b = Hash01(ix + 1, iz, seed);
-    const float c = Hash01(ix, iz + 1, seed), d = Hash01(ix + 1, iz + 1, seed);
-    sum += amplitude * ((a + (b - a) * tx) + ((c + (d - c) * tx) - (a + (b - a) * tx)) * tz);
-    amplitude *= 0.5f;
-    frequency *= 2.0f;
-  }
-  return sum;
-}
-
-bool IslandHeightField::OnRunway(float x, float z) const {
-  return shape_.runway && std::abs(x) <= shape_.runwayLength * 0.5f &&
-         std::abs(z) <= shape_.runwayWidth * 0.5f;
-}
-
-float IslandHeightField::Height(float x, float z) const {
-  const float r = std::sqrt(x * x + z * z) / shape_.radius;
-  const float falloff = 1.0f - SmoothStep(0.5f, 0.95f, r);
-  float h = shape_.height * Noise(x, z) * falloff + 10.0f * falloff - 14.0f * (1.0f - falloff);
-  if (shape_.runway) {
-    const float d =
-        std::max(std::abs(x) - shape_.runwayLength * 0.5f, std::abs(z) - shape_.runwayWidth * 0.5f);
-    const float blend = SmoothStep(0.0f, 80.0f, d);
-    h = shape_.runwayHeight + (h - shape_.runwayHeight) * blend;
-  }
-  return h;
-}
-
-namespace Meshes {
-
-Mesh Fighter(const FighterLook& look) {
-  Mesh m;
-  const float s = look.scale;
-  // Fuselage from the nozzle to the nose.
-  AddLathe(m, 0.0f, 0.0f,
-           {{-7.5f * s, 0.75f * s, 0.6f * s},
-            {-6.0f * s, 0.95f * s, 0.8f * s},
-            {-2.0f * s, 1.05f * s, 0.9f * s},
-            {2.5f * s, 0.9f * s, 0.85f * s},
-            {5.0f * s, 0.55f * s, 0.55f * s},
-            {6.8f * s, 0.22f * s, 0.22f * s},
-            {7.8f * s, 0.0f, 0.0f}},
-           8, look.body);
-  AddLathe(m, 0.0f, 0.0f, {{-8.0f * s, 0.6f * s, 0.5f * s}, {-7.3f * s, 0.65f * s, 0.55f * s}}, 8,
-           Shade(look.accent, 0.7f));
-  // Canopy.
-  AddLathe(m, 0.0f, 0.65f * s,
-           {{1.6f * s, 0.05f * s, 0.05f * s},
-            {2.6f * s, 0.42f * s, 0.45f * s},
-            {4.0f * s, 0.36f * s, 0.35f * s},
-            {5.0f * s, 0.05f * s, 0.05f * s}},
-           8, look.canopy);
-  // Wings: the leading edge swept back by wingSweep.
-  const float span = 5.2f * s * look.wingSpan;
-  const float sweep = std::tan(std::clamp(look.wingSweep, 0.0f, 70.0f) * kDegToRad);
-  const float rootLead = 1.8f * s, rootTrail = -4.2f * s;
-  const float tipLead = rootLead - span * sweep;
-  const float tipTrail = std::min(tipLead - 1.1f * s, rootTrail);
-  for (float side : {1.0f, -1.0f}) {
-    AddPlateXZ(m,
-               {{side * 0.8f * s, rootLead},
-                {side * (0.8f * s + span), tipLead},
-                {side * (0.8f * s + span), tipTrail},
-                {side * 0.8f * s, rootTrail}},
-               -0.1f * s, 0.16f * s, look.wing);
-    // Tailplanes.
-    AddPlateXZ(m,
-               {{side * 0.6f * s, -4.9f * s},
-                {side * 2.9f * s, -6.6f * s},
-                {side * 2.9f * s, -7.4f * s},
-                {side * 0.6f * s, -7.4f * s}},
-               0.0f, 0.12f * s, look.wing);
-    if (look.canards) {
-      AddPlateXZ(m,
-                 {{side * 0.8f * s, 4.2f * s},
-                  {side * 2.2f * s, 3.2f * s},
-                  {side * 2.2f * s, 2.8f * s},
-                  {side * 0.8f * s, 2.9f * s}},
-                 0.1f * s, 0.1f * s, look.accent);
-    }
-  }
-  // Fins.
-  const std::vector<Vector2> fin{
-      {-4.4f * s, 0.5f * s}, {-6.9f * s, 3.1f * s}, {-7.6f * s, 3.1f * s}, {-7.4f * s, 0.5f * s}};
-  if (look.twinTails) {
-    AddFin(m, fin, 0.7f * s, 0.12f * s, 18.0f, look.accent);
-    AddFin(m, fin, -0.7f * s, 0.12f * s, -18.0f, look.accent);
-  } else {
-    AddFin(m, fin, 0.0f, 0.14f * s, 0.0f, look.accent);
-  }
-  return m;
-}
-
-Mesh Warship(float length) {
-  Mesh m;
-  const float l = length, w = length * 0.13f;
-  const Color32 hull{112, 118, 126, 255}, deck{92, 96, 102, 255}, metal{150, 154, 160, 255};
-  auto outline = [&](float y, float shrink) {
-    return Ring{{0.0f, y, l * 0.5f * shrink},
-                {w * 0.5f * shrink, y, l * 0.22f},
-                {w * 0.5f * shrink, y, -l * 0.38f},
-                {w * 0.35f * shrink, y, -l * 0.5f * shrink},
-                {-w * 0.35f * shrink, y, -l * 0.5f * shrink},
-                {-w * 0.5f * shrink, y, -l * 0.38f},
-                {-w * 0.5f * shrink, y, l * 0.22f}};
-  };
-  AddTube(m, {outline(-w * 0.35f, 0.7f), outline(w * 0.3f, 1.0f)}, hull);
-  AddBox(m, {0.0f, w * 0.55f, -l * 0.05f}, {w * 0.3f, w * 0.25f, l * 0.16f}, deck);
-  AddBox(m, {0.0f, w * 0.95f, l * 0.05f}, {w * 0.22f, w * 0.18f, l * 0.06f}, metal);
-  AddColumn(m, {0.0f, w * 0.8f, -l * 0.12f}, w * 0.12f, w * 0.6f, 8, Shade(deck, 0.7f));
-  AddBox(m, {0.0f, w * 1.4f, l * 0.03f}, {w * 0.03f, w * 0.45f, w * 0.03f}, metal);
-  for (float z : {l * 0.3f, -l * 0.3f}) {
-    AddColumn(m, {0.0f, w * 0.3f, z}, w * 0.17f, w * 0.16f, 8, metal);
-    const float dir = z > 0.0f ? 1.0f : -1.0f;
-    AddBox(m, {0.0f, w * 0.4f, z + dir * w * 0.35f}, {w * 0.03f, w * 0.03f, w * 0.25f}, Shade(metal, 0.8f));
-  }
-  return m;
-}
-
-Mesh AircraftCarrier(float length) {
-  Mesh m;
-  const float l = length, w = length * 0.12f;
-  const Color32 hull{104, 110, 118, 255}, deck{70, 74, 80, 255}, island{140, 146, 152, 255},
-      paint{230, 230, 220, 255};
-  auto outline = [&](float y, float shrink) {
-    return Ring{{0.0f, y, l * 0.5f * shrink},
-                {w * 0.5f * shrink, y, l * 0.3f},
-                {w * 0.5f * shrink, y, -l * 0.5f * shrink},
-                {-w * 0.5f * shrink, y, -l * 0.5f * shrink},
-                {-w * 0.5f * shrink, y, l * 0.3f}};
-  };
-  AddTube(m, {outline(-w * 0.3f, 0.8f), outline(w * 0.35f, 1.0f)}, hull);
-  // Flight deck, wider than the hull, with an angled landing strip.
-  AddPlateXZ(m,
-             {{-w * 0.5f, l * 0.52f},
-              {w * 0.75f, l * 0.45f},
-              {w * 0.75f, -l * 0.52f},
-              {-w * 0.9f, -l * 0.52f},
-              {-w * 0.9f, -l * 0.1f}},
-             w * 0.42f, w * 0.1f, deck);
-  AddBox(m, {w * 0.55f, w * 0.8f, -l * 0.08f}, {w * 0.12f, w * 0.32f, l * 0.07f}, island);
-  AddBox(m, {w * 0.55f, w * 1.25f, -l * 0.07f}, {w * 0.02f, w * 0.2f, w * 0.02f}, island);
-  for (int i = 0; i < 8; ++i) {
-    const float z = l * (0.42f - 0.1f * static_cast<float>(i));
-    AddBox(m, {0.0f, w * 0.475f, z}, {w * 0.02f, w * 0.005f, l * 0.025f}, paint);
-  }
-  return m;
-}
-
-Mesh Building(BuildingKind kind) {
-  Mesh m;
-  const Color32 concrete{176, 170, 156, 255}, roof{120, 96, 80, 255}, steel{150, 156, 160, 255};
-  const Color32 olive{100, 112, 80, 255};
-  switch (kind) {
-    case BuildingKind::Tower:
-      AddBox(m, {0.0f, 14.0f, 0.0f}, {4.0f, 14.0f, 4.0f}, concrete);
-      AddBox(m, {0.0f, 30.0f, 0.0f}, {6.0f, 2.0f, 6.0f}, Shade(steel, 0.8f));
-      AddBox(m, {0.0f, 33.0f, 0.0f}, {0.3f, 3.0f, 0.3f}, steel);
-      break;
-    case BuildingKind::Hangar: {
-      Ring front, back;
-      for (int j = 0; j <= 8; ++j) {
-        const float a = std::numbers::pi_v<float> * static_cast<float>(j) / 8.0f;
-        front.emplace_back(std::cos(a) * 14.0f, std::sin(a) * 10.0f, 18.0f);
-        back.emplace_back(std::cos(a) * 14.0f, std::sin(a) * 10.0f, -18.0f);
-      }
-      AddTube(m, {back, front}, olive);
-      break;
-    }
-    case BuildingKind::Bunker: {
-      auto rect = [](float y, float half) {
-        return Ring{{-half, y, -half}, {half, y, -half}, {half, y, half}, {-half, y, half}};
-      };
-      AddTube(m, {rect(0.0f, 10.0f), rect(5.0f, 7.0f)}, Shade(concrete, 0.85f));
-      AddBox(m, {0.0f, 5.5f, 0.0f}, {2.0f, 0.5f, 2.0f}, roof);
-      break;
-    }
-    case BuildingKind::CommandPost:
-      AddBox(m, {0.0f, 5.0f, 0.0f}, {12.0f, 5.0f, 8.0f}, concrete);
-      AddBox(m, {4.0f, 12.0f, 0.0f}, {4.0f, 2.0f, 4.0f}, roof);
-      AddBox(m, {-6.0f, 16.0f, 2.0f}, {0.2f, 6.0f, 0.2f}, steel);
-      break;
-    case BuildingKind::FuelTank:
-      AddColumn(m, {0.0f, 0.0f, 0.0f}, 7.0f, 9.0f, 12, steel);
-      AddColumn(m, {0.0f, 9.0f, 0.0f}, 5.0f, 1.2f, 12, Shade(steel, 0.8f));
-      break;
-    case BuildingKind::Radar:
-      AddColumn(m, {0.0f, 0.0f, 0.0f}, 1.2f, 12.0f, 8, steel);
-      AddBox(m, {0.0f, 13.0f, 0.0f}, {6.0f, 2.5f, 0.4f}, Shade(steel, 1.15f));
-      break;
-  }
-  return m;
-}
-
-Mesh Island(const IslandShape& shape) {
-  Mesh m;
-  const IslandHeightField field(shape);
-  const int n = std::max(2, shape.resolution);
-  const float step = 2.0f * shape.radius / static_cast<float>(n);
-  std::vector<Vector3> grid(static_cast<size_t>(n + 1) * (n + 1));
-  auto at = [&](int i, int k) -> Vector3& { return grid[static_cast<size_t>(k) * (n + 1) + i]; };
-  for (int k = 0; k <= n; ++k) {
-    for (int i = 0; i <= n; ++i) {
-      const float x = -shape.radius + step * static_cast<float>(i);
-      const float z = -shape.radius + step * static_cast<float>(k);
-      at(i, k) = {x, field.Height(x, z), z};
-    }
-  }
-  const Color32 sand{214, 198, 150, 255}, grass{92, 140, 70, 255}, forest{64, 108, 58, 255};
-  const Color32 rock{128, 120, 108, 255}, asphalt{64, 66, 70, 255};
-  auto ground = [&](Vector3 c, int i, int k) {
-    if (field.OnRunway(c.x, c.z)) return asphalt;
-    const float t = c.y / std::max(1.0f, shape.height);
-    Color32 base = c.y < 2.5f ? sand : t < 0.35f ? grass : t < 0.6f ? forest : rock;
-    return Shade(base, 0.92f + 0.16f * Hash01(i, k, shape.seed + 17u));
-  };
-  for (int k = 0; k < n; ++k) {
-    for (int i = 0; i < n; ++i) {
-      const Vector3 a = at(i, k), b = at(i + 1, k), c = at(i + 1, k + 1), d = at(i, k + 1);
-      const Vector3 centre = (a + b + c + d) * 0.25f;
-      const Color32 color = ground(centre, i, k);
-      const Vector3 below = centre - Vector3(0.0f, 1000.0f, 0.0f);
-      m.AddFaceOutward(a, b, c, color, below);
-      m.AddFaceOutward(a, c, d, color, below);
-    }
-  }
-  // The border loop, then walls down to the underside and the underside itself.
-  std::vector<Vector3> border;
-  for (int i = 0; i < n; ++i) border.push_back(at(i, 0));
-  for (int k = 0; k < n; ++k) border.push_back(at(n, k));
-  for (int i = n; i > 0; --i) border.push_back(at(i, n));
-  for (int k = n; k > 0; --k) border.push_back(at(0, k));
-  const Color32 cliff{90, 84, 76, 255};
-  const Vector3 bottomCentre(0.0f, -shape.depth, 0.0f);
-  for (size_t j = 0; j < border.size(); ++j) {
-    const Vector3 p = border[j], q = border[(j + 1) % border.size()];
-    const Vector3 pb(p.x, -shape.depth, p.z), qb(q.x, -shape.depth, q.z);
-    const Vector3 inside(0.0f, (p.y + q.y) * 0.25f - shape.depth * 0.5f, 0.0f);
-    AddSolidFace(m, p, q, qb, cliff, inside);
-    AddSolidFace(m, p, qb, pb, cliff, inside);
-    AddSolidFace(m, bottomCentre, pb, qb, cliff, Vector3());
-  }
-  if (shape.runway) {
-    const Color32 paint{235, 235, 225, 255};
-    const float y = shape.runwayHeight + 0.15f;
-    for (float x = -shape.runwayLength * 0.5f + 20.0f; x < shape.runwayLength * 0.5f - 20.0f; x += 40.0f) {
-      AddBox(m, {x + 10.0f, y, 0.0f}, {8.0f, 0.15f, 0.6f}, paint);
-    }
-  }
-  return m;
 }
 
 Mesh SeaPlane(float size, int cells, Color32 color, uint32_t seed) {
@@ -603,5 +320,4 @@ void AppendTrailRibbon(Mesh& out, const std::vector<TrailPoint>& points, Vector3
   }
 }
 
-}  // namespace Meshes
-}  // namespace engine
+}  // namespace engine::Meshes

@@ -3,50 +3,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/math/Vector2.h"
 #include "engine/render/Mesh.h"
 
 namespace engine {
-
-// A fighter's look. Ten fighters differ by these alone.
-struct FighterLook {
-  float scale = 1.0f;       // 1: about 15 units nose to tail
-  float wingSweep = 40.0f;  // degrees of the leading edge
-  float wingSpan = 1.0f;    // relative span
-  bool twinTails = false;
-  bool canards = false;
-  Color32 body{150, 158, 168, 255};
-  Color32 wing{128, 136, 146, 255};
-  Color32 accent{70, 80, 96, 255};
-  Color32 canopy{40, 60, 90, 255};
-};
-
-enum class BuildingKind : int32_t { Tower, Hangar, Bunker, CommandPost, FuelTank, Radar };
-
-// The island's ground: seeded value noise under a radial fall-off (the rim dips below
-// the sea, y = 0) with a flat runway strip along X through the centre.
-struct IslandShape {
-  uint32_t seed = 1;
-  float radius = 600.0f;  // half the side of the square it covers
-  float height = 120.0f;  // highest hills
-  int resolution = 64;    // cells along a side
-  bool runway = true;
-  float runwayLength = 420.0f;
-  float runwayWidth = 40.0f;
-  float runwayHeight = 8.0f;
-  float depth = 30.0f;  // the underside, below the sea
-};
-
-class IslandHeightField {
- public:
-  explicit IslandHeightField(const IslandShape& shape);
-  float Height(float x, float z) const;
-  bool OnRunway(float x, float z) const;
-  const IslandShape& shape() const { return shape_; }
-
- private:
-  float Noise(float x, float z) const;
-  IslandShape shape_;
-};
 
 // A point of a trail ribbon, oldest first.
 struct TrailPoint {
@@ -55,15 +15,37 @@ struct TrailPoint {
   Color32 color{255, 255, 255, 255};
 };
 
-// Deterministic low-poly meshes. Solids are closed; the fighter, ships and projectiles
-// point their nose along +Z with +Y up.
+// Deterministic low-poly meshes and the builders the game's recipes are made of. Solids are
+// closed; projectiles point their nose along +Z with +Y up.
 namespace Meshes {
 
-Mesh Fighter(const FighterLook& look);
-Mesh Warship(float length = 120.0f);
-Mesh AircraftCarrier(float length = 300.0f);
-Mesh Building(BuildingKind kind);
-Mesh Island(const IslandShape& shape);
+using Ring = std::vector<Vector3>;
+
+// A face wound to look away from `inside`; degenerate faces are dropped.
+void AddSolidFace(Mesh& m, Vector3 a, Vector3 b, Vector3 c, Color32 color, Vector3 inside);
+// A closed solid lofted through rings of equal size (convex cross-sections), both ends
+// capped by a fan from their centre.
+void AddTube(Mesh& m, const std::vector<Ring>& rings, Color32 color);
+// An ellipse across the Z axis at depth z.
+Ring Ellipse(float x, float y, float z, float rx, float ry, int sides);
+// A solid of revolution about an axis parallel to Z through (x, y): (z, rx, ry) stations.
+struct Station {
+  float z, rx, ry;
+};
+void AddLathe(Mesh& m, float x, float y, const std::vector<Station>& stations, int sides, Color32 color);
+// A cylinder standing on the XZ plane.
+void AddColumn(Mesh& m, Vector3 base, float radius, float height, int sides, Color32 color);
+void AddBox(Mesh& m, Vector3 centre, Vector3 half, Color32 color);
+// A flat plate: a convex outline in the XZ plane, `thickness` thick about height y.
+void AddPlateXZ(Mesh& m, const std::vector<Vector2>& outline, float y, float thickness, Color32 color);
+// A fin: a convex outline (z, y) at side x, `thickness` thick, leaning out by `cant` degrees.
+void AddFin(Mesh& m, const std::vector<Vector2>& outlineZY, float x, float thickness, float cant,
+            Color32 color);
+// A colour a little lighter (f > 1) or darker (f < 1).
+Color32 Shade(Color32 c, float f);
+// A hash of a grid cell and a seed in [0, 1).
+float Hash01(int32_t x, int32_t z, uint32_t seed);
+
 // A flat grid at y = 0, `size` across, with texture coordinates one per cell.
 Mesh SeaPlane(float size, int cells, Color32 color, uint32_t seed = 7);
 // Surfaces for scrolling stripe materials, with texture coordinates: u counts lanes

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "combat/EffectPool.h"
+#include "combat/FighterLook.h"
 #include "combat/Effectobj.h"
 #include "combat/PlaneMoveController.h"
 #include "combat/QualityTier.h"
@@ -22,7 +23,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PngFile.h"
-#include "engine/render/ProceduralMeshes.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteAtlas.h"
@@ -128,7 +128,7 @@ const Moment kMoments[] = {
        target->transform()->SetRotation(engine::Camera::main()->transform()->rotation());
        target->AddComponent<engine::BoxCollider>()->size = Vector3(16, 6, 16);
        target->AddComponent<engine::MeshRenderer>(
-           std::make_shared<const engine::Mesh>(engine::Meshes::Fighter({})),
+           std::make_shared<const engine::Mesh>(FighterLook{}.Build()),
            engine::MakeMaterial("target", engine::Color(0.8f, 0.3f, 0.25f)));
        plane_smothfollow::instance->machinegunFlag = true;
      },

@@ -7,6 +7,7 @@
 #include "combat/DesktopControls.h"
 #include "combat/EffectPool.h"
 #include "combat/HealthController.h"
+#include "combat/IslandHeightField.h"
 #include "combat/Joystick.h"
 #include "combat/PlaneMoveController.h"
 #include "combat/PlayerFighters.h"
@@ -58,14 +59,14 @@ void BuildSeaAndIsland() {
   sea->AddComponent<engine::SeaCollider>();
   Draw(sea, engine::Meshes::SeaPlane(30000.0f, 60, {40, 96, 150, 255}));
 
-  engine::IslandShape shape;
+  IslandShape shape;
   shape.seed = 3;
   shape.radius = 760.0f;
   shape.height = 25.0f;
   shape.runwayLength = ProvisionalBattle::kRunwayLength;
   shape.runwayWidth = ProvisionalBattle::kRunwayWidth;
   shape.runwayHeight = ProvisionalBattle::kRunwayTop;
-  const engine::IslandHeightField heights(shape);
+  const IslandHeightField heights(shape);
   GameObject* island = GameObject::Create("island");
   island->tag = "Terrain";
   auto* ground = island->AddComponent<engine::TerrainCollider>();
@@ -77,7 +78,7 @@ void BuildSeaAndIsland() {
     for (int i = 0; i < field.countX; ++i)
       field.heights.push_back(heights.Height(field.originX + i * field.cell, field.originZ + j * field.cell));
   }
-  Draw(island, engine::Meshes::Island(shape));
+  Draw(island, heights.BuildMesh());
 
   GameObject* runway = GameObject::Create("runway");
   runway->tag = "jichang";

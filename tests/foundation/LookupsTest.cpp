@@ -10,7 +10,7 @@
 namespace {
 
 PieceData Piece(int id, int type, int templateid) {
-  return {id, type, templateid, "p" + std::to_string(id)};
+  return {id, type, templateid, std::string("p").append(std::to_string(id))};
 }
 
 template <class T>

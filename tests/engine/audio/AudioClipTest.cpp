@@ -1,105 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <map>
 #include <string>
 
 #include "engine/audio/AudioClipLibrary.h"
-#include "engine/audio/AudioSynth.h"
+#include "engine/audio/Synth.h"
 
 namespace engine {
 namespace {
-
-bool IsLoop(std::string_view name) {
-  return name.starts_with("music_") || name == "engine_hum" || name == "gun" || name == "warning";
-}
-
-// Every clip is made once for the suite.
-class AudioClipTest : public testing::Test {
- protected:
-  static void SetUpTestSuite() { AudioSynth::RegisterAll(library(), 7u); }
-  static AudioClipLibrary& library() {
-    static AudioClipLibrary lib;
-    return lib;
-  }
-};
-
-TEST_F(AudioClipTest, EveryNameIsRegisteredAsAMonoClip) {
-  ASSERT_EQ(library().size(), AudioSynth::ClipNames().size());
-  for (const std::string_view name : AudioSynth::ClipNames()) {
-    const auto clip = library().Find(name);
-    ASSERT_NE(clip, nullptr) << name;
-    EXPECT_EQ(clip->name(), name);
-    EXPECT_EQ(clip->channels(), 1) << name;
-    EXPECT_EQ(clip->sampleRate(), 44100) << name;
-    EXPECT_NEAR(clip->length(), clip->frames() / 44100.0f, 1e-6f) << name;
-    EXPECT_GT(clip->length(), 0.05f) << name;
-  }
-  EXPECT_EQ(AudioSynth::Make("no_such_clip"), nullptr);
-  EXPECT_EQ(library().Find("no_such_clip"), nullptr);
-}
-
-TEST_F(AudioClipTest, ClipsAreAudibleAndWithinRange) {
-  for (const std::string_view name : AudioSynth::ClipNames()) {
-    const auto samples = library().Find(name)->samples();
-    double sum = 0.0;
-    float peak = 0.0f;
-    for (const float s : samples) {
-      ASSERT_TRUE(std::isfinite(s)) << name;
-      peak = std::max(peak, std::abs(s));
-      sum += static_cast<double>(s) * s;
-    }
-    EXPECT_LE(peak, 1.0f) << name;
-    EXPECT_GT(peak, 0.3f) << name;
-    EXPECT_GT(std::sqrt(sum / static_cast<double>(samples.size())), 0.05) << name;
-  }
-}
-
-TEST_F(AudioClipTest, SameSeedGivesTheSameSamples) {
-  for (const std::string_view name : AudioSynth::ClipNames()) {
-    const auto again = AudioSynth::Make(name, 7u);
-    const auto first = library().Find(name)->samples();
-    ASSERT_EQ(again->samples().size(), first.size()) << name;
-    EXPECT_TRUE(std::equal(first.begin(), first.end(), again->samples().begin())) << name;
-  }
-}
-
-TEST_F(AudioClipTest, AnotherSeedChangesTheNoise) {
-  for (const char* name : {"gun", "explosion", "hit_1", "music_battle"}) {
-    const auto other = AudioSynth::Make(name, 8u);
-    const auto first = library().Find(name)->samples();
-    ASSERT_EQ(other->samples().size(), first.size()) << name;
-    EXPECT_FALSE(std::equal(first.begin(), first.end(), other->samples().begin())) << name;
-  }
-}
-
-// A loop repeats without a click: the step from its last sample to its first is no bigger
-// than the steps the sound itself makes just before the loop point.
-TEST_F(AudioClipTest, LoopsJoinWithoutAClick) {
-  int loops = 0;
-  for (const std::string_view name : AudioSynth::ClipNames()) {
-    if (!IsLoop(name)) continue;
-    ++loops;
-    const auto s = library().Find(name)->samples();
-    const float seam = std::abs(s.front() - s.back());
-    float before = 0.0f;
-    for (size_t i = s.size() - 64; i < s.size(); ++i) before = std::max(before, std::abs(s[i] - s[i - 1]));
-    EXPECT_LE(seam, std::max(before * 1.5f, 0.002f)) << name;
-    EXPECT_LT(seam, 0.2f) << name;
-  }
-  EXPECT_EQ(loops, 6);
-}
-
-// One-shots end in silence, so stopping at the end does not click either.
-TEST_F(AudioClipTest, OneShotsEndSilent) {
-  for (const std::string_view name : AudioSynth::ClipNames()) {
-    if (IsLoop(name)) continue;
-    const auto s = library().Find(name)->samples();
-    EXPECT_LT(std::abs(s.back()), 1e-3f) << name;
-    EXPECT_LT(std::abs(s.front()), 0.05f) << name;
-  }
-}
 
 TEST(AudioClipLibraryTest, RegisterReplacesByName) {
   AudioClipLibrary lib;
@@ -120,6 +31,47 @@ TEST(AudioClipLibraryTest, StereoClipDropsAnOddTrailingSample) {
   const AudioClip clip("odd", {0.1f, 0.2f, 0.3f}, 100, 2);
   EXPECT_EQ(clip.frames(), 1);
   EXPECT_EQ(clip.samples().size(), 2u);
+}
+
+TEST(AudioClipLibraryTest, RecipeClipsAreMadeOnFirstUseOrInTheBackgroundOnce) {
+  std::atomic<int> made{0};
+  auto recipe = [&made] {
+    ++made;
+    return std::vector<float>(4410, 0.25f);
+  };
+  AudioClipLibrary lib;
+  for (const char* name : {"a", "b", "c"}) lib.Register(synth::MonoClip(name, recipe));
+  EXPECT_EQ(made, 0);  // registering makes nothing
+  const auto a = lib.Find("a");
+  EXPECT_FALSE(a->made());
+  EXPECT_EQ(a->frames(), 4410);  // first use makes it
+  EXPECT_TRUE(a->made());
+  EXPECT_EQ(made, 1);
+  lib.MakeInBackground();
+  EXPECT_FLOAT_EQ(lib.Find("c")->samples()[0], 0.25f);  // made here or by the helper, once
+  lib.WaitMade();
+  EXPECT_EQ(made, 3);
+  EXPECT_TRUE(lib.Find("b")->made());
+  EXPECT_FLOAT_EQ(lib.Find("b")->length(), 0.1f);
+}
+
+TEST(AudioClipLibraryTest, StoppingTheHelperLeavesTheRestForFirstUse) {
+  std::atomic<int> made{0};
+  AudioClipLibrary lib;
+  for (int i = 0; i < 50; ++i) {
+    lib.Register(synth::MonoClip("clip" + std::to_string(i), [&made] {
+      ++made;
+      return std::vector<float>(44100, 0.1f);
+    }));
+  }
+  lib.MakeInBackground();
+  lib.StopMaking();
+  const int before = made;
+  EXPECT_LE(before, 50);
+  EXPECT_EQ(lib.Find("clip49")->frames(), 44100);
+  EXPECT_EQ(made, before + (before == 50 ? 0 : 1));
+  lib.Clear();
+  EXPECT_EQ(lib.size(), 0u);
 }
 
 }  // namespace

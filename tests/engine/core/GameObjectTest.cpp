@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "tests/engine/core/EngineFixture.h"
 
@@ -15,6 +18,8 @@ struct Holder : Behaviour {
   int value = 0;
   Ref<Transform> part;
   Ref<GameObject> outside;
+  std::vector<Ref<Transform>> parts;  // a ship's parts, a base's mounts
+  std::map<int, std::vector<Ref<GameObject>>> groups;
   bool valueSeenInAwake = false;
   void Awake() override { valueSeenInAwake = value == 7 && part; }
 };
@@ -59,6 +64,9 @@ TEST_F(GameObjectTest, InstantiateCopiesTheHierarchyAndPointsHandlesAtTheCopy) {
   h->value = 7;
   h->part = part->transform();
   h->outside = other;
+  GameObject* tail = GameObject::Create("tail", part->transform());
+  h->parts = {part->transform(), tail->transform(), other->transform()};
+  h->groups[3] = {tail, original, other};
   original->layer = 9;
 
   GameObject* parent = GameObject::Create("parent");
@@ -76,6 +84,18 @@ TEST_F(GameObjectTest, InstantiateCopiesTheHierarchyAndPointsHandlesAtTheCopy) {
   EXPECT_EQ(ch->outside.get(), other);
   EXPECT_EQ(ch->part->position(), Vector3(11, 2, 3));
   EXPECT_EQ(h->part.get(), part->transform());
+  // References kept in containers point into the copy too; outside ones stay.
+  Transform* copiedWing = copy->transform()->Find("wing");
+  ASSERT_EQ(ch->parts.size(), 3u);
+  EXPECT_EQ(ch->parts[0].get(), copiedWing);
+  EXPECT_EQ(ch->parts[1].get(), copiedWing->Find("tail"));
+  EXPECT_EQ(ch->parts[2].get(), other->transform());
+  ASSERT_EQ(ch->groups[3].size(), 3u);
+  EXPECT_EQ(ch->groups[3][0].get(), copiedWing->Find("tail")->gameObject());
+  EXPECT_EQ(ch->groups[3][1].get(), copy);
+  EXPECT_EQ(ch->groups[3][2].get(), other);
+  EXPECT_EQ(h->parts[0].get(), part->transform());
+  EXPECT_EQ(h->groups[3][1].get(), original);
 }
 
 TEST_F(GameObjectTest, InstantiateInsideTheOriginalCopiesItOnce) {

@@ -1,86 +1,40 @@
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
-#include <map>
 #include <string>
-#include <tuple>
 #include <utility>
 
 #include "engine/render/ProceduralMeshes.h"
+#include "tests/engine/render/MeshChecks.h"
 
 namespace engine {
 namespace {
 
-using PointKey = std::tuple<uint32_t, uint32_t, uint32_t>;
+using namespace mesh_checks;
 
-PointKey Key(Vector3 p) {
-  return {std::bit_cast<uint32_t>(p.x), std::bit_cast<uint32_t>(p.y), std::bit_cast<uint32_t>(p.z)};
-}
-
-// Closed and consistently wound: every directed edge is matched by its reverse.
-bool IsClosed(const Mesh& m, std::string* why) {
-  std::map<std::pair<PointKey, PointKey>, int> edges;
-  for (size_t t = 0; t < m.indices.size(); t += 3) {
-    for (int e = 0; e < 3; ++e) {
-      const PointKey a = Key(m.positions[m.indices[t + e]]);
-      const PointKey b = Key(m.positions[m.indices[t + (e + 1) % 3]]);
-      ++edges[{a, b}];
-    }
-  }
-  for (const auto& [edge, count] : edges) {
-    const auto reverse = edges.find({edge.second, edge.first});
-    if (reverse == edges.end() || reverse->second != count) {
-      *why = "an open or doubly wound edge";
-      return false;
-    }
-  }
-  return true;
-}
-
-// Positive when the faces look outward.
-double SignedVolume(const Mesh& m) {
-  double v = 0.0;
-  for (size_t t = 0; t < m.indices.size(); t += 3) {
-    const Vector3 a = m.positions[m.indices[t]], b = m.positions[m.indices[t + 1]],
-                  c = m.positions[m.indices[t + 2]];
-    v += Vector3::Dot(a, Vector3::Cross(b, c)) / 6.0;
-  }
-  return v;
-}
-
-void ExpectUnitNormals(const Mesh& m, const std::string& name) {
-  ASSERT_EQ(m.normals.size(), m.positions.size()) << name;
-  ASSERT_EQ(m.colors.size(), m.positions.size()) << name;
-  for (const Vector3& n : m.normals) {
-    ASSERT_NEAR(n.magnitude(), 1.0f, 1e-4f) << name;
-  }
-  for (uint32_t i : m.indices) ASSERT_LT(i, m.positions.size()) << name;
+Mesh Build(void (*add)(Mesh&)) {
+  Mesh m;
+  add(m);
+  return m;
 }
 
 std::vector<std::pair<std::string, Mesh>> Solids() {
-  FighterLook swept;
-  swept.scale = 2.0f;
-  swept.wingSweep = 60.0f;
-  swept.twinTails = true;
-  swept.canards = true;
-  IslandShape noRunway;
-  noRunway.seed = 9;
-  noRunway.runway = false;
-  noRunway.resolution = 24;
   return {
-      {"fighter", Meshes::Fighter({})},
-      {"swept fighter", Meshes::Fighter(swept)},
-      {"warship", Meshes::Warship()},
-      {"carrier", Meshes::AircraftCarrier()},
-      {"tower", Meshes::Building(BuildingKind::Tower)},
-      {"hangar", Meshes::Building(BuildingKind::Hangar)},
-      {"bunker", Meshes::Building(BuildingKind::Bunker)},
-      {"command post", Meshes::Building(BuildingKind::CommandPost)},
-      {"fuel tank", Meshes::Building(BuildingKind::FuelTank)},
-      {"radar", Meshes::Building(BuildingKind::Radar)},
-      {"island", Meshes::Island({})},
-      {"island without runway", Meshes::Island(noRunway)},
+      {"box", Build([](Mesh& m) {
+         Meshes::AddBox(m, {1, 2, 3}, {4, 5, 6}, {});
+       })},
+      {"column", Build([](Mesh& m) {
+         Meshes::AddColumn(m, {0, 1, 0}, 3.0f, 7.0f, 9, {});
+       })},
+      {"lathe", Build([](Mesh& m) {
+         Meshes::AddLathe(m, 1, 2, {{-3, 1, 2}, {0, 2, 1}, {4, 0.5f, 0.5f}}, 7, {});
+       })},
+      {"plate", Build([](Mesh& m) {
+         Meshes::AddPlateXZ(m, {{0, 0}, {4, -1}, {4, -3}, {0, -3}}, 1, 0.2f, {});
+       })},
+      {"canted fin", Build([](Mesh& m) {
+         Meshes::AddFin(m, {{0, 1}, {-2, 3}, {-3, 3}, {-3, 1}}, 0.5f, 0.1f, 20, {});
+       })},
       {"tracer", Meshes::BulletTracer()},
       {"missile", Meshes::Missile()},
   };
@@ -161,41 +115,6 @@ TEST(ProceduralMeshes, BuildsAreDeterministic) {
     EXPECT_EQ(first[i].second.indices, second[i].second.indices);
     EXPECT_NE(first[i].second.id(), second[i].second.id());
   }
-}
-
-TEST(ProceduralMeshes, FighterLooksDiffer) {
-  FighterLook wide;
-  wide.wingSweep = 10.0f;
-  FighterLook big;
-  big.scale = 1.5f;
-  const Mesh base = Meshes::Fighter({});
-  EXPECT_FALSE(Meshes::Fighter(wide).positions == base.positions);
-  EXPECT_NEAR(Meshes::Fighter(big).boundsMax().z, base.boundsMax().z * 1.5f, 1e-3f);
-  EXPECT_GT(base.boundsMax().z, 7.0f);  // nose toward +Z
-  EXPECT_GT(base.boundsMax().x, 5.0f);  // wings along X
-}
-
-TEST(ProceduralMeshes, IslandHasFlatRunwayAndSinksAtTheRim) {
-  IslandShape shape;
-  shape.seed = 42;
-  const IslandHeightField field(shape);
-  for (float x : {-200.0f, 0.0f, 150.0f}) {
-    for (float z : {-15.0f, 0.0f, 19.0f}) {
-      EXPECT_TRUE(field.OnRunway(x, z));
-      EXPECT_FLOAT_EQ(field.Height(x, z), shape.runwayHeight);
-    }
-  }
-  EXPECT_FALSE(field.OnRunway(0.0f, 30.0f));
-  EXPECT_LT(field.Height(shape.radius, shape.radius), 0.0f);
-  EXPECT_LT(field.Height(-shape.radius, 0.0f), 0.0f);
-
-  IslandShape other = shape;
-  other.seed = 43;
-  const IslandHeightField otherField(other);
-  bool differs = false;
-  for (float x = -300.0f; x <= 300.0f; x += 50.0f)
-    differs |= field.Height(x, 150.0f) != otherField.Height(x, 150.0f);
-  EXPECT_TRUE(differs);
 }
 
 }  // namespace

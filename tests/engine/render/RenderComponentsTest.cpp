@@ -30,7 +30,11 @@ class RenderComponents : public EngineTest {
     go->layer = layer;
     return go->AddComponent<MeshRenderer>(box_, material);
   }
-  std::shared_ptr<const Mesh> box_ = std::make_shared<Mesh>(Meshes::Building(BuildingKind::Bunker));
+  std::shared_ptr<const Mesh> box_ = [] {
+    auto m = std::make_shared<Mesh>();
+    Meshes::AddBox(*m, {0.0f, 5.0f, 0.0f}, {10.0f, 5.0f, 10.0f}, {176, 170, 156, 255});
+    return m;
+  }();
   RenderFrame frame_;
 };
 

@@ -39,6 +39,33 @@ TEST(Font, LaysOutDejaVuGlyphs) {
   EXPECT_GT(covered, 20);
 }
 
+// Each font starts and quits the text library once: freeing one leaves the others drawing text.
+TEST(Font, AnotherFontMadeAndFreedLeavesTheDefaultDrawingText) {
+  if (!Font::Default().available()) GTEST_SKIP() << "DejaVuSans.ttf is not installed (fonts-dejavu-core)";
+  std::vector<PlacedGlyph> glyphs;
+  Font::Default().Layout("Hi", 24, glyphs);
+  {
+    Font other;
+    other.Layout("x", 20, glyphs);
+  }
+  glyphs.clear();
+  LogCapture log;
+  Font::Default().Layout("Hi", 37, glyphs);  // a size not opened yet
+  EXPECT_EQ(log.text(), "");
+  ASSERT_EQ(glyphs.size(), 2u);
+  EXPECT_NE(Font::Default().Measure("H", 37), 37.0f * 0.6f);  // a letter, not a box
+  int covered = 0;
+  const Image& atlas = Font::Default().atlas();
+  for (float v = glyphs[0].v0; v < glyphs[0].v1; v += 1.0f / static_cast<float>(atlas.height())) {
+    for (float u = glyphs[0].u0; u < glyphs[0].u1; u += 1.0f / static_cast<float>(atlas.width())) {
+      covered += atlas.at(static_cast<int>(u * static_cast<float>(atlas.width())),
+                          static_cast<int>(v * static_cast<float>(atlas.height())))
+                     .a > 128;
+    }
+  }
+  EXPECT_GT(covered, 20);
+}
+
 TEST(Font, MissingFileSaysSoOnceAndDrawsBoxes) {
   LogCapture log;
   Font font("/nonexistent/NoSuchFont.ttf");

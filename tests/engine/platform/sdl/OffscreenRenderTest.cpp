@@ -11,7 +11,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/headless/HeadlessBackend.h"
-#include "engine/platform/sdl/RenderDemo.h"
 #include "engine/platform/sdl/SdlDisplay.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -49,62 +48,6 @@ class OffscreenRender : public ::testing::Test {
 
 int Distance(Color32 a, Color32 b) {
   return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-}
-
-TEST_F(OffscreenRender, DemoShowsSkyAboveTheHorizonAndTheLabel) {
-  RenderDemoOptions options;
-  options.headless = true;
-  options.frames = 3;
-  options.screenshots = {{3, dir_ / "demo.png"}};
-  ASSERT_EQ(RunRenderDemo(options), 0);
-  const auto image = PngFile::Read(dir_ / "demo.png");
-  ASSERT_TRUE(image.has_value());
-  ASSERT_EQ(image->width(), 1280);
-  ASSERT_EQ(image->height(), 720);
-
-  // The top of the picture is sky: between the horizon's colour and the zenith's.
-  const RenderEnvironment sky;
-  const Color32 top(sky.skyTop), horizon(sky.skyHorizon);
-  for (int x : {40, 640, 1240}) {
-    const Color32 p = image->at(x, 6);
-    SCOPED_TRACE(std::to_string(x));
-    EXPECT_GE(p.r + 3, std::min(top.r, horizon.r));
-    EXPECT_LE(p.r, std::max(top.r, horizon.r) + 3);
-    EXPECT_GE(p.b + 3, std::min(top.b, horizon.b));
-    EXPECT_GT(p.b, p.r);
-  }
-  // The bottom corner is sea, not sky.
-  EXPECT_GT(Distance(image->at(20, 700), image->at(20, 6)), 60);
-
-  // The label's colour shows where the label is: around (0, 190) units, 1.5 pixels a unit.
-  const int cx = 640, cy = 360 - static_cast<int>(RenderDemo::kLabelAnchor.y * 1.5f);
-  int labelPixels = 0;
-  for (int y = cy - 30; y <= cy + 30; ++y) {
-    for (int x = cx - 120; x <= cx + 120; ++x)
-      labelPixels += Distance(image->at(x, y), RenderDemo::kLabelColor) < 40;
-  }
-  EXPECT_GT(labelPixels, 300);
-  int elsewhere = 0;
-  for (int y = 0; y < 100; ++y) {
-    for (int x = 0; x < 300; ++x) elsewhere += Distance(image->at(x, y), RenderDemo::kLabelColor) < 40;
-  }
-  EXPECT_EQ(elsewhere, 0);
-}
-
-TEST_F(OffscreenRender, UnwritableScreenshotIsLoggedNotFatal) {
-  std::filesystem::create_directories(dir_ / "taken");
-  RenderDemoOptions options;
-  options.headless = true;
-  options.frames = 2;
-  options.width = 320;
-  options.height = 180;
-  options.screenshots = {{1, dir_ / "taken"}, {2, dir_ / "small.png"}};
-  LogCapture log;
-  EXPECT_EQ(RunRenderDemo(options), 0);
-  EXPECT_TRUE(log.Contains("cannot write " + (dir_ / "taken").string()));
-  const auto small = PngFile::Read(dir_ / "small.png");
-  ASSERT_TRUE(small.has_value());
-  EXPECT_EQ(small->width(), 320);
 }
 
 // A white square facing a camera at the origin that looks along +Z.

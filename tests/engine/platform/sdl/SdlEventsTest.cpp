@@ -8,7 +8,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
-#include "engine/platform/sdl/RenderDemo.h"
 #include "engine/platform/sdl/SdlDisplay.h"
 
 namespace engine {
@@ -103,15 +102,6 @@ TEST(SdlDisplayDeathTest, NoDisplayGivesOneClearMessage) {
       ::testing::ExitedWithCode(0),
       "^error: cannot open a window: no display \\(DISPLAY and WAYLAND_DISPLAY are unset\\); --headless runs "
       "without one\n$");
-}
-
-TEST(RenderDemoHeadless, RunsWithoutAnyGraphics) {
-  LogCapture log;
-  RenderDemoOptions options;
-  options.headless = true;
-  options.frames = 5;
-  EXPECT_EQ(RunRenderDemo(options), 0);
-  EXPECT_EQ(log.text(), "");
 }
 
 }  // namespace

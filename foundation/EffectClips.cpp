@@ -4,10 +4,12 @@
 #include <cmath>
 #include <span>
 
-#include "engine/audio/ClipRecipes.h"
 #include "engine/audio/Synth.h"
+#include "foundation/ClipRecipes.h"
 
-namespace engine::synth {
+namespace ClipRecipes {
+
+using namespace engine::synth;
 namespace {
 
 double Sine(double hz, double t) {
@@ -341,4 +343,4 @@ std::vector<float> UiOpenBox(uint32_t seed) {
   return Finish(track, 1.0f, 0.8f);
 }
 
-}  // namespace engine::synth
+}  // namespace ClipRecipes

@@ -1,11 +1,11 @@
 #pragma once
 
-// The recipes of the synthesised clips: each returns mono samples at synth::kRate.
+// The recipes of the game's synthesised clips: each returns mono samples at engine::synth::kRate.
 
 #include <cstdint>
 #include <vector>
 
-namespace engine::synth {
+namespace ClipRecipes {
 
 std::vector<float> EngineHum(uint32_t seed);
 std::vector<float> GunLoop(uint32_t seed);
@@ -32,4 +32,4 @@ std::vector<float> MusicMenu(uint32_t seed);
 std::vector<float> MusicBattle(uint32_t seed);
 std::vector<float> MusicChallenge(uint32_t seed);
 
-}  // namespace engine::synth
+}  // namespace ClipRecipes

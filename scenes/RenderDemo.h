@@ -6,16 +6,14 @@
 #include "engine/math/Vector2.h"
 #include "engine/render/ScreenCapture.h"
 
-namespace engine {
-
 // A small scene that shows the drawing at work: a fighter and a wingman with a trail
 // over the sea, an island with its runway and buildings, ships with smoke, and a label,
 // a button and a progress bar in the 2D pass. Built from objects and components and run
 // by the engine's frame loop like any scene.
 struct RenderDemo {
-  static constexpr Color32 kLabelColor{255, 226, 40, 255};
+  static constexpr engine::Color32 kLabelColor{255, 226, 40, 255};
   static constexpr const char* kLabel = "Tidewing";
-  static constexpr Vector2 kLabelAnchor{0.0f, 190.0f};
+  static constexpr engine::Vector2 kLabelAnchor{0.0f, 190.0f};
   static constexpr float kLabelSize = 40.0f;
 
   // Creates the demo's objects in the current scene and sets the UI pass.
@@ -27,11 +25,9 @@ struct RenderDemoOptions {
   int frames = 0;         // 0: until the window closes (headless: 120)
   int width = 1280;
   int height = 720;
-  std::vector<ScreenshotAt> screenshots;
+  std::vector<engine::ScreenshotAt> screenshots;
 };
 
 // Runs the demo from Engine::Init to Shutdown; returns the process exit code (1 when the
 // window, or the offscreen context a screenshot needs, cannot be had).
 int RunRenderDemo(const RenderDemoOptions& options);
-
-}  // namespace engine

@@ -1,10 +1,14 @@
-#include "engine/platform/sdl/RenderDemo.h"
+#include "scenes/RenderDemo.h"
 
 #include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "combat/BuildingLook.h"
+#include "combat/FighterLook.h"
+#include "combat/IslandHeightField.h"
+#include "combat/ai/ShipLook.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -24,7 +28,8 @@
 #include "engine/render/SpritePainters.h"
 #include "engine/render/TrailRenderer.h"
 
-namespace engine {
+using namespace engine;
+
 namespace {
 
 constexpr const char* kButton = "demo_button";
@@ -150,17 +155,18 @@ void RenderDemo::Build() {
   GameObject* sea =
       Place("Sea", std::make_shared<Mesh>(Meshes::SeaPlane(24000.0f, 48, {40, 96, 150, 255})), {}, 0);
   sea->layer = 4;
-  Place("Island", std::make_shared<Mesh>(Meshes::Island({})), {150.0f, 0.0f, 1500.0f}, 20.0f);
+  Place("Island", std::make_shared<Mesh>(IslandHeightField(IslandShape{}).BuildMesh()),
+        {150.0f, 0.0f, 1500.0f}, 20.0f);
   Place("Foam", std::make_shared<Mesh>(Meshes::StripeRing(540.0f, 640.0f, 96, {255, 255, 255, 255})),
         {150.0f, 0.4f, 1500.0f}, 0.0f, Stripes("foam", 0.45f))
       ->AddComponent<DemoScroll>(0.4f);
-  Place("Tower", std::make_shared<Mesh>(Meshes::Building(BuildingKind::Tower)), {330.0f, 8.0f, 1480.0f},
+  Place("Tower", std::make_shared<Mesh>(BuildingLook::Build(BuildingKind::Tower)), {330.0f, 8.0f, 1480.0f},
         0.0f);
-  Place("Hangar", std::make_shared<Mesh>(Meshes::Building(BuildingKind::Hangar)), {40.0f, 8.0f, 1430.0f},
+  Place("Hangar", std::make_shared<Mesh>(BuildingLook::Build(BuildingKind::Hangar)), {40.0f, 8.0f, 1430.0f},
         20.0f);
-  Place("Carrier", std::make_shared<Mesh>(Meshes::AircraftCarrier()), {520.0f, 0.0f, 2600.0f}, -30.0f);
+  Place("Carrier", std::make_shared<Mesh>(ShipLook::AircraftCarrier()), {520.0f, 0.0f, 2600.0f}, -30.0f);
   GameObject* ship =
-      Place("Warship", std::make_shared<Mesh>(Meshes::Warship()), {-260.0f, 0.0f, 900.0f}, 70.0f);
+      Place("Warship", std::make_shared<Mesh>(ShipLook::Warship()), {-260.0f, 0.0f, 900.0f}, 70.0f);
   GameObject* wake =
       Place("Wake", std::make_shared<Mesh>(Meshes::StripeStrip(14.0f, 160.0f, 6, {255, 255, 255, 255})), {},
             0.0f, Stripes("wake", 0.8f));
@@ -181,7 +187,7 @@ void RenderDemo::Build() {
   puff->endColor = {0.6f, 0.6f, 0.62f, 0.0f};
 
   GameObject* fighter =
-      Place("Fighter", std::make_shared<Mesh>(Meshes::Fighter({})), {0.0f, 140.0f, 200.0f}, 0.0f);
+      Place("Fighter", std::make_shared<Mesh>(FighterLook{}.Build()), {0.0f, 140.0f, 200.0f}, 0.0f);
   fighter->AddComponent<DemoFlight>(20.0f, 18.0f);
   FighterLook look;
   look.wingSweep = 55.0f;
@@ -189,8 +195,7 @@ void RenderDemo::Build() {
   look.canards = true;
   look.body = {120, 130, 110, 255};
   look.wing = {100, 110, 90, 255};
-  GameObject* wingman =
-      Place("Wingman", std::make_shared<Mesh>(Meshes::Fighter(look)), {40.0f, 146.0f, 250.0f}, 0.0f);
+  GameObject* wingman = Place("Wingman", std::make_shared<Mesh>(look.Build()), {40.0f, 146.0f, 250.0f}, 0.0f);
   wingman->AddComponent<DemoFlight>(20.0f, -8.0f);
   GameObject* tail = GameObject::Create("Trail", wingman->transform());
   tail->transform()->SetLocalPosition({0.0f, 0.0f, -8.0f});
@@ -236,5 +241,3 @@ int RunRenderDemo(const RenderDemoOptions& options) {
   Engine::Shutdown();
   return 0;
 }
-
-}  // namespace engine

@@ -6,10 +6,12 @@
 #include <array>
 #include <cmath>
 
-#include "engine/audio/ClipRecipes.h"
 #include "engine/audio/Synth.h"
+#include "foundation/ClipRecipes.h"
 
-namespace engine::synth {
+namespace ClipRecipes {
+
+using namespace engine::synth;
 namespace {
 
 constexpr int kSteps = 16;  // sixteenth notes per bar
@@ -218,4 +220,4 @@ std::vector<float> MusicChallenge(uint32_t seed) {
   return RenderSong(song, seed);
 }
 
-}  // namespace engine::synth
+}  // namespace ClipRecipes

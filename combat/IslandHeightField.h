@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/render/Mesh.h"
+
+// The island's ground: seeded value noise under a radial fall-off (the rim dips below
+// the sea, y = 0) with a flat runway strip along X through the centre.
+struct IslandShape {
+  uint32_t seed = 1;
+  float radius = 600.0f;  // half the side of the square it covers
+  float height = 120.0f;  // highest hills
+  int resolution = 64;    // cells along a side
+  bool runway = true;
+  float runwayLength = 420.0f;
+  float runwayWidth = 40.0f;
+  float runwayHeight = 8.0f;
+  float depth = 30.0f;  // the underside, below the sea
+};
+
+// An island's heights, and its ground mesh (closed: walls and an underside below the sea).
+class IslandHeightField {
+ public:
+  explicit IslandHeightField(const IslandShape& shape);
+  float Height(float x, float z) const;
+  bool OnRunway(float x, float z) const;
+  const IslandShape& shape() const { return shape_; }
+  engine::Mesh BuildMesh() const;
+
+ private:
+  float Noise(float x, float z) const;
+  IslandShape shape_;
+};

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/DataDir.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FrameRate.h"
 #include "engine/core/LaunchOptions.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -40,13 +41,15 @@ constexpr const char* kUsage =
     "  --scene N               the scene to start in (0 menu, 1 transition, 2 battle)\n"
     "  --quality T             the device quality tier instead of the measured one (0, 100, 200, 300)\n"
     "  --screenshot-at F:FILE  save a screenshot after frame F into FILE\n"
-    "  --dump-data             print a summary of the two data stores and exit\n";
+    "  --dump-data             print a summary of the two data stores and exit\n"
+    "  --fps                   print the start-up time, then the frame rate once a second\n";
 
 struct Options {
   bool help = false;
   bool headless = false;
   bool dumpData = false;
   bool demo = false;
+  bool fps = false;
   int frames = 0;  // 0: until the game quits
   uint32_t seed = 0;
   std::string dataDir;
@@ -86,6 +89,8 @@ bool Parse(int argc, char** argv, Options& o) {
       o.headless = true;
     } else if (arg == "--dump-data") {
       o.dumpData = true;
+    } else if (arg == "--fps") {
+      o.fps = true;
     } else if (arg == "--frames") {
       if (!value(v)) return false;
       if (!ParseNumber(v, o.frames) || o.frames < 1) {
@@ -146,6 +151,7 @@ int main(int argc, char** argv) {
   engine::LaunchOptions::inputFile = o.input;
   engine::LaunchOptions::screenshotFrame = o.screenshotFrame;
   engine::LaunchOptions::screenshotFile = o.screenshotFile;
+  engine::FrameRate::print = o.fps;
 
   if (o.demo) {
     RenderDemoOptions d;

@@ -120,8 +120,7 @@ void Foam(GameObject* island, float inner, float outer) {
 
 // An island of the shape under parent: its ground mesh and a terrain collider sampled from the
 // same heights (its runway runs along the island's X axis).
-GameObject* Island(const char* name, Transform* parent, Vector3 localPos, float yaw,
-                   IslandShape shape) {
+GameObject* Island(const char* name, Transform* parent, Vector3 localPos, float yaw, IslandShape shape) {
   GameObject* go = GameObject::Create(name, parent);
   go->tag = "Terrain";
   go->transform()->SetLocalPosition(localPos);
@@ -147,8 +146,7 @@ GameObject* Island(const char* name, Transform* parent, Vector3 localPos, float 
   return go;
 }
 
-IslandShape Shape(uint32_t seed, float radius, float height, bool runway,
-                          float runwayLength = 1400.0f) {
+IslandShape Shape(uint32_t seed, float radius, float height, bool runway, float runwayLength = 1400.0f) {
   IslandShape s;
   s.seed = seed;
   s.radius = radius;
@@ -209,8 +207,7 @@ GameObject* BigIslandObjs() {
       {-420, 0, -300}, {-420, 0, -500}, {-580, 0, -1200}, {-600, 0, -150}, {-400, 0, -1300}};
   int i = 0;
   for (Vector3 p : spots) {
-    const Mesh house =
-        BuildingLook::Build(i % 2 ? BuildingKind::FuelTank : BuildingKind::Hangar);
+    const Mesh house = BuildingLook::Build(i % 2 ? BuildingKind::FuelTank : BuildingKind::Hangar);
     Block(("house" + std::to_string(i++)).c_str(), "building", root->transform(), p + Vector3(0, 15, 0),
           Vector3(40, 30, 40), kIslandObjLayer, &house);
   }

@@ -7,6 +7,7 @@
 
 #include "combat/CombatTemplates.h"
 #include "combat/Effectobj.h"
+#include "combat/PlayerFighters.h"
 #include "combat/speedline.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Quaternion.h"
@@ -389,6 +390,7 @@ engine::TrailRenderer* Missile(GameObject* missile, bool player) {
 
 GameObject* SpeedLines() {
   GameObject* root = GameObject::Create("speedeffect");
+  root->layer = PlayerFighters::kNearLayer;
   engine::Mesh streaks;
   constexpr int kStreaks = 18;
   for (int i = 0; i < kStreaks; ++i) {

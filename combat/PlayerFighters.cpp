@@ -80,6 +80,11 @@ Transform* Jet(Transform* body, const char* name, Vector3 at, float s) {
   return jet;
 }
 
+void OnLayer(Transform* t, int layer) {
+  t->gameObject()->layer = layer;
+  for (Transform* child : t->children()) OnLayer(child, layer);
+}
+
 // A muzzle: its object is also the flash.
 Transform* Muzzle(Transform* body, const char* name, Vector3 at, float s) {
   Transform* muzzle = Child(body, name, at);
@@ -247,6 +252,10 @@ GameObject* PlayerFighters::Build(int i) {
   nearCam->nearClipPlane = 0.3f;
   nearCam->farClipPlane = 60.0f;
   nearCam->depth = 1.0f;
+  mainCam->cullingMask = ~(1 << kNearLayer);
+  nearCam->cullingMask = (1 << kLayer) | (1 << kNearLayer);
+  OnLayer(body, kLayer);
+  fighter->speedsmoke->layer = 0;  // the trail reaches far behind: the main camera's
   cam_move->body = body;
   cam_move->camtra = camObject;
   cam_move->angleX = setup.angleX;

@@ -16,6 +16,12 @@ class plane_smothfollow;
 class PlayerFighters {
  public:
   static constexpr int kCount = 10;
+  // The fighter's visible body is on kLayer, which both battle cameras draw: the near camera
+  // (depth 1, 0.3 to 60 units) draws only it and kNearLayer, so that the fighter is never cut
+  // by the main camera's near plane. kNearLayer holds what sits around the camera (the speed
+  // lines) and only the near camera draws.
+  static constexpr int kLayer = 8;
+  static constexpr int kNearLayer = 9;
   // Model names by plane index.
   static const std::array<std::string, kCount> playernames;
   // Flight tuning by plane index.

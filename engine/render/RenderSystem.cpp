@@ -26,6 +26,7 @@ struct State {
   std::function<void(UIDrawList&)> uiPass;
   UIDrawList ui;
   RenderFrame frame;
+  std::vector<const Camera*> cameras;  // Gather's working list
 };
 
 State& S() {
@@ -78,9 +79,14 @@ void RenderSystem::Gather(RenderFrame& frame) {
     env.lightColor = Color::black();
   }
 
-  std::vector<const Camera*> cameras(Camera::allCameras().begin(), Camera::allCameras().end());
-  std::stable_sort(cameras.begin(), cameras.end(),
-                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  // By depth, cameras of equal depth in the order they were enabled.
+  std::vector<const Camera*>& cameras = S().cameras;
+  cameras.clear();
+  for (const Camera* camera : Camera::allCameras()) {
+    cameras.insert(std::upper_bound(cameras.begin(), cameras.end(), camera->depth,
+                                    [](float depth, const Camera* c) { return depth < c->depth; }),
+                   camera);
+  }
   for (const Camera* camera : cameras) {
     RenderView view;
     const Transform* t = camera->transform();

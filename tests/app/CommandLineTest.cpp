@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -118,3 +119,21 @@ TEST_F(CommandLineTest, HeadlessScreenshotWritesAPicture) {
 }
 
 }  // namespace
+
+// A window on SDL's offscreen driver: the menu sets no frame-rate target and the swap
+// waits for nothing there, so the loop keeps the default pace of 60 frames a second.
+TEST_F(CommandLineTest, FpsPrintsTheStartUpTimeAndTheWindowKeepsItsPace) {
+  const std::string data = (dir_ / "data").string();
+  const Result r = Run("--fps --frames 80 --data-dir '" + data + "'", "SDL_VIDEODRIVER=offscreen ");
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::istringstream lines(r.out);
+  std::string first, second;
+  std::getline(lines, first);
+  std::getline(lines, second);
+  EXPECT_EQ(first.rfind("tidewing: first frame after ", 0), 0u) << r.out;
+  float fps = 0.0f;
+  ASSERT_EQ(std::sscanf(second.c_str(), "tidewing: %f fps, ", &fps), 1) << r.out;
+  EXPECT_NE(second.find(" ms CPU a frame"), std::string::npos) << r.out;
+  EXPECT_LE(fps, 60.5f) << r.out;
+  EXPECT_NE(Run("--help").out.find("--fps"), std::string::npos);
+}

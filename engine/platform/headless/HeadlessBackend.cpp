@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FrameRate.h"
 
 namespace engine {
 
@@ -9,6 +10,7 @@ int HeadlessBackend::Run(int frames, float frameTime) {
   int ran = 0;
   while ((frames <= 0 || ran < frames) && !Application::quitRequested()) {
     Engine::RunFrame(frameTime);
+    FrameRate::FrameShown();
     ++ran;
   }
   return ran;

@@ -190,19 +190,6 @@ constexpr const char* kUiUniforms[] = {"uScale", "uTexture"};
 
 enum Shape { kPlain = 0, kSoftDisc = 1, kStripes = 2, kWater = 3 };
 
-struct MeshVertex {
-  float position[3];
-  float normal[3];
-  uint8_t color[4];
-  float uv[2];
-};
-
-struct UiVertex {
-  float position[2];
-  float uv[2];
-  uint8_t color[4];
-};
-
 // True when the shader or program reached `status`; otherwise logs its info log.
 bool Reached(GLuint id, GLenum status, PFNGLGETSHADERIVPROC getStatus, PFNGLGETSHADERINFOLOGPROC getLog,
              std::string_view name, std::string_view failure) {
@@ -328,7 +315,8 @@ GlRenderer::GpuMesh& GlRenderer::Upload(const Mesh& mesh) {
     gl::BindVertexArray(gpu.vao);
     gl::BindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
   }
-  std::vector<MeshVertex> vertices(mesh.vertexCount());
+  std::vector<MeshVertex>& vertices = meshVertices_;
+  vertices.resize(mesh.vertexCount());
   const bool hasUv = mesh.uvs.size() == mesh.vertexCount();
   for (size_t i = 0; i < vertices.size(); ++i) {
     const Vector3 p = mesh.positions[i];
@@ -397,18 +385,63 @@ void GlRenderer::Render(const RenderFrame& frame, int width, int height) {
   viewportHeight_ = height;
   gl::Disable(GL_SCISSOR_TEST);
   gl::DepthMask(GL_TRUE);
-  std::vector<const RenderView*> views;
-  for (const RenderView& v : frame.views) views.push_back(&v);
-  std::stable_sort(views.begin(), views.end(),
-                   [](const RenderView* a, const RenderView* b) { return a->depth < b->depth; });
-  if (views.empty()) {
+  views_.clear();
+  for (const RenderView& v : frame.views) views_.push_back(&v);
+  // By depth; views of equal depth keep their order (the frame's list is contiguous).
+  std::sort(views_.begin(), views_.end(), [](const RenderView* a, const RenderView* b) {
+    return a->depth < b->depth || (a->depth == b->depth && a < b);
+  });
+  viewStats_.assign(views_.size(), ViewStats{});
+  if (views_.empty()) {
     gl::ClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
+  Place(frame);
   const float aspect = static_cast<float>(width) / static_cast<float>(height);
-  for (const RenderView* view : views) DrawView(frame, *view, aspect);
+  for (size_t i = 0; i < views_.size(); ++i) {
+    viewStat_ = &viewStats_[i];
+    DrawView(frame, *views_[i], aspect);
+  }
+  viewStat_ = nullptr;
   if (frame.ui != nullptr) DrawUI(*frame.ui, width, height);
   EvictUnused();
+}
+
+void GlRenderer::Place(const RenderFrame& frame) {
+  placed_.clear();
+  for (const RenderItem& item : frame.items) {
+    if (item.mesh == nullptr || item.mesh->indices.empty()) continue;
+    Placed p;
+    p.item = &item;
+    p.gpu = &Upload(*item.mesh);
+    p.centre = item.localToWorld.MultiplyPoint3x4(p.gpu->centre);
+    p.radius = p.gpu->radius * MaxScale(item.localToWorld);
+    const Matrix4x4 n = item.localToWorld.inverse().transpose();
+    p.normal = {n(0, 0), n(1, 0), n(2, 0), n(0, 1), n(1, 1), n(2, 1), n(0, 2), n(1, 2), n(2, 2)};
+    placed_.push_back(p);
+  }
+}
+
+GlRenderer::ViewCull::ViewCull(const RenderView& v, float aspect, float near, float far)
+    : view(v), zNear(near), zFar(far) {
+  tanY = std::tan(view.fieldOfView * Mathf::Deg2Rad * 0.5f);
+  tanX = tanY * aspect;
+  kx = std::sqrt(1.0f + tanX * tanX);
+  ky = std::sqrt(1.0f + tanY * tanY);
+}
+
+bool GlRenderer::ViewCull::ShowsLayer(int layer) const {
+  return layer >= 0 && layer <= 31 && (view.cullingMask & (1u << layer)) != 0;
+}
+
+bool GlRenderer::ViewCull::Shows(int layer, Vector3 centre, float radius, Vector3 anchor) const {
+  if (!ShowsLayer(layer)) return false;
+  const float cull = view.layerCullDistances[static_cast<size_t>(layer)];
+  if (cull > 0.0f && Vector3::Distance(anchor, view.position) > cull) return false;
+  const Vector3 p = view.worldToCamera.MultiplyPoint3x4(centre);
+  if (p.z < zNear - radius || p.z > zFar + radius) return false;
+  if (std::abs(p.x) - p.z * tanX > radius * kx) return false;
+  return std::abs(p.y) - p.z * tanY <= radius * ky;
 }
 
 void GlRenderer::UseMeshProgram(const RenderEnvironment& env, const Matrix4x4& viewProjection, Vector3 eye) {
@@ -435,48 +468,28 @@ void GlRenderer::SetBlend(bool additive) {
   gl::Uniform1i(mesh_.locations[kAdditive], additive ? 1 : 0);
 }
 
-void GlRenderer::DrawMesh(const GpuMesh& gpu, const Matrix4x4& model, Color color, Vector2 offset, int shape,
-                          bool lit) {
+void GlRenderer::Count(GLsizei indices) {
+  ++drawCalls_;
+  if (viewStat_ == nullptr) return;
+  ++viewStat_->drawCalls;
+  viewStat_->indices += indices;
+}
+
+void GlRenderer::DrawMesh(const GpuMesh& gpu, const Matrix4x4& model, const float* normal, Color color,
+                          Vector2 offset, int shape, bool lit) {
   const GLint* u = mesh_.locations;
   gl::UniformMatrix4fv(u[kModel], 1, GL_FALSE, model.m);
-  const Matrix4x4 normal = model.inverse().transpose();
-  const float n3[9] = {normal(0, 0), normal(1, 0), normal(2, 0), normal(0, 1), normal(1, 1),
-                       normal(2, 1), normal(0, 2), normal(1, 2), normal(2, 2)};
-  gl::UniformMatrix3fv(u[kNormal], 1, GL_FALSE, n3);
+  gl::UniformMatrix3fv(u[kNormal], 1, GL_FALSE, normal);
   Uniform(u[kColor], color);
   gl::Uniform2f(u[kOffset], offset.x, offset.y);
   gl::Uniform1i(u[kShape], shape);
   gl::Uniform1i(u[kLit], lit ? 1 : 0);
   gl::BindVertexArray(gpu.vao);
   gl::DrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
-  ++drawCalls_;
+  Count(gpu.indexCount);
 }
 
-void GlRenderer::DrawSky(const RenderEnvironment& env, const Matrix4x4& rotationOnly,
-                         const Matrix4x4& projection) {
-  const GpuMesh& gpu = Upload(skyDome_);
-  const GLint* u = sky_.locations;
-  gl::UseProgram(sky_.id);
-  const Matrix4x4 vp = projection * rotationOnly;
-  gl::UniformMatrix4fv(u[kSkyViewProjection], 1, GL_FALSE, vp.m);
-  Uniform3(u[kSkyTop], env.skyTop);
-  Uniform3(u[kSkyHorizon], env.skyHorizon);
-  gl::Uniform1i(u[kSkyFog], env.fog ? 1 : 0);
-  Uniform3(u[kSkyFogColor], env.fogColor);
-  gl::Disable(GL_DEPTH_TEST);
-  gl::DepthMask(GL_FALSE);
-  gl::Disable(GL_CULL_FACE);
-  gl::BindVertexArray(gpu.vao);
-  gl::DrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
-  ++drawCalls_;
-}
-
-void GlRenderer::DrawView(const RenderFrame& frame, const RenderView& view, float aspect) {
-  const RenderEnvironment& env = frame.environment;
-  const float zNear = std::max(0.01f, view.nearClip);
-  const float zFar = std::max(zNear + 0.01f, view.farClip);
-  const Matrix4x4 projection = Projection(view.fieldOfView, aspect, zNear, zFar);
-  const Matrix4x4 viewProjection = projection * view.worldToCamera;
+void GlRenderer::ClearView(const RenderView& view, const RenderEnvironment& env) {
   switch (view.clear) {
     case RenderView::Clear::Sky:
     case RenderView::Clear::SolidColor: {
@@ -493,70 +506,105 @@ void GlRenderer::DrawView(const RenderFrame& frame, const RenderView& view, floa
     case RenderView::Clear::Nothing:
       break;
   }
-  if (view.clear == RenderView::Clear::Sky && env.sky) {
-    Matrix4x4 rotationOnly = view.worldToCamera;
-    rotationOnly(0, 3) = rotationOnly(1, 3) = rotationOnly(2, 3) = 0.0f;
-    DrawSky(env, rotationOnly, projection);
-  }
+}
 
-  // Visibility: culling mask, the layer's cull distance, then the view frustum.
-  const float tanY = std::tan(view.fieldOfView * Mathf::Deg2Rad * 0.5f), tanX = tanY * aspect;
-  const float kx = std::sqrt(1.0f + tanX * tanX), ky = std::sqrt(1.0f + tanY * tanY);
-  auto visible = [&](int layer, Vector3 centre, float radius, Vector3 anchor) {
-    if (layer < 0 || layer > 31 || (view.cullingMask & (1u << layer)) == 0) return false;
-    const float cull = view.layerCullDistances[static_cast<size_t>(layer)];
-    if (cull > 0.0f && Vector3::Distance(anchor, view.position) > cull) return false;
-    const Vector3 p = view.worldToCamera.MultiplyPoint3x4(centre);
-    if (p.z < zNear - radius || p.z > zFar + radius) return false;
-    if (std::abs(p.x) - p.z * tanX > radius * kx) return false;
-    return std::abs(p.y) - p.z * tanY <= radius * ky;
-  };
-
+// Drawn after the opaque meshes at the far plane, so only the pixels they left uncovered
+// are shaded.
+void GlRenderer::DrawSky(const RenderEnvironment& env, const Matrix4x4& rotationOnly,
+                         const Matrix4x4& projection) {
+  const GpuMesh& gpu = Upload(skyDome_);
+  const GLint* u = sky_.locations;
+  gl::UseProgram(sky_.id);
+  const Matrix4x4 vp = projection * rotationOnly;
+  gl::UniformMatrix4fv(u[kSkyViewProjection], 1, GL_FALSE, vp.m);
+  Uniform3(u[kSkyTop], env.skyTop);
+  Uniform3(u[kSkyHorizon], env.skyHorizon);
+  gl::Uniform1i(u[kSkyFog], env.fog ? 1 : 0);
+  Uniform3(u[kSkyFogColor], env.fogColor);
   gl::Enable(GL_DEPTH_TEST);
   gl::DepthFunc(GL_LEQUAL);
+  gl::DepthMask(GL_FALSE);
+  gl::Disable(GL_CULL_FACE);
+  gl::BindVertexArray(gpu.vao);
+  gl::DrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+  Count(gpu.indexCount);
+}
+
+void GlRenderer::DrawView(const RenderFrame& frame, const RenderView& view, float aspect) {
+  const RenderEnvironment& env = frame.environment;
+  const float zNear = std::max(0.01f, view.nearClip);
+  const float zFar = std::max(zNear + 0.01f, view.farClip);
+  const Matrix4x4 projection = Projection(view.fieldOfView, aspect, zNear, zFar);
+  const Matrix4x4 viewProjection = projection * view.worldToCamera;
+  const ViewCull cull(view, aspect, zNear, zFar);
+  ClearView(view, env);
+
+  // Opaque meshes nearest first (by their farthest point, so that the wide sea and
+  // islands come after what stands on them) to spare shading hidden pixels; transparent
+  // ones farthest first. Ties keep the frame's order.
+  opaque_.clear();
+  transparent_.clear();
+  for (size_t i = 0; i < placed_.size(); ++i) {
+    const Placed& p = placed_[i];
+    const RenderItem& item = *p.item;
+    const Vector3 anchor(item.localToWorld(0, 3), item.localToWorld(1, 3), item.localToWorld(2, 3));
+    if (!cull.Shows(item.layer, p.centre, p.radius, anchor)) continue;
+    const float depth = view.worldToCamera.MultiplyPoint3x4(p.centre).z;
+    if (item.transparent || item.color.a < 1.0f || item.stripes || item.additive || item.soft) {
+      transparent_.push_back({depth, static_cast<uint32_t>(i)});
+    } else {
+      opaque_.push_back({depth + p.radius, static_cast<uint32_t>(i)});
+    }
+  }
+  std::sort(opaque_.begin(), opaque_.end(), [](const Queued& a, const Queued& b) {
+    return a.key < b.key || (a.key == b.key && a.index < b.index);
+  });
+  std::sort(transparent_.begin(), transparent_.end(), [](const Queued& a, const Queued& b) {
+    return a.key > b.key || (a.key == b.key && a.index < b.index);
+  });
+
+  // Strictly nearer wins: at a tie the mesh drawn first, the nearer one, stays (where the
+  // shore meets the sea, the island shows).
+  gl::Enable(GL_DEPTH_TEST);
+  gl::DepthFunc(GL_LESS);
   gl::DepthMask(GL_TRUE);
   gl::Enable(GL_CULL_FACE);
   gl::CullFace(GL_BACK);
   gl::FrontFace(GL_CW);
   gl::Disable(GL_BLEND);
   UseMeshProgram(env, viewProjection, view.position);
-  struct Transparent {
-    const RenderItem* item;
-    const GpuMesh* gpu;
-    float depth;
-  };
-  std::vector<Transparent> transparent;
-  // World size of one pixel at unit distance.
-  const float pixelAtUnit = 2.0f * tanY / static_cast<float>(std::max(1, viewportHeight_));
-  for (const RenderItem& item : frame.items) {
-    if (item.mesh == nullptr || item.mesh->indices.empty()) continue;
-    const GpuMesh& gpu = Upload(*item.mesh);
-    const Vector3 centre = item.localToWorld.MultiplyPoint3x4(gpu.centre);
-    const Vector3 anchor(item.localToWorld(0, 3), item.localToWorld(1, 3), item.localToWorld(2, 3));
-    if (!visible(item.layer, centre, gpu.radius * MaxScale(item.localToWorld), anchor)) continue;
-    if (item.transparent || item.color.a < 1.0f || item.stripes || item.additive || item.soft) {
-      transparent.push_back({&item, &gpu, view.worldToCamera.MultiplyPoint3x4(centre).z});
-      continue;
-    }
-    DrawMesh(gpu, item.localToWorld, item.color, item.textureOffset, item.water ? kWater : kPlain, item.lit);
+  for (const Queued& q : opaque_) {
+    const Placed& p = placed_[q.index];
+    DrawMesh(*p.gpu, p.item->localToWorld, p.normal.data(), p.item->color, p.item->textureOffset,
+             p.item->water ? kWater : kPlain, p.item->lit);
   }
 
-  // Transparent things: far to near, no depth writes, both faces.
+  if (view.clear == RenderView::Clear::Sky && env.sky) {
+    Matrix4x4 rotationOnly = view.worldToCamera;
+    rotationOnly(0, 3) = rotationOnly(1, 3) = rotationOnly(2, 3) = 0.0f;
+    DrawSky(env, rotationOnly, projection);
+    UseMeshProgram(env, viewProjection, view.position);
+  }
+
+  // Transparent things: no depth writes, both faces.
+  gl::Enable(GL_DEPTH_TEST);
+  gl::DepthFunc(GL_LEQUAL);
   gl::Enable(GL_BLEND);
   gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   gl::DepthMask(GL_FALSE);
   gl::Disable(GL_CULL_FACE);
-  std::stable_sort(transparent.begin(), transparent.end(),
-                   [](const Transparent& a, const Transparent& b) { return a.depth > b.depth; });
-  for (const Transparent& t : transparent) {
-    const RenderItem& item = *t.item;
+  // World size of one pixel at unit distance.
+  const float pixelAtUnit = 2.0f * cull.tanY / static_cast<float>(std::max(1, viewportHeight_));
+  for (const Queued& q : transparent_) {
+    const Placed& p = placed_[q.index];
+    const RenderItem& item = *p.item;
     Matrix4x4 model = item.localToWorld;
-    if (item.minPixelWidth > 0.0f && t.gpu->thickness > 0.0f) {
+    if (item.minPixelWidth > 0.0f && p.gpu->thickness > 0.0f) {
       // Widen across (local X and Y) so that the mesh keeps its width in pixels far away.
       const float across = std::max(Vector3(model(0, 0), model(1, 0), model(2, 0)).magnitude(),
                                     Vector3(model(0, 1), model(1, 1), model(2, 1)).magnitude()) *
-                           t.gpu->thickness;
-      const float wanted = item.minPixelWidth * pixelAtUnit * std::max(t.depth, zNear);
+                           p.gpu->thickness;
+      const float wanted = item.minPixelWidth * pixelAtUnit * std::max(q.key, zNear);
       const float k = across > 0.0f ? wanted / across : 1.0f;
       if (k > 1.0f) {
         for (int r = 0; r < 3; ++r) {
@@ -566,20 +614,28 @@ void GlRenderer::DrawView(const RenderFrame& frame, const RenderView& view, floa
       }
     }
     SetBlend(item.additive);
-    DrawMesh(*t.gpu, model, item.color, item.textureOffset,
+    DrawMesh(*p.gpu, model, p.normal.data(), item.color, item.textureOffset,
              item.stripes ? kStripes : (item.soft ? kSoftDisc : kPlain), item.lit);
   }
   SetBlend(false);
+  DrawEffects(frame, cull);
+  gl::DepthMask(GL_TRUE);
+  gl::Disable(GL_BLEND);
+}
+
+// Trails and particles, turned to face the view.
+void GlRenderer::DrawEffects(const RenderFrame& frame, const ViewCull& cull) {
+  static constexpr float kIdentityNormal[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  const RenderView& view = cull.view;
   const Vector3 right(view.worldToCamera(0, 0), view.worldToCamera(0, 1), view.worldToCamera(0, 2));
   const Vector3 up(view.worldToCamera(1, 0), view.worldToCamera(1, 1), view.worldToCamera(1, 2));
   trailMesh_.Clear();
   for (const RenderTrail& trail : frame.trails) {
-    if (trail.points == nullptr || trail.points->size() < 2) continue;
-    if (trail.layer < 0 || trail.layer > 31 || (view.cullingMask & (1u << trail.layer)) == 0) continue;
+    if (trail.points == nullptr || trail.points->size() < 2 || !cull.ShowsLayer(trail.layer)) continue;
     Meshes::AppendTrailRibbon(trailMesh_, *trail.points, view.position);
   }
   if (!trailMesh_.indices.empty()) {
-    DrawMesh(Upload(trailMesh_), Matrix4x4::identity(), Color::white(), {}, kPlain, false);
+    DrawMesh(Upload(trailMesh_), Matrix4x4::identity(), kIdentityNormal, Color::white(), {}, kPlain, false);
   }
   // Particles: the covering ones (smoke, spray), then the ones that add light (fire, sparks).
   // Each is drawn pulled toward the camera by part of its size, so that a puff near the sea
@@ -588,7 +644,7 @@ void GlRenderer::DrawView(const RenderFrame& frame, const RenderView& view, floa
     Mesh& batch = pass == 0 ? particleMesh_ : additiveMesh_;
     batch.Clear();
     for (const RenderParticle& p : frame.particles) {
-      if (p.additive != (pass == 1) || !visible(p.layer, p.position, p.size, p.position)) continue;
+      if (p.additive != (pass == 1) || !cull.Shows(p.layer, p.position, p.size, p.position)) continue;
       const Vector3 toEye = view.position - p.position;
       const float distance = toEye.magnitude();
       const float pull = std::min(p.size * 0.5f, distance * 0.5f);
@@ -598,18 +654,16 @@ void GlRenderer::DrawView(const RenderFrame& frame, const RenderView& view, floa
     }
     if (batch.indices.empty()) continue;
     SetBlend(pass == 1);
-    DrawMesh(Upload(batch), Matrix4x4::identity(), Color::white(), {}, kSoftDisc, false);
+    DrawMesh(Upload(batch), Matrix4x4::identity(), kIdentityNormal, Color::white(), {}, kSoftDisc, false);
   }
   SetBlend(false);
-  gl::DepthMask(GL_TRUE);
-  gl::Disable(GL_BLEND);
 }
 
 void GlRenderer::DrawUI(const UIDrawList& ui, int width, int height) {
   const std::vector<UIQuad>& quads = ui.quads();
   if (quads.empty()) return;
-  std::vector<UiVertex> vertices;
-  vertices.reserve(quads.size() * 4);
+  std::vector<UiVertex>& vertices = uiVertices_;
+  vertices.clear();
   for (const UIQuad& q : quads) {
     const uint8_t c[4] = {q.color.r, q.color.g, q.color.b, q.color.a};
     const float us[4] = {q.u0, q.u0, q.u1, q.u1}, vs[4] = {q.v1, q.v0, q.v0, q.v1};
@@ -663,7 +717,7 @@ void GlRenderer::DrawUI(const UIDrawList& ui, int width, int height) {
                     quads[start].texture == UITexture::Sprites ? spriteTexture_.id : glyphTexture_.id);
     gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - start) * 6), GL_UNSIGNED_INT,
                      reinterpret_cast<void*>(start * 6 * sizeof(uint32_t)));
-    ++drawCalls_;
+    Count(static_cast<GLsizei>((end - start) * 6));
     start = end;
   }
   gl::Disable(GL_SCISSOR_TEST);

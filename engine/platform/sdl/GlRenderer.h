@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/platform/sdl/Gl.h"
 #include "engine/render/Image.h"
@@ -13,12 +15,19 @@ namespace engine {
 
 class UIDrawList;
 
-// Draws a RenderFrame with OpenGL 3.3 core into the bound framebuffer: per view the sky,
-// the opaque meshes (flat lighting, light colour, linear fog, layer cull distances and
-// culling masks), then the transparent ones, particles and trails; then the 2D pass.
-// Needs a current context for its whole life.
+// Draws a RenderFrame with OpenGL 3.3 core into the bound framebuffer: per view the opaque
+// meshes front to back (flat lighting, light colour, linear fog; culled by culling mask,
+// layer cull distance and frustum), the sky behind them, then the transparent meshes back
+// to front, trails and particles; then the 2D pass. Its working lists keep their storage,
+// so a steady frame allocates nothing. Needs a current context for its whole life.
 class GlRenderer {
  public:
+  // What one view drew.
+  struct ViewStats {
+    int drawCalls = 0;
+    int64_t indices = 0;
+  };
+
   GlRenderer() = default;
   ~GlRenderer();
   GlRenderer(const GlRenderer&) = delete;
@@ -27,8 +36,10 @@ class GlRenderer {
   // Compiles the shaders; false (and the reason logged) when they do not build.
   bool Init();
   void Render(const RenderFrame& frame, int width, int height);
-  // Draw calls issued by the last Render.
+  // Draw calls issued by the last Render, the 2D pass included.
   int drawCalls() const { return drawCalls_; }
+  // The last Render's views in drawing order (ascending depth).
+  const std::vector<ViewStats>& viewStats() const { return viewStats_; }
 
  private:
   struct GpuMesh {
@@ -48,18 +59,56 @@ class GlRenderer {
     GLuint id = 0;
     uint32_t revision = UINT32_MAX;
   };
+  // A frame item as every view needs it: its GPU copy and world bounds.
+  struct Placed {
+    const RenderItem* item = nullptr;
+    const GpuMesh* gpu = nullptr;
+    Vector3 centre;
+    float radius = 0.0f;
+    std::array<float, 9> normal{};  // the model matrix's inverse transpose
+  };
+  // What one view shows: its culling mask, the layers' cull distances and its frustum.
+  struct ViewCull {
+    ViewCull(const RenderView& view, float aspect, float zNear, float zFar);
+    bool Shows(int layer, Vector3 centre, float radius, Vector3 anchor) const;
+    bool ShowsLayer(int layer) const;
+
+    const RenderView& view;
+    float zNear, zFar, tanX, tanY, kx, ky;
+  };
+  // A placed item in one view's draw order.
+  struct Queued {
+    float key;
+    uint32_t index;
+  };
+  struct MeshVertex {
+    float position[3];
+    float normal[3];
+    uint8_t color[4];
+    float uv[2];
+  };
+  struct UiVertex {
+    float position[2];
+    float uv[2];
+    uint8_t color[4];
+  };
 
   GpuMesh& Upload(const Mesh& mesh);
   void Release(GpuMesh& gpu);
   void EvictUnused();
   void SyncTexture(Texture& texture, const Image& image, uint32_t revision);
+  void Place(const RenderFrame& frame);
   void DrawView(const RenderFrame& frame, const RenderView& view, float aspect);
+  void ClearView(const RenderView& view, const RenderEnvironment& env);
   void DrawSky(const RenderEnvironment& env, const Matrix4x4& rotationOnly, const Matrix4x4& projection);
+  void DrawEffects(const RenderFrame& frame, const ViewCull& cull);
   void DrawUI(const UIDrawList& ui, int width, int height);
   void UseMeshProgram(const RenderEnvironment& env, const Matrix4x4& viewProjection, Vector3 eye);
   // Blending of the transparent things drawn next: added light or covering.
   void SetBlend(bool additive);
-  void DrawMesh(const GpuMesh& gpu, const Matrix4x4& model, Color color, Vector2 offset, int shape, bool lit);
+  void DrawMesh(const GpuMesh& gpu, const Matrix4x4& model, const float* normal, Color color, Vector2 offset,
+                int shape, bool lit);
+  void Count(GLsizei indices);
 
   Program mesh_, sky_, ui_;
   std::unordered_map<uint64_t, GpuMesh> meshes_;
@@ -70,7 +119,15 @@ class GlRenderer {
   uint64_t frame_ = 0;
   int drawCalls_ = 0;
   int viewportHeight_ = 1;
+  ViewStats* viewStat_ = nullptr;  // the view being drawn
   bool ready_ = false;
+  // Working lists, kept between frames.
+  std::vector<const RenderView*> views_;
+  std::vector<ViewStats> viewStats_;
+  std::vector<Placed> placed_;
+  std::vector<Queued> opaque_, transparent_;
+  std::vector<MeshVertex> meshVertices_;
+  std::vector<UiVertex> uiVertices_;
 };
 
 }  // namespace engine

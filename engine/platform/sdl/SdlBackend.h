@@ -4,8 +4,9 @@
 
 namespace engine {
 
-// Runs the engine's frames in an open window, timed by the real clock and paced to
-// Application::targetFrameRate (otherwise to the display's refresh): window events first
+// Runs the engine's frames in an open window, timed by the real clock and paced (by
+// FramePacer) to Application::targetFrameRate, otherwise to the display's refresh, which
+// holds also where the swap does not wait for it: window events first
 // (close button: quit; focus; minimise: pause), then the frame, drawn into the display,
 // then shown. The engine must be initialised; the display becomes the render target.
 class SdlBackend {

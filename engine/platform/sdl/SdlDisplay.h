@@ -54,6 +54,7 @@ class SdlDisplay final : public RenderTarget {
   void PumpEvents(const DisplayEvents& events);
 
   GlRenderer& renderer() { return *renderer_; }
+  SDL_Window* window() const { return window_; }
 
  private:
   bool EnsureTarget();

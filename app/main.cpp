@@ -178,6 +178,8 @@ int main(int argc, char** argv) {
     engine::Engine::Shutdown();
     return 2;
   }
+  // Straight into a battle: the stored settings apply as the menu would have applied them.
+  if (o.scene == 2) GlobalInf::SetBegin();
   engine::SceneManager::LoadScene(o.scene);
   int frames = 0;
   if (o.headless) {

@@ -2,41 +2,37 @@
 
 #include "combat/Joystick.h"
 #include "combat/PlaneMoveController.h"
-#include "combat/PlayerFighters.h"
-#include "combat/groundtrigger.h"
-#include "combat/plane_smothfollow.h"
+#include "combat/QualityTier.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/store/PlayerPrefs.h"
+#include "foundation/DataAssets.h"
 #include "foundation/GlobalInf.h"
+#include "foundation/PrefsKeys.h"
+#include "scenes/GameScenes.h"
 
-// One battle frame of the flight pivot, the fighter chasing it and its camera, turning with
-// the stick held right and back, in the air.
+// One frame of the battle of campaign level 4 (an air start over the big island) as the game
+// builds it, on the High tier, fighter F22, turning with the stick held right and back.
 static void BM_FlightFrame(benchmark::State& state) {
   engine::Engine::Init(1);
-  GlobalInf::loading_over = true;
-  GlobalInf::gameover = false;
-  GlobalInf::hasInit = true;
-  GlobalInf::currentQuality = Quality::High;
+  SetQualityTier("300");
+  DataAssets::SetFolder(TIDEWING_ASSETS);
+  engine::PlayerPrefs::DeleteAll();
+  PrefsKeys::Set(PrefsKeys::gamefirst, 0);
+  GlobalInf::gamemode = TASKMODE::level;
+  GlobalInf::CurrentLevel = 4;
+  GlobalInf::CurPlayerAtt.planeindex = 8;
   GlobalInf::CurPlayerAtt.curheal = {1000, 20};
-  PlayerFighters::RegisterTemplates();
-  engine::GameObject* pivotObject = engine::GameObject::Create("PlanePivot");
-  pivotObject->SetActive(false);
-  auto* pivot = pivotObject->AddComponent<PlaneMoveController>();
-  pivot->bodypoint = engine::GameObject::Create("bodypoint", pivotObject->transform())->transform();
-  pivotObject->SetActive(true);
-  int used = 0;
-  plane_smothfollow* fighter = PlayerFighters::Create(8, used);
-  pivot->initinfo(PlayerFighters::playerCtlatt[static_cast<size_t>(used)]);
-  fighter->init_plane();
-  pivot->init_posrot(PosRot{{0.0f, 1500.0f, 0.0f}, {0.0f, 0.0f, 0.0f}});
-  Joystick::joystickAxis = {0.4f, -0.1f};
-  engine::Engine::RunFrame(1.0f / 60.0f);
+  RegisterGameScenes();
+  engine::SceneManager::LoadScene(2);
+  for (int i = 0; i < 2; ++i) engine::Engine::RunFrame(1.0f / 60.0f);
   for (auto _ : state) {
+    Joystick::joystickAxis = {0.4f, -0.1f};
     engine::Engine::RunFrame(1.0f / 60.0f);
-    benchmark::DoNotOptimize(pivot->speed);
+    benchmark::DoNotOptimize(PlaneMoveController::instance->speed);
   }
   Joystick::ResetAxes();
   engine::Engine::Shutdown();
+  DataAssets::SetFolder({});
 }
 BENCHMARK(BM_FlightFrame)->Repetitions(9)->DisplayAggregatesOnly(true);

@@ -12,9 +12,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/Camera.h"
+#include "engine/store/PlayerPrefs.h"
+#include "foundation/DataAssets.h"
+#include "foundation/GlobalInf.h"
+#include "foundation/PrefsKeys.h"
+#include "scenes/BattleScene.h"
+#include "scenes/GameScenes.h"
 
 namespace {
 
@@ -62,30 +68,20 @@ class Refire : public engine::Behaviour {
   }
 };
 
-template <class T>
-void Premade(const char* path, int count, GameObject* pool, std::vector<engine::Ref<T>>& list) {
-  for (int i = 0; i < count; ++i) {
-    GameObject* go = engine::Instantiate(engine::Resources::Load(path), pool->transform());
-    go->SetActive(false);
-    list.emplace_back(go->GetComponent<T>());
-  }
-}
-
-// Sea, an island group with its bases, 60 enemy targets, the pools filled beforehand (weak
-// tiers: nothing grows) and 300 projectiles in flight.
+// The battle of campaign level 6 (the double island with both bases) built as the game builds
+// it, 60 enemy targets, the pools filled beforehand (weak tiers: nothing grows) and 300
+// projectiles in flight.
 void BuildBattle(int tier) {
   engine::Engine::Init(1);
   SetQualityTier(std::to_string(tier));
-  CombatTemplates::Register();
-  GameObject* cam = GameObject::Create("Main Camera");
-  cam->tag = "MainCamera";
-  cam->AddComponent<engine::Camera>()->farClipPlane = 10000.0f;
-  GameObject* sea = GameObject::Create("sea");
-  sea->tag = "water";
-  sea->AddComponent<engine::SeaCollider>();
-  GameObject* islands = engine::Instantiate(engine::Resources::Load("Island/island_double"));
-  for (const char* base : {"JD/Fri_JD_1", "JD/AI_JD_1"})
-    engine::Instantiate(engine::Resources::Load(base), islands->transform());
+  DataAssets::SetFolder(TIDEWING_ASSETS);
+  engine::PlayerPrefs::DeleteAll();
+  PrefsKeys::Set(PrefsKeys::gamefirst, 0);
+  GlobalInf::gamemode = TASKMODE::level;
+  GlobalInf::CurrentLevel = 6;
+  RegisterGameScenes();
+  engine::SceneManager::LoadScene(2);
+  engine::Engine::RunFrame(kStep);
   for (int i = 0; i < 60; ++i) {
     GameObject* t = GameObject::Create("target");
     t->tag = i % 2 ? "AIPlane" : "ship";
@@ -95,23 +91,27 @@ void BuildBattle(int tier) {
     t->AddComponent<engine::BoxCollider>()->size = Vector3(30, 20, 30);
   }
 
-  GameObject* pools = GameObject::Create("pools");
-  auto* bullets = pools->AddComponent<bulletpool>();
+  bulletpool* bullets = bulletpool::instance;
+  missilepool* missiles = missilepool::instance;
+  EffectPool* effects = EffectPool::instance;
   bullets->intervaltime = 0.0f;
-  Premade(CombatTemplates::playerbullet, kBullets + 20, pools, bullets->disablelist);
-  auto* missiles = pools->AddComponent<missilepool>();
-  Premade(CombatTemplates::playermissile, kMissiles + 10, pools, missiles->disablelist);
-  GameObject* fx = GameObject::Create("EffectPool");
-  EffectPool* effects = fx->AddComponent<EffectPool>();
-  Premade(CombatTemplates::effects[0], 8, fx, effects->watereffect_disablelist);
-  Premade(CombatTemplates::effects[4], 8, fx, effects->terrainsmoke_disablelist);
-  Premade(CombatTemplates::effects[5], 120, fx, effects->missileexplosion_disablelist);
-  for (auto* list : {&bullets->enablelist, &bullets->disablelist}) list->reserve(kBullets + 20);
-  for (auto* list : {&missiles->enablelist, &missiles->disablelist}) list->reserve(kMissiles + 10);
-  for (auto* list : {&effects->wartereffect_enablelist, &effects->watereffect_disablelist,
-                     &effects->terrainsmoke_enablelist, &effects->terrainsmoke_disablelist,
-                     &effects->missileexplosion_enablelist, &effects->missileexplosion_disablelist}) {
-    list->reserve(130);
+  BattleScene::Premade(CombatTemplates::playerbullet, kBullets + 20, bullets->transform(),
+                       bullets->disablelist);
+  BattleScene::Premade(CombatTemplates::playermissile, kMissiles + 10, missiles->transform(),
+                       missiles->disablelist);
+  const std::pair<EFFECTTYPE, int> impacts[] = {
+      {EFFECTTYPE::bulletwater, 8}, {EFFECTTYPE::bulletterrain, 8}, {EFFECTTYPE::missileExplosion, 120}};
+  for (auto [kind, count] : impacts) {
+    const auto k = static_cast<size_t>(kind);
+    BattleScene::Premade(CombatTemplates::effectkinds[k].path, count, effects->transform(),
+                         *effects->KindOf(static_cast<int>(kind)).disable);
+  }
+  for (auto* list : {&bullets->enablelist, &bullets->disablelist}) list->reserve(kBullets + 40);
+  for (auto* list : {&missiles->enablelist, &missiles->disablelist}) list->reserve(kMissiles + 20);
+  for (auto [kind, count] : impacts) {
+    const EffectPool::Kind slot = effects->KindOf(static_cast<int>(kind));
+    slot.enable->reserve(140);
+    slot.disable->reserve(140);
   }
   GameObject::Create("refire")->AddComponent<Refire>();
   for (int i = 0; i < 600; ++i) engine::Engine::RunFrame(kStep);  // well into the steady state
@@ -134,6 +134,7 @@ void BM_ThreeHundredProjectilesPerFixedStep(benchmark::State& state) {
   state.counters["allocations_per_step"] =
       frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
   engine::Engine::Shutdown();
+  DataAssets::SetFolder({});
 }
 BENCHMARK(BM_ThreeHundredProjectilesPerFixedStep)
     ->Arg(0)

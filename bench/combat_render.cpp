@@ -82,7 +82,7 @@ void BM_DogfightFrame(benchmark::State& state) {
     }
   }
   // The game's data from the build next door; not the first battle (no tutorial).
-  DataAssets::SetFolder(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../app/assets");
+  DataAssets::SetFolder(TIDEWING_ASSETS);
   engine::Engine::Init(1);
   engine::PlayerPrefs::DeleteAll();
   PrefsKeys::Set(PrefsKeys::gamefirst, 0);

@@ -118,6 +118,15 @@ void Foam(GameObject* island, float inner, float outer) {
   go->AddComponent<langhua>();
 }
 
+// The airfield sensor over an island's runway (which runs along the island's X axis): its top is
+// the runway's surface. It belongs to the island, so a ground start stands on it on every tier.
+void Airfield(Transform* island, const IslandShape& shape) {
+  GameObject* strip = GameObject::Create("airfield", island);
+  strip->tag = "jichang";
+  strip->transform()->SetLocalPosition(Vector3(0, shape.runwayHeight - 1.0f, 0));
+  strip->AddComponent<BoxCollider>()->size = Vector3(shape.runwayLength, 2.0f, shape.runwayWidth);
+}
+
 // An island of the shape under parent: its ground mesh and a terrain collider sampled from the
 // same heights (its runway runs along the island's X axis).
 GameObject* Island(const char* name, Transform* parent, Vector3 localPos, float yaw, IslandShape shape) {
@@ -143,6 +152,7 @@ GameObject* Island(const char* name, Transform* parent, Vector3 localPos, float 
       f.heights[static_cast<size_t>(iz * f.countX + ix)] = field.Height(p.x, p.z);
     }
   }
+  if (shape.runway) Airfield(go->transform(), shape);
   return go;
 }
 
@@ -214,21 +224,15 @@ GameObject* BigIslandObjs() {
   return root;
 }
 
-// A base at its offset from the mount: a friendly airfield strip over the runway with hangars,
-// or the enemy's hangars, tower and radar.
-GameObject* Base(const char* name, bool friendly, Vector3 pos, Vector3 rot) {
+// A base at its offset from the mount: hangars, tower and radar (a friendly base beside the
+// island's runway, which the island carries).
+GameObject* Base(const char* name, Vector3 pos, Vector3 rot) {
   GameObject* root = GameObject::Create(name);
   root->layer = kBaseLayer;
   JDController* jd = root->AddComponent<JDController>();
   jd->pos = pos;
   jd->rot = rot;
   Transform* t = root->transform();
-  if (friendly) {
-    GameObject* strip = GameObject::Create("airfield", t);
-    strip->tag = "jichang";
-    strip->transform()->SetLocalPosition(Vector3(0, -1, 0));
-    strip->AddComponent<BoxCollider>()->size = Vector3(60, 2, 1400);
-  }
   const Mesh hangar = BuildingLook::Build(BuildingKind::Hangar);
   const Mesh tower = BuildingLook::Build(BuildingKind::Tower);
   const Mesh radar = BuildingLook::Build(BuildingKind::Radar);
@@ -258,8 +262,9 @@ void CombatTemplates::Register() {
   Resources::Register(npcbullet, [] { return Bullet(false); });
   Resources::Register(playermissile, [] { return Missile(true); });
   Resources::Register(npcmissile, [] { return Missile(false); });
-  for (int kind = 0; kind < 9; ++kind)
-    Resources::Register(effects[kind], [kind] { return EffectLooks::Effect(kind); });
+  for (const EffectKind& k : effectkinds) {
+    Resources::Register(k.path, [kind = static_cast<int>(k.kind)] { return EffectLooks::Effect(kind); });
+  }
   Resources::Register(speedeffect, EffectLooks::SpeedLines);
   Resources::Register("Island/bigisland_single", BigIslandSingle);
   Resources::Register("Island/qundao_single", QundaoSingle);
@@ -267,16 +272,14 @@ void CombatTemplates::Register() {
   Resources::Register("Island/bigisland_objs", BigIslandObjs);
   // Enemy bases on the big island, friendly ones beside their runway, enemy bases on the small island.
   Resources::Register("JD/AI_JD_1",
-                      [] { return Base("AI_JD_1", false, Vector3(700, 60, 800), Vector3(0, 180, 0)); });
+                      [] { return Base("AI_JD_1", Vector3(700, 60, 800), Vector3(0, 180, 0)); });
   Resources::Register("JD/AI_JD_2",
-                      [] { return Base("AI_JD_2", false, Vector3(900, 60, -300), Vector3(0, 90, 0)); });
+                      [] { return Base("AI_JD_2", Vector3(900, 60, -300), Vector3(0, 90, 0)); });
   Resources::Register("JD/Fri_JD_1",
-                      [] { return Base("Fri_JD_1", true, Vector3(-500, 0, -700), Vector3::zero()); });
+                      [] { return Base("Fri_JD_1", Vector3(-500, 0, -700), Vector3::zero()); });
   Resources::Register("JD/Fri_JD_2",
-                      [] { return Base("Fri_JD_2", true, Vector3(-500, 0, -700), Vector3(0, 180, 0)); });
-  Resources::Register("JD/AI_JD_3",
-                      [] { return Base("AI_JD_3", false, Vector3(0, 0, 0), Vector3(0, 180, 0)); });
-  Resources::Register("JD/AI_JD_4",
-                      [] { return Base("AI_JD_4", false, Vector3(0, 0, 0), Vector3(0, 90, 0)); });
+                      [] { return Base("Fri_JD_2", Vector3(-500, 0, -700), Vector3(0, 180, 0)); });
+  Resources::Register("JD/AI_JD_3", [] { return Base("AI_JD_3", Vector3(0, 0, 0), Vector3(0, 180, 0)); });
+  Resources::Register("JD/AI_JD_4", [] { return Base("AI_JD_4", Vector3(0, 0, 0), Vector3(0, 90, 0)); });
   Resources::Register("obj/sun", Sun);
 }

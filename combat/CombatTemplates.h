@@ -1,5 +1,7 @@
 #pragma once
 
+#include "combat/Effectobj.h"
+
 // Paths of the battle's projectile and effect templates.
 namespace CombatTemplates {
 
@@ -8,11 +10,24 @@ inline constexpr const char* npcbullet = "Bullet/npcbullet";
 inline constexpr const char* playermissile = "Missile/playermissile";
 inline constexpr const char* npcmissile = "Missile/npcmissile";
 inline constexpr const char* speedeffect = "Effect/speedeffect";
-// By EFFECTTYPE value.
-inline constexpr const char* effects[9] = {
-    "Effect/bulletwater",   "Effect/lowhpsmoke",         "Effect/lowhpsmoke_ship",
-    "Effect/diedexplosion", "Effect/bulletterrain",      "Effect/missileExplosion",
-    "Effect/youdaodan",     "Effect/diedexplosion_ship", "Effect/lowhpsmoke_building"};
+// The effect kinds, by EFFECTTYPE value: the template and how many copies the battle makes
+// ready before play.
+struct EffectKind {
+  EFFECTTYPE kind;
+  const char* path;
+  int premade;
+};
+inline constexpr EffectKind effectkinds[9] = {
+    {EFFECTTYPE::bulletwater, "Effect/bulletwater", 4},
+    {EFFECTTYPE::lowhpsmoke, "Effect/lowhpsmoke", 2},
+    {EFFECTTYPE::lowhpsmoke_ship, "Effect/lowhpsmoke_ship", 2},
+    {EFFECTTYPE::diedexplosion, "Effect/diedexplosion", 3},
+    {EFFECTTYPE::bulletterrain, "Effect/bulletterrain", 4},
+    {EFFECTTYPE::missileExplosion, "Effect/missileExplosion", 4},
+    {EFFECTTYPE::youdaodan, "Effect/youdaodan", 4},
+    {EFFECTTYPE::diedexplosion_ship, "Effect/diedexplosion_ship", 2},
+    {EFFECTTYPE::lowhpsmoke_building, "Effect/lowhpsmoke_building", 2},
+};
 
 // Registers the projectiles, the effects, the island groups, the bases, the sun and the speed
 // lines.

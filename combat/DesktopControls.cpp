@@ -50,6 +50,9 @@ DesktopControls* DesktopControls::Build() {
       UISprite("outsideCircle", "stick_base", stickObject->transform(), {}, {120.0f, 120.0f});
   stick->insideCircle = UISprite("insideCircle", "stick_knob", stickObject->transform(), {}, {56.0f, 56.0f});
   stick->gravityCurve = engine::AnimationCurve::Linear(-1.0f, -1.0f, 1.0f, 1.0f);
+  // The keys tilt a device lying flat on the desk (engine Input), so flat is the neutral hold:
+  // no key held reads as level flight.
+  stick->gravityOffsetX = 0.0f;
   stickObject->SetActive(true);
 
   auto* controls = root->AddComponent<DesktopControls>();

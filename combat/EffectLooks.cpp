@@ -348,7 +348,7 @@ engine::MeshRenderer* Draw(GameObject* go, engine::Mesh mesh, Color color, bool 
 namespace EffectLooks {
 
 GameObject* Effect(int kind) {
-  const std::string path = CombatTemplates::effects[kind];
+  const std::string path = CombatTemplates::effectkinds[kind].path;
   GameObject* root = GameObject::Create(path.substr(path.find('/') + 1));
   Effectobj* e = root->AddComponent<Effectobj>();
   e->cureffecttype = static_cast<EFFECTTYPE>(kind);

@@ -66,15 +66,15 @@ class EffectPool : public engine::Behaviour {
   // in use (returned twice), changes nothing.
   void RecycleEffect(int rectype, Effectobj* b);
 
-  void Awake() override;
-  void Update() override;
-  void OnDestroy() override;
-
- private:
+  // The original, in-use and free list of an effect kind (all null for a kind outside 0..8).
   struct Kind {
     engine::Ref<engine::GameObject>* original;
     List* enable;
     List* disable;
   };
   Kind KindOf(int type);
+
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
 };

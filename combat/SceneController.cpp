@@ -29,6 +29,11 @@ GameObject* Create(std::string_view path, engine::Transform* parent = nullptr) {
   return engine::Instantiate(engine::Resources::Load(path), parent);
 }
 
+// The start pose of a battle whose layout record is missing: in the air, 600 up and 2800 south
+// of the centre, heading north.
+const PosRot kDefaultStart{{0.0f, 600.0f, -2800.0f}, {0.0f, 0.0f, 0.0f}};
+constexpr const char* kDefaultStartNote = ": flying over open sea from the default air start";
+
 Color Rgb(int r, int g, int b) {
   return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
           1.0f};
@@ -87,22 +92,24 @@ void SceneController::ApplyLook(const engine::MaterialRef& sky, Color fog, float
 }
 
 void SceneController::Start() {
-  // An unknown plane index flies the first fighter (logged).
+  // An unknown plane index, or a template that gives no fighter, flies the first fighter (logged).
   const int plane = PlayerFighters::Resolve(playeratt.planeindex);
-  if (PlaneMoveController::instance && plane < static_cast<int>(playerCtlatt.size())) {
-    PlaneMoveController::instance->initinfo(playerCtlatt[plane]);
-  }
-  tempobj = Create("Player/" + playernames[plane]);
-  plane_smothfollow* fighter = tempobj ? tempobj->GetComponent<plane_smothfollow>() : nullptr;
-  if (fighter) {
-    fighter->init_plane();
-    GameObject* lines = engine::Instantiate(speedeffectobj.get());
-    if (lines) lines->SetActive(true);
-    fighter->set_speedeffect(lines);
-  }
+  Tune(plane);
+  int flown = plane;
+  plane_smothfollow* fighter = PlayerFighters::Create(plane, flown);
+  if (flown != plane) Tune(flown);
+  tempobj = fighter->gameObject();
+  fighter->init_plane();
+  GameObject* lines = engine::Instantiate(speedeffectobj.get());
+  if (lines) lines->SetActive(true);
+  fighter->set_speedeffect(lines);
 
   GameChaInfo layout;
-  if (!LayoutRecord(layout)) return;
+  if (!LayoutRecord(layout)) {
+    // No record: open sea, an air start south of the centre, so the battle still flies.
+    layout.island = -1;
+    layout.start_pr = kDefaultStart;
+  }
   PlaceIslands(layout.island);
   if (QualityTier() >= 100) {
     PlaceBase(layout.jidi1id);
@@ -112,16 +119,22 @@ void SceneController::Start() {
   if (PlaneMoveController::instance) PlaneMoveController::instance->init_posrot(layout.start_pr);
 }
 
+void SceneController::Tune(int plane) {
+  if (PlaneMoveController::instance && plane < static_cast<int>(playerCtlatt.size())) {
+    PlaneMoveController::instance->initinfo(playerCtlatt[plane]);
+  }
+}
+
 bool SceneController::LayoutRecord(GameChaInfo& layout) {
   const DataController* data = DataController::instance;
   if (!data) {
-    Debug::LogError("SceneController: the battle has no data store");
+    Debug::LogError(std::string("SceneController: the battle has no data store") + kDefaultStartNote);
     return false;
   }
   if (GlobalInf::gamemode == TASKMODE::level) {
     const int level = GlobalInf::CurrentLevel;
     if (level < 0 || level >= static_cast<int>(data->DataLevel.size())) {
-      Debug::LogError("SceneController: no campaign level " + std::to_string(level));
+      Debug::LogError("SceneController: no campaign level " + std::to_string(level) + kDefaultStartNote);
       return false;
     }
     curlevel = data->DataLevel[level];
@@ -142,7 +155,7 @@ bool SceneController::LayoutRecord(GameChaInfo& layout) {
                                : false;
   if (!found) {
     Debug::LogError("SceneController: no map for challenge " + std::to_string(id) + " difficulty " +
-                    std::to_string(mode));
+                    std::to_string(mode) + kDefaultStartNote);
     return false;
   }
   layout = curGCinfo;

@@ -54,6 +54,8 @@ class SceneController : public engine::Behaviour {
   void ChooseLook();
   void ApplyLook(const engine::MaterialRef& sky, engine::Color fog, float fogstart,
                  const engine::MaterialRef& water, engine::Color light);
+  // The flight pivot takes the tuning of a plane index.
+  void Tune(int plane);
   // The level's or the challenge's layout as a challenge map layout; false when there is none.
   bool LayoutRecord(GameChaInfo& layout);
   void PlaceIslands(int island);

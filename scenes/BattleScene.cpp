@@ -28,23 +28,16 @@ using engine::Color;
 using engine::GameObject;
 using engine::Transform;
 
-namespace {
+using BattleScene::Original;
+using BattleScene::Premade;
 
-// An inactive scene copy of a template: the original that a pool copies when it grows.
-GameObject* Original(const char* path, Transform* parent) {
+GameObject* BattleScene::Original(const char* path, Transform* parent) {
   GameObject* go = engine::Instantiate(engine::Resources::Load(path), parent);
   if (go) go->SetActive(false);
   return go;
 }
 
-// count inactive copies of the template under parent, for the pool's free list.
-template <class T>
-void Premade(const char* path, int count, Transform* parent, std::vector<engine::Ref<T>>& list) {
-  for (int i = 0; i < count; ++i) {
-    GameObject* go = Original(path, parent);
-    if (T* item = go ? go->GetComponent<T>() : nullptr) list.emplace_back(item);
-  }
-}
+namespace {
 
 void DataStore() {
   GameObject::Create("DataController")->AddComponent<DataController>();
@@ -94,26 +87,10 @@ void Effects() {
   pool->watertimelimit = 0.2f;
   pool->terrainsmoketimelimit = 0.2f;
   Transform* t = go->transform();
-  // Per kind: the original the pool grows from and the copies made ready at the start.
-  const struct {
-    engine::Ref<GameObject> EffectPool::*original;
-    EffectPool::List EffectPool::*free;
-    int count;
-  } kinds[] = {
-      {&EffectPool::originalwatereffect, &EffectPool::watereffect_disablelist, 4},
-      {&EffectPool::lowhpsmoke, &EffectPool::lowhpsmoke_disablelist, 2},
-      {&EffectPool::lowhpsmoke_ship, &EffectPool::lowhpsmoke_ship_disablelist, 2},
-      {&EffectPool::dieexplosion, &EffectPool::dieexplosion_disablelist, 3},
-      {&EffectPool::originalterrainSmoke, &EffectPool::terrainsmoke_disablelist, 4},
-      {&EffectPool::missileexplosion, &EffectPool::missileexplosion_disablelist, 4},
-      {&EffectPool::youdaodan, &EffectPool::youdaodan_disablelist, 4},
-      {&EffectPool::dieexplosion_ship, &EffectPool::dieexplosion_ship_disablelist, 2},
-      {&EffectPool::lowhpsmoke_building, &EffectPool::lowhpsmoke_build_disablelist, 2},
-  };
-  for (size_t k = 0; k < std::size(kinds); ++k) {
-    const char* path = CombatTemplates::effects[k];
-    pool->*kinds[k].original = Original(path, t);
-    Premade(path, kinds[k].count, t, pool->*kinds[k].free);
+  for (const CombatTemplates::EffectKind& k : CombatTemplates::effectkinds) {
+    const EffectPool::Kind slot = pool->KindOf(static_cast<int>(k.kind));
+    *slot.original = Original(k.path, t);
+    Premade(k.path, k.premade, t, *slot.disable);
   }
 }
 
@@ -156,6 +133,15 @@ void Begin() {
 
 }  // namespace
 
-std::vector<std::function<void()>> BattleSceneSteps() {
-  return {DataStore, ProjectilePools, Effects, Flight, Assembly, Begin};
+const std::vector<BattleScene::Step>& BattleScene::Steps() {
+  static const std::vector<Step> steps = {{"DataStore", DataStore}, {"ProjectilePools", ProjectilePools},
+                                          {"Effects", Effects},     {"Flight", Flight},
+                                          {"Assembly", Assembly},   {"Begin", Begin}};
+  return steps;
+}
+
+std::vector<std::function<void()>> BattleScene::SceneSteps() {
+  std::vector<std::function<void()>> steps;
+  for (const Step& s : Steps()) steps.emplace_back(s.build);
+  return steps;
 }

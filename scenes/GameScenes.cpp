@@ -11,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIRoot.h"
+#include "foundation/GlobalInf.h"
 #include "scenes/BattleScene.h"
 
 namespace {
@@ -53,6 +54,8 @@ class StartBattle : public Behaviour {
 };
 
 void BuildMenuPlaceholder() {
+  // The menu applies the stored settings when it wakes (only the first time in the process).
+  GlobalInf::SetBegin();
   BuildPlaceholder();
   GameObject* root = GameObject::Create("UI Root");
   root->AddComponent<engine::UIRoot>();
@@ -86,5 +89,5 @@ void RegisterGameScenes() {
   PlayerFighters::RegisterTemplates();
   engine::SceneManager::RegisterScene(0, "menu", BuildMenuPlaceholder);
   engine::SceneManager::RegisterScene(1, "transition", BuildPlaceholder);
-  engine::SceneManager::RegisterScene(2, "battle", BattleSceneSteps());
+  engine::SceneManager::RegisterScene(2, "battle", BattleScene::SceneSteps());
 }

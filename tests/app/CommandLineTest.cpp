@@ -8,6 +8,9 @@
 #include <sstream>
 #include <string>
 
+#include "engine/render/PngFile.h"
+#include "engine/store/PlayerPrefs.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -116,6 +119,58 @@ TEST_F(CommandLineTest, HeadlessScreenshotWritesAPicture) {
   char magic[4] = {};
   in.read(magic, 4);
   EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+}
+
+// The first battle (campaign level 0, no "gamefirst" stored) resets tilt control and the
+// inverted stick in the store; a later battle leaves them as stored.
+TEST_F(CommandLineTest, FirstBattleResetsControlsAndLaterBattlesKeepThem) {
+  const fs::path data = dir_ / "data";
+  const auto store = [&](bool first) {
+    engine::PlayerPrefs::Open(data);
+    engine::PlayerPrefs::SetInt("controltype", 1);
+    engine::PlayerPrefs::SetInt("isinverty", 1);
+    if (first) {
+      engine::PlayerPrefs::DeleteKey("gamefirst");
+    } else {
+      engine::PlayerPrefs::SetInt("gamefirst", 0);
+    }
+    engine::PlayerPrefs::Close();
+  };
+  const auto stored = [&](const char* key) {
+    engine::PlayerPrefs::Open(data);
+    const int value = engine::PlayerPrefs::GetInt(key, -1);
+    engine::PlayerPrefs::Close();
+    return value;
+  };
+  for (const bool first : {true, false}) {
+    SCOPED_TRACE(first ? "first battle" : "later battle");
+    store(first);
+    const Result r = Run("--headless --frames 5 --scene 2 --data-dir '" + data.string() + "'");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(stored("controltype"), first ? 0 : 1);
+    EXPECT_EQ(stored("isinverty"), first ? 0 : 1);
+  }
+}
+
+// On the Worst tier (no bases) a ground start shows the fighter on the island's runway: grey
+// tarmac below and beside it, not sea.
+TEST_F(CommandLineTest, WorstTierGroundStartStandsOnTheRunway) {
+  const fs::path png = dir_ / "runway.png";
+  const Result r = Run("--headless --quality 0 --scene 2 --frames 40 --screenshot-at 30:'" + png.string() +
+                       "' --data-dir '" + (dir_ / "data").string() + "'");
+  ASSERT_EQ(r.code, 0) << r.err;
+  const std::optional<engine::Image> image = engine::PngFile::Read(png);
+  ASSERT_TRUE(image.has_value());
+  const int w = image->width(), h = image->height();
+  for (const auto& [x, y] :
+       {std::pair{w / 2, h - 40}, std::pair{w / 4, h - 120}, std::pair{3 * w / 4, h - 30}}) {
+    const engine::Color32 c = image->at(x, y);
+    SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y) + ": " + std::to_string(c.r) + " " +
+                 std::to_string(c.g) + " " + std::to_string(c.b));
+    EXPECT_LT(std::abs(c.r - c.b), 24);  // grey, not the blue sea
+    EXPECT_LT(std::abs(c.g - c.b), 24);
+    EXPECT_LT(c.b, 150);
+  }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "foundation/GlobalInf.h"
+#include "scenes/BattleScene.h"
 
 namespace combattest {
 
@@ -28,7 +29,7 @@ inline void RunFrames(int n) {
 }
 
 // A fresh engine with a main camera at the origin looking along +Z, the four projectile pools
-// and the effect pool (templates registered, nothing pre-made unless a test adds it).
+// and the effect pool of the battle scene (nothing pre-made unless a test adds it).
 class CombatTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -41,23 +42,22 @@ class CombatTest : public ::testing::Test {
     camera = cam->AddComponent<engine::Camera>();
     camera->farClipPlane = 10000.0f;
 
-    engine::GameObject* go = engine::GameObject::Create("pools");
-    bullets = go->AddComponent<bulletpool>();
-    bullets->originalbullet = Original(CombatTemplates::playerbullet, go);
-    npcbullets = go->AddComponent<NPCbulletpool>();
-    npcbullets->originalbullet = Original(CombatTemplates::npcbullet, go);
-    missiles = go->AddComponent<missilepool>();
-    missiles->originalmissile = Original(CombatTemplates::playermissile, go);
-    npcmissiles = go->AddComponent<NPCmissilepool>();
-    npcmissiles->originalmissile = Original(CombatTemplates::npcmissile, go);
-
-    engine::GameObject* fx = engine::GameObject::Create("EffectPool");
-    effects = fx->AddComponent<EffectPool>();
-    engine::Ref<engine::GameObject>* originals[9] = {
-        &effects->originalwatereffect, &effects->lowhpsmoke,           &effects->lowhpsmoke_ship,
-        &effects->dieexplosion,        &effects->originalterrainSmoke, &effects->missileexplosion,
-        &effects->youdaodan,           &effects->dieexplosion_ship,    &effects->lowhpsmoke_building};
-    for (int k = 0; k < 9; ++k) *originals[k] = Original(CombatTemplates::effects[k], fx);
+    // The pools as the battle scene builds them, their ready copies put away: each case
+    // counts only what it adds.
+    for (const BattleScene::Step& step : BattleScene::Steps()) {
+      if (std::string(step.name) == "ProjectilePools" || std::string(step.name) == "Effects") step.build();
+    }
+    bullets = bulletpool::instance;
+    npcbullets = NPCbulletpool::instance;
+    missiles = missilepool::instance;
+    npcmissiles = NPCmissilepool::instance;
+    effects = EffectPool::instance;
+    PutAway(bullets->disablelist);
+    PutAway(npcbullets->disablelist);
+    PutAway(missiles->disablelist);
+    PutAway(npcmissiles->disablelist);
+    for (const CombatTemplates::EffectKind& k : CombatTemplates::effectkinds)
+      PutAway(*effects->KindOf(static_cast<int>(k.kind)).disable);
   }
   void TearDown() override {
     engine::Engine::Shutdown();
@@ -65,10 +65,10 @@ class CombatTest : public ::testing::Test {
     GlobalInf::isInternalInjury = false;
   }
 
-  static engine::GameObject* Original(const char* path, engine::GameObject* parent) {
-    engine::GameObject* go = engine::Instantiate(engine::Resources::Load(path), parent->transform());
-    go->SetActive(false);
-    return go;
+  template <class T>
+  static void PutAway(std::vector<engine::Ref<T>>& list) {
+    for (auto& item : list) engine::Object::Destroy(item->gameObject());
+    list.clear();
   }
 
   static void Frames(int n) { RunFrames(n); }

@@ -6,7 +6,6 @@
 #include "combat/EffectPool.h"
 #include "combat/HealthController.h"
 #include "combat/PlayerFighters.h"
-#include "tests/combat/ProvisionalBattle.h"
 #include "combat/bulletpool.h"
 #include "combat/checkcollider.h"
 #include "combat/groundtrigger.h"
@@ -298,21 +297,6 @@ TEST(PlayerFighters, TenTemplatesRiseWithTheirTier) {
   engine::Engine::Shutdown();
 }
 
-TEST(ProvisionalBattle, BadPlaneIndexFliesTheFirstFighter) {
-  GlobalInf::CurPlayerAtt = PlayerAtt{};
-  GlobalInf::CurPlayerAtt.planeindex = 42;
-  engine::Engine::Init(1);
-  engine::LogCapture log;
-  ProvisionalBattle::Build();
-  engine::Engine::RunFrame(1.0f / 60.0f);
-  ASSERT_NE(plane_smothfollow::instance, nullptr);
-  EXPECT_EQ(plane_smothfollow::instance->name(), "F4(Clone)");
-  EXPECT_TRUE(log.Contains("Plane index 42 is outside 0..9: flying F4 instead"));
-  EXPECT_EQ(plane_smothfollow::instance->PlayerHealth->MaxHP, 800);
-  engine::Engine::Shutdown();
-  GlobalInf::CurPlayerAtt = PlayerAtt{};
-}
-
 TEST_F(FighterTest, DesktopKeysAndThrottleButtonsHoldTheFlags) {
   DesktopControls* controls = DesktopControls::Build();
   const Joystick* stick = GameObject::FindObjectOfType<Joystick>();
@@ -339,4 +323,20 @@ TEST_F(FighterTest, DesktopKeysAndThrottleButtonsHoldTheFlags) {
   engine::Input::PushTouch(3, engine::TouchPhase::Ended, at);
   Frames(2);
   EXPECT_FALSE(pivot->decflagstate);
+}
+
+// With tilt control on the desktop the keys tilt a device lying flat: at rest it flies level.
+TEST_F(FighterTest, DesktopTiltAtRestFliesLevel) {
+  GlobalInf::PlaneCtrlType = PLANECTRLTYPE::GRAVITY;
+  DesktopControls::Build();
+  const Joystick* stick = GameObject::FindObjectOfType<Joystick>();
+  Frames(30);
+  EXPECT_EQ(stick->gravityend, engine::Vector2());
+  EXPECT_EQ(Joystick::gravityAxis, engine::Vector2());
+  engine::Input::PushKey(engine::KeyCode::D, true);
+  Frames(30);
+  EXPECT_GT(stick->gravityend.y, 0.5f);  // banks and turns right
+  EXPECT_EQ(stick->gravityend.x, 0.0f);
+  engine::Input::PushKey(engine::KeyCode::D, false);
+  GlobalInf::PlaneCtrlType = PLANECTRLTYPE::BUTTON;
 }

@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "tests/combat/ProvisionalBattle.h"
 #include "engine/core/DataDir.h"
 #include "engine/core/Engine.h"
 #include "engine/core/LaunchOptions.h"
@@ -13,11 +12,14 @@
 #include "engine/platform/sdl/SdlDisplay.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/store/PlayerPrefs.h"
+#include "foundation/DataAssets.h"
 #include "foundation/GlobalInf.h"
+#include "foundation/PrefsKeys.h"
+#include "scenes/GameScenes.h"
 #include "scenes/UISprites.h"
 #include "tests/combat/FlightFixture.h"
 
-// The scripted circuit in the provisional battle, drawn offscreen, with a screenshot taken
+// The scripted circuit in the battle of campaign level 0, drawn offscreen, with a screenshot taken
 // as `--screenshot-at` takes it: in the climb, out over the sea. FLIGHT_PICTURE names where
 // to keep it; skipped where no offscreen OpenGL is to be had.
 TEST(FlightPicture, FighterClimbingOverTheSea) {
@@ -32,10 +34,12 @@ TEST(FlightPicture, FighterClimbingOverTheSea) {
   std::filesystem::remove(png);
   engine::DataDir::Set(dir);
   engine::PlayerPrefs::DeleteAll();
+  PrefsKeys::Set(PrefsKeys::gamefirst, 0);
   flighttest::ResetFlightSettings();
+  DataAssets::SetFolder(std::filesystem::path(TIDEWING_EXE).parent_path() / "assets");
   UISprites::Paint(engine::SpriteAtlas::Default());
   engine::Engine::Init(7);
-  engine::SceneManager::RegisterScene(2, "battle", &ProvisionalBattle::Build);
+  RegisterGameScenes();
   engine::LaunchOptions::screenshotFrame = 900;
   engine::LaunchOptions::screenshotFile = png.string();
   ASSERT_TRUE(engine::Input::LoadScript(std::filesystem::path(TIDEWING_SOURCE_DIR) /
@@ -48,6 +52,7 @@ TEST(FlightPicture, FighterClimbingOverTheSea) {
   engine::LaunchOptions::screenshotFrame = 0;
   engine::LaunchOptions::screenshotFile.clear();
   engine::Engine::Shutdown();
+  DataAssets::SetFolder({});
   ASSERT_TRUE(std::filesystem::exists(png));
   EXPECT_GT(std::filesystem::file_size(png), 10000u);
 }

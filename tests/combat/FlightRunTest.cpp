@@ -4,14 +4,20 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/combat/ProvisionalBattle.h"
+#include "combat/PlaneMoveController.h"
+#include "combat/groundtrigger.h"
+#include "combat/plane_smothfollow.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LaunchOptions.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
+#include "engine/math/Mathf.h"
 #include "engine/platform/headless/HeadlessBackend.h"
 #include "engine/store/PlayerPrefs.h"
+#include "foundation/DataAssets.h"
+#include "foundation/PrefsKeys.h"
+#include "scenes/GameScenes.h"
 #include "tests/combat/FlightFixture.h"
 
 namespace {
@@ -19,20 +25,67 @@ namespace {
 const std::filesystem::path kScript =
     std::filesystem::path(TIDEWING_SOURCE_DIR) / "tests/fixtures/flight/takeoff_climb_turn_land.txt";
 
-// Runs the provisional battle headless with the scripted circuit, as the executable would;
-// the state line that the provisional battle prints when it quits.
+// Watches the player's flight in the battle: the highest point, the signed sum of heading
+// changes (right positive), the landings (the pivot coming to rest on the airfield).
+class FlightRecord : public engine::Behaviour {
+ public:
+  float maxheight = 0.0f;
+  float turned = 0.0f;
+  int landings = 0;
+
+  void LateUpdate() override {
+    const PlaneMoveController* pivot = PlaneMoveController::instance;
+    if (!pivot) return;
+    const engine::Transform* t = pivot->transform();
+    maxheight = engine::Mathf::Max(maxheight, t->position().y);
+    const float yaw = t->eulerAngles().y;
+    if (started_) turned += engine::Mathf::DeltaAngle(lastyaw_, yaw);
+    lastyaw_ = yaw;
+    started_ = true;
+    if (pivot->island && !landed_) ++landings;
+    landed_ = pivot->island;
+  }
+
+  std::string StateLine() const {
+    const PlaneMoveController* pivot = PlaneMoveController::instance;
+    const plane_smothfollow* fighter = plane_smothfollow::instance;
+    if (!pivot || !fighter) return "flight: no fighter";
+    const engine::Vector3 p = pivot->transform()->position();
+    char line[400];
+    std::snprintf(
+        line, sizeof line,
+        "flight: %s pos %.3f %.3f %.3f heading %.3f speed %.3f maxheight %.3f turned %.3f landings %d "
+        "airfield %d died %d deaths %d",
+        fighter->name().c_str(), p.x, p.y, p.z, pivot->transform()->eulerAngles().y, pivot->speed, maxheight,
+        turned, landings - 1, groundtrigger::triggered ? 1 : 0, fighter->isdied ? 1 : 0,
+        fighter->fightinfo->diednum);
+    return line;
+  }
+
+ private:
+  float lastyaw_ = 0.0f;
+  bool started_ = false;
+  bool landed_ = false;  // the pivot stands landed when the battle starts
+};
+
+// Flies the scripted circuit in the battle of campaign level 0 (a later battle, not the
+// tutorial), headless as the executable runs it; the state line at the end.
 std::string RunCircuit() {
   engine::LaunchOptions::headless = true;
   engine::PlayerPrefs::DeleteAll();
+  PrefsKeys::Set(PrefsKeys::gamefirst, 0);
   flighttest::ResetFlightSettings();
+  DataAssets::SetFolder(std::filesystem::path(TIDEWING_EXE).parent_path() / "assets");
   engine::Engine::Init(7);
-  engine::SceneManager::RegisterScene(2, "battle", &ProvisionalBattle::Build);
+  RegisterGameScenes();
   if (!engine::Input::LoadScript(kScript)) return "no input feed";
   engine::SceneManager::LoadScene(2);
+  engine::HeadlessBackend::Run(1);
+  FlightRecord* record = engine::GameObject::Create("FlightRecord")->AddComponent<FlightRecord>();
   engine::HeadlessBackend::Run(7500);
-  const ProvisionalBattle* battle = engine::GameObject::FindObjectOfType<ProvisionalBattle>();
-  std::string line = battle ? battle->StateLine() : "no provisional battle";
+  const std::string line = record->StateLine();
   engine::Engine::Shutdown();
+  DataAssets::SetFolder({});
   engine::LaunchOptions::headless = false;
   return line;
 }
@@ -47,7 +100,7 @@ float Field(const std::string& line, const std::string& name) {
 TEST(FlightRun, TakesOffClimbsTurnsAndLandsTheSameWayEveryTime) {
   const std::string first = RunCircuit();
   std::printf("%s\n", first.c_str());
-  ASSERT_EQ(first.rfind("flight: F4 ", 0), 0u) << first;
+  ASSERT_EQ(first.rfind("flight: F4", 0), 0u) << first;
   EXPECT_GT(Field(first, "maxheight"), 500.0f);
   EXPECT_GE(Field(first, "turned"), 360.0f);
   EXPECT_EQ(Field(first, "landings"), 1.0f);

@@ -16,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/store/PlayerPrefs.h"
@@ -90,10 +91,12 @@ class SceneAssemblyTest : public ::testing::Test {
   }
 
   // Loads the battle scene and runs its first frames; returns what the log said.
-  std::string Battle(uint32_t seed = 1) {
+  // `templates` may replace registered templates before the scene loads.
+  std::string Battle(uint32_t seed = 1, const std::function<void()>& templates = {}) {
     engine::LogCapture log;
     engine::Engine::Init(seed);
     RegisterGameScenes();
+    if (templates) templates();
     engine::SceneManager::LoadScene(2);
     for (int i = 0; i < 3; ++i) engine::Engine::RunFrame(1.0f / 60.0f);
     return log.text();
@@ -195,16 +198,21 @@ TEST_F(SceneAssemblyTest, BadLayoutIdsAreSkippedAndTheBattleStarts) {
       {"small-island base on a single island",
        [] { GlobalInf::CurrentLevel = 6; },
        {"no mount point for JD/AI_JD_4"}},
-      {"level out of range", [] { GlobalInf::CurrentLevel = 99; }, {"no campaign level 99"}},
+      {"level out of range",
+       [] { GlobalInf::CurrentLevel = 99; },
+       {"no campaign level 99: flying over open sea from the default air start"}},
       {"plane index out of range",
        [] { GlobalInf::CurPlayerAtt.planeindex = 42; },
        {"Plane index 42 is outside 0..9"}},
+      {"template without a fighter",
+       [] { GlobalInf::CurPlayerAtt.planeindex = 8; },
+       {"The template \"Player/F22\" gives no fighter: flying F4 instead"}},
       {"challenge id",
        [] {
          GlobalInf::gamemode = TASKMODE::chanllenge;
          GlobalInf::chanllengeid = 5;
        },
-       {"no map for challenge 5"}},
+       {"no map for challenge 5 difficulty 0: flying over open sea from the default air start"}},
       {"challenge difficulty",
        [] {
          GlobalInf::gamemode = TASKMODE::chanllenge;
@@ -219,9 +227,16 @@ TEST_F(SceneAssemblyTest, BadLayoutIdsAreSkippedAndTheBattleStarts) {
     GlobalInf::chanllenge_mode = 0;
     GlobalInf::CurPlayerAtt.planeindex = 0;
     c.choose();
-    const std::string log = Battle();
+    // A fighter template that gives no fighter.
+    const std::string log = Battle(1, [] {
+      engine::Resources::Register("Player/F22", [] { return GameObject::Create("F22 without a fighter"); });
+    });
     for (const std::string& m : c.messages) EXPECT_NE(log.find(m), std::string::npos) << m << "\n" << log;
-    EXPECT_NE(plane_smothfollow::instance, nullptr);
+    ASSERT_NE(plane_smothfollow::instance, nullptr);
+    EXPECT_EQ(plane_smothfollow::instance->gameObject()->name.rfind("F4", 0), 0u);
+    // In the air at flying speed, whatever was missing.
+    ExpectFlownFrom(Vector3(0, 600, -2800));
+    EXPECT_GT(PlaneMoveController::instance->speed, 0.0f);
     engine::Engine::RunFrame(1.0f / 60.0f);  // the battle goes on
     End();
   }

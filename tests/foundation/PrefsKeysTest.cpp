@@ -104,3 +104,119 @@ TEST_F(PrefsKeysTest, HangarGroupOfAFreshInstall) {
 }
 
 }  // namespace
+
+// Every stored key as the saved data spells it, with its form and defaults: a value written
+// under the literal name reads back through PrefsKeys, and a fresh store reads the defaults.
+TEST_F(PrefsKeysTest, EveryStoredKeyBySpelling) {
+  enum Form { Plain, Indexed, Dated };
+  struct Int {
+    const char* spelling;
+    PrefKey key;
+    Form form;
+    int last;        // highest index of an indexed key
+    int32_t first;   // default of item 0 (of the key itself when not indexed)
+    int32_t others;  // default of the other items
+  };
+  const Int ints[] = {
+      {"coin", PrefsKeys::coin, Plain, 0, 200, 200},
+      {"diamond", PrefsKeys::diamond, Plain, 0, 20, 20},
+      {"energy", PrefsKeys::energy, Plain, 0, 30, 30},
+      {"maxenergy", PrefsKeys::maxenergy, Plain, 0, 30, 30},
+      {"energylimittimes", PrefsKeys::energylimittimes, Plain, 0, 0, 0},
+      {"exp", PrefsKeys::exp, Plain, 0, 0, 0},
+      {"curlevel", PrefsKeys::curlevel, Plain, 0, 0, 0},
+      {"nextlevel", PrefsKeys::nextlevel, Plain, 0, 0, 0},
+      {"biglevel", PrefsKeys::biglevel, Indexed, 7, 0, 0},
+      {"levelstar", PrefsKeys::levelstar, Indexed, 47, 0, 0},
+      {"levelbox", PrefsKeys::levelbox, Indexed, 15, 0, 0},
+      {"levelfirst_start", PrefsKeys::levelfirst_start, Indexed, 47, 1, 1},
+      {"levelfirst_win", PrefsKeys::levelfirst_win, Indexed, 47, 1, 1},
+      {"levelfirst_lose", PrefsKeys::levelfirst_lose, Indexed, 47, 1, 1},
+      {"surbestwave", PrefsKeys::surbestwave, Indexed, 2, 0, 0},
+      {"challengenum", PrefsKeys::challengenum, Indexed, 3, 3, 3},
+      {"chalhint", PrefsKeys::chalhint, Indexed, 11, 0, 0},
+      {"startplane", PrefsKeys::startplane, Plain, 0, 0, 0},
+      {"planelock", PrefsKeys::planelock, Indexed, 9, 0, 1},
+      {"armourtype", PrefsKeys::armourtype, Indexed, 9, 0, 0},
+      {"guntype", PrefsKeys::guntype, Indexed, 9, 0, 0},
+      {"longtype", PrefsKeys::longtype, Indexed, 9, 0, 0},
+      {"multipletype", PrefsKeys::multipletype, Indexed, 9, -1, -1},
+      {"misstype", PrefsKeys::misstype, Indexed, 9, -1, -1},
+      {"armourlock", PrefsKeys::armourlock, Indexed, 7, 0, 1},
+      {"gunlock", PrefsKeys::gunlock, Indexed, 9, 0, 1},
+      {"longlock", PrefsKeys::longlock, Indexed, 7, 0, 1},
+      {"multiplelock", PrefsKeys::multiplelock, Indexed, 7, 1, 1},
+      {"misslock", PrefsKeys::misslock, Indexed, 1, 1, 1},
+      {"armourlockcurlv", PrefsKeys::armourlockcurlv, Indexed, 7, 0, 0},
+      {"gunlockcurlv", PrefsKeys::gunlockcurlv, Indexed, 9, 0, 0},
+      {"longlockcurlv", PrefsKeys::longlockcurlv, Indexed, 7, 0, 0},
+      {"multiplelockcurlv", PrefsKeys::multiplelockcurlv, Indexed, 7, 0, 0},
+      {"misslockcurlv", PrefsKeys::misslockcurlv, Indexed, 1, 0, 0},
+      {"planehint", PrefsKeys::planehint, Indexed, 9, 1, 1},
+      {"piecenum", PrefsKeys::piecenum, Indexed, 9, 0, 0},
+      {"pieceflag", PrefsKeys::pieceflag, Indexed, 9, 0, 0},
+      {"haveboxnum", PrefsKeys::haveboxnum, Plain, 0, 0, 0},
+      {"allopenboxnum", PrefsKeys::allopenboxnum, Plain, 0, 0, 0},
+      {"item_achi", PrefsKeys::item_achi, Indexed, 17, 0, 0},
+      {"star_achi", PrefsKeys::star_achi, Indexed, 17, 0, 0},
+      {"daytask", PrefsKeys::daytask, Indexed, 6, 0, 0},
+      {"daytasktime", PrefsKeys::daytasktime, Dated, 0, 0, 0},
+      {"AdTimes", PrefsKeys::AdTimes, Dated, 0, 0, 0},
+      {"DiamondAdTimes", PrefsKeys::DiamondAdTimes, Plain, 0, 0, 0},
+      {"menufirst", PrefsKeys::menufirst, Plain, 0, 1, 1},
+      {"falsefirst", PrefsKeys::falsefirst, Plain, 0, 1, 1},
+      {"gamefirst", PrefsKeys::gamefirst, Plain, 0, 1, 1},
+      {"bonusfirst", PrefsKeys::bonusfirst, Plain, 0, 1, 1},
+      {"showrate", PrefsKeys::showrate, Plain, 0, 0, 0},
+      {"ismusic", PrefsKeys::ismusic, Plain, 0, 1, 1},
+      {"issfx", PrefsKeys::issfx, Plain, 0, 1, 1},
+      {"isinverty", PrefsKeys::isinverty, Plain, 0, 0, 0},
+      {"controltype", PrefsKeys::controltype, Plain, 0, 0, 0},
+      {"ads_count", PrefsKeys::ads_count, Plain, 0, 0, 0},
+      {"select_age", PrefsKeys::select_age, Plain, 0, 0, 0},
+      {"FirstEnterGame", PrefsKeys::FirstEnterGame, Plain, 0, 1, 1},
+      {"first_open_game", PrefsKeys::first_open_game, Plain, 0, 0, 0},
+      {"notification_allow", PrefsKeys::notification_allow, Plain, 0, 0, 0},
+  };
+  struct Text {
+    const char* spelling;
+    PrefTextKey key;
+    bool indexed;
+    const char* defaultvalue;
+  };
+  const Text texts[] = {{"energystarttime", PrefsKeys::energystarttime, false, "1"},
+                        {"challengetime", PrefsKeys::challengetime, true, ""}};
+  EXPECT_EQ(std::size(ints) + std::size(texts), 61u);
+
+  for (const Int& k : ints) {
+    SCOPED_TRACE(k.spelling);
+    switch (k.form) {
+      case Plain:
+        EXPECT_EQ(PrefsKeys::Get(k.key), k.first);
+        engine::PlayerPrefs::SetInt(k.spelling, 4321);
+        EXPECT_EQ(PrefsKeys::Get(k.key), 4321);
+        break;
+      case Indexed:
+        EXPECT_EQ(PrefsKeys::Get(k.key, 0), k.first);
+        for (int i = 1; i <= k.last; ++i) EXPECT_EQ(PrefsKeys::Get(k.key, i), k.others) << i;
+        for (int i : {0, k.last}) {
+          engine::PlayerPrefs::SetInt(k.spelling + std::to_string(i), 4000 + i);
+          EXPECT_EQ(PrefsKeys::Get(k.key, i), 4000 + i);
+        }
+        break;
+      case Dated: {
+        const std::string name = std::string(k.spelling) + engine::Clock::ShortDate();
+        EXPECT_EQ(PrefsKeys::DateName(k.key), name);
+        EXPECT_EQ(k.key.defaultvalue, k.first);
+        break;
+      }
+    }
+  }
+  for (const Text& k : texts) {
+    SCOPED_TRACE(k.spelling);
+    EXPECT_EQ(k.indexed ? PrefsKeys::Get(k.key, 3) : PrefsKeys::Get(k.key), k.defaultvalue);
+    engine::PlayerPrefs::SetString(k.indexed ? std::string(k.spelling) + "3" : std::string(k.spelling),
+                                   "637");
+    EXPECT_EQ(k.indexed ? PrefsKeys::Get(k.key, 3) : PrefsKeys::Get(k.key), "637");
+  }
+}

@@ -8,6 +8,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "foundation/ChallengeRecords.h"
 #include "foundation/GlobalInf.h"
+#include "foundation/LevelStarText.h"
 #include "foundation/SaveRecords.h"
 #include "foundation/UnitRecords.h"
 
@@ -186,3 +187,34 @@ TEST(DumpData, TheGameSummarisesBothStores) {
 }
 
 }  // namespace
+
+TEST(LevelStarText, RowsAsTheScreensShowThem) {
+  const struct {
+    int row, type, sontype;
+    const char* text;
+  } cases[] = {
+      {1, 1, 7, "1. complete the level"},
+      {2, 2, 50, "2. at least 50% HP"},
+      {3, 3, 0, "3. kill all enemy"},
+      {1, 3, 1, "1. shoot down all the fighters"},
+      {1, 3, 2, "1. destroy all buildings"},
+      {1, 3, 3, "1. destroy all warships"},
+      {2, 4, 0, "2. protect all friendly units"},
+      {2, 4, 1, "2. protect all friendly fighters"},
+      {2, 4, 2, "2. protect all friendly buildings"},
+      {2, 4, 3, "2. protect all friendly warships"},
+      {3, 5, 300, "3. finish the level in 5 min"},
+      {3, 5, 359, "3. finish the level in 5 min"},  // whole minutes
+      {3, 5, 59, "3. finish the level in 0 min"},
+      {1, 6, 0, "1. latent task success"},
+      {1, 7, 0, "1. success the speed competition"},
+      {2, 3, 4, "2. "},  // no such check
+      {2, 4, -1, "2. "},
+      {3, 0, 0, "3. "},  // no such kind
+      {3, 8, 1, "3. "},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(LevelStarText::Row(c.row, LevelStar{0, c.type, c.sontype}), c.text)
+        << c.type << " " << c.sontype;
+  }
+}

@@ -478,7 +478,7 @@ def cell_text(c):
 
 # ---------------------------------------------------------------- map frame
 
-RUNWAY_X = {2: -500, 3: 500}            # friendly base -> runway x
+RUNWAY_X = {2: -500, 3: -500}           # friendly base -> runway x: both use the big island's runway
 FRI_YARD = {2: (-950, -600), 3: (950, -600)}
 AI_BASE = {0: (-500, 900), 1: (500, 900), 4: (3000, 3000), 5: (2700, 3300)}
 JD_NAME = {2: "Fri_JD_1", 3: "Fri_JD_2", 0: "AI_JD_1", 1: "AI_JD_2", 4: "AI_JD_3", 5: "AI_JD_4"}

@@ -8,6 +8,7 @@
 #include "combat/IslandHeightField.h"
 #include "combat/JDController.h"
 #include "combat/Rotate.h"
+#include "combat/StandOnGround.h"
 #include "combat/bulletmove.h"
 #include "combat/islandcon.h"
 #include "combat/langhua.h"
@@ -87,6 +88,7 @@ GameObject* Block(const char* name, const char* tag, Transform* parent, Vector3 
     go->transform()->SetLocalPosition(localPos - Vector3(0, size.y * 0.5f, 0));
     box->center = Vector3(0, size.y * 0.5f, 0);
     Show(go, *mesh);
+    go->AddComponent<StandOnGround>();
   } else {
     go->transform()->SetLocalPosition(localPos);
     Show(go, BoxMesh(size, {150, 150, 140}));
@@ -164,7 +166,8 @@ IslandShape Shape(uint32_t seed, float radius, float height, bool runway, float 
   s.resolution = 48;
   s.runway = runway;
   s.runwayLength = runwayLength;
-  s.runwayWidth = 300.0f;
+  s.runwayWidth = 60.0f;
+  s.apronWidth = 300.0f;
   s.runwayHeight = 10.0f;
   return s;
 }
@@ -272,7 +275,7 @@ void CombatTemplates::Register() {
   Resources::Register("Island/bigisland_objs", BigIslandObjs);
   // Enemy bases on the big island, friendly ones beside their runway, enemy bases on the small island.
   Resources::Register("JD/AI_JD_1",
-                      [] { return Base("AI_JD_1", Vector3(700, 60, 800), Vector3(0, 180, 0)); });
+                      [] { return Base("AI_JD_1", Vector3(300, 60, 300), Vector3(0, 180, 0)); });
   Resources::Register("JD/AI_JD_2",
                       [] { return Base("AI_JD_2", Vector3(900, 60, -300), Vector3(0, 90, 0)); });
   Resources::Register("JD/Fri_JD_1",

@@ -40,7 +40,9 @@ void main() {
 }
 )";
 
-constexpr const char* kMeshFragment = R"(#version 330 core
+// The mesh fragment shader; the sea's program is the same source with WATER defined (a
+// software rasteriser pays for every branch, so the waves live in a program of their own).
+constexpr const char* kMeshFragment = R"(
 in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
@@ -49,7 +51,6 @@ in vec3 vWorld;
 uniform vec4 uColor;
 uniform vec3 uEye;
 uniform float uTime;
-uniform int uShaderLevel;
 uniform vec3 uHorizon;
 uniform int uAdditive;
 uniform vec3 uLightDirection;
@@ -62,6 +63,7 @@ uniform vec2 uFogRange;
 uniform vec2 uOffset;
 uniform int uShape;
 out vec4 fragColor;
+#ifdef WATER
 // Sum of travelling waves over the sea plane: its slope (dh/dx, dh/dz).
 vec2 WaveSlope(vec2 p, float t) {
   const vec3 waves[5] = vec3[](vec3(0.011, 0.004, 1.1), vec3(-0.006, 0.013, 0.9), vec3(0.027, -0.019, 1.7),
@@ -73,9 +75,11 @@ vec2 WaveSlope(vec2 p, float t) {
   }
   return slope * 0.35;
 }
+#endif
 void main() {
   vec4 c = vColor * uColor;
-  if (uShape == 3 && uShaderLevel >= 300) {
+#ifdef WATER
+  {
     // Waves fade out with distance (no shimmer at the horizon); the sun glints on them and
     // the sky shows in them toward the horizon.
     vec2 slope = WaveSlope(vWorld.xz, uTime) / (1.0 + vDistance / 900.0);
@@ -88,10 +92,13 @@ void main() {
     float glint = pow(max(dot(reflect(uLightDirection, n), v), 0.0), 180.0);
     c.rgb += uLightColor * glint * 1.6;
     c.rgb = mix(c.rgb, uHorizon, smoothstep(1500.0, 9000.0, vDistance) * 0.55);
-  } else if (uLit == 1) {
+  }
+#else
+  if (uLit == 1) {
     float d = max(dot(normalize(vNormal), -uLightDirection), 0.0);
     c.rgb *= uAmbient + uLightColor * d;
   }
+#endif
   if (uShape == 1) {
     c.a *= 1.0 - smoothstep(0.25, 0.5, length(vUv - vec2(0.5)));
   } else if (uShape == 2) {
@@ -173,7 +180,6 @@ enum MeshUniform {
   kOffset,
   kShape,
   kTime,
-  kShaderLevel,
   kHorizon,
   kAdditive,
   kMeshUniformCount
@@ -182,13 +188,13 @@ constexpr const char* kMeshUniforms[] = {
     "uModel",          "uNormal",     "uViewProjection", "uEye",   "uColor",
     "uLightDirection", "uLightColor", "uAmbient",        "uLit",   "uFog",
     "uFogColor",       "uFogRange",   "uOffset",         "uShape", "uTime",
-    "uShaderLevel",    "uHorizon",    "uAdditive"};
+    "uHorizon",        "uAdditive"};
 enum SkyUniform { kSkyViewProjection, kSkyTop, kSkyHorizon, kSkyFog, kSkyFogColor, kSkyUniformCount };
 constexpr const char* kSkyUniforms[] = {"uViewProjection", "uTop", "uHorizon", "uFog", "uFogColor"};
 enum UiUniform { kUiScale, kUiTexture, kUiUniformCount };
 constexpr const char* kUiUniforms[] = {"uScale", "uTexture"};
 
-enum Shape { kPlain = 0, kSoftDisc = 1, kStripes = 2, kWater = 3 };
+enum Shape { kPlain = 0, kSoftDisc = 1, kStripes = 2 };
 
 // True when the shader or program reached `status`; otherwise logs its info log.
 bool Reached(GLuint id, GLenum status, PFNGLGETSHADERIVPROC getStatus, PFNGLGETSHADERINFOLOGPROC getLog,
@@ -253,7 +259,7 @@ void Uniform3(GLint location, Color c) {
 GlRenderer::~GlRenderer() {
   if (!ready_) return;
   for (auto& [id, gpu] : meshes_) Release(gpu);
-  for (GLuint program : {mesh_.id, sky_.id, ui_.id}) gl::DeleteProgram(program);
+  for (GLuint program : {mesh_.id, water_.id, sky_.id, ui_.id}) gl::DeleteProgram(program);
   for (Texture* t : {&spriteTexture_, &glyphTexture_}) gl::DeleteTextures(1, &t->id);
   gl::DeleteBuffers(1, &uiVbo_);
   gl::DeleteBuffers(1, &uiIbo_);
@@ -261,7 +267,10 @@ GlRenderer::~GlRenderer() {
 }
 
 bool GlRenderer::Init() {
-  if (!Link(mesh_.id, mesh_.locations, kMeshVertex, kMeshFragment, kMeshUniforms, "mesh") ||
+  const std::string meshFragment = std::string("#version 330 core\n") + kMeshFragment;
+  const std::string waterFragment = std::string("#version 330 core\n#define WATER 1\n") + kMeshFragment;
+  if (!Link(mesh_.id, mesh_.locations, kMeshVertex, meshFragment.c_str(), kMeshUniforms, "mesh") ||
+      !Link(water_.id, water_.locations, kMeshVertex, waterFragment.c_str(), kMeshUniforms, "water") ||
       !Link(sky_.id, sky_.locations, kSkyVertex, kSkyFragment, kSkyUniforms, "sky") ||
       !Link(ui_.id, ui_.locations, kUiVertex, kUiFragment, kUiUniforms, "ui")) {
     return false;
@@ -444,9 +453,11 @@ bool GlRenderer::ViewCull::Shows(int layer, Vector3 centre, float radius, Vector
   return std::abs(p.y) - p.z * tanY <= radius * ky;
 }
 
-void GlRenderer::UseMeshProgram(const RenderEnvironment& env, const Matrix4x4& viewProjection, Vector3 eye) {
-  const GLint* u = mesh_.locations;
-  gl::UseProgram(mesh_.id);
+void GlRenderer::UseMeshProgram(const RenderEnvironment& env, const Matrix4x4& viewProjection, Vector3 eye,
+                                const Program& program) {
+  current_ = &program;
+  const GLint* u = program.locations;
+  gl::UseProgram(program.id);
   gl::UniformMatrix4fv(u[kViewProjection], 1, GL_FALSE, viewProjection.m);
   gl::Uniform3f(u[kEye], eye.x, eye.y, eye.z);
   const Vector3 light =
@@ -458,14 +469,13 @@ void GlRenderer::UseMeshProgram(const RenderEnvironment& env, const Matrix4x4& v
   Uniform3(u[kFogColor], env.fogColor);
   gl::Uniform2f(u[kFogRange], env.fogStart, env.fogEnd);
   gl::Uniform1f(u[kTime], env.time);
-  gl::Uniform1i(u[kShaderLevel], env.shaderLevel);
   Uniform3(u[kHorizon], env.sky ? env.skyHorizon : env.fogColor);
   gl::Uniform1i(u[kAdditive], 0);
 }
 
 void GlRenderer::SetBlend(bool additive) {
   gl::BlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-  gl::Uniform1i(mesh_.locations[kAdditive], additive ? 1 : 0);
+  gl::Uniform1i(current_->locations[kAdditive], additive ? 1 : 0);
 }
 
 void GlRenderer::Count(GLsizei indices) {
@@ -477,7 +487,7 @@ void GlRenderer::Count(GLsizei indices) {
 
 void GlRenderer::DrawMesh(const GpuMesh& gpu, const Matrix4x4& model, const float* normal, Color color,
                           Vector2 offset, int shape, bool lit) {
-  const GLint* u = mesh_.locations;
+  const GLint* u = current_->locations;
   gl::UniformMatrix4fv(u[kModel], 1, GL_FALSE, model.m);
   gl::UniformMatrix3fv(u[kNormal], 1, GL_FALSE, normal);
   Uniform(u[kColor], color);
@@ -573,10 +583,26 @@ void GlRenderer::DrawView(const RenderFrame& frame, const RenderView& view, floa
   gl::FrontFace(GL_CW);
   gl::Disable(GL_BLEND);
   UseMeshProgram(env, viewProjection, view.position);
+  // The sea with moving waves where the shader level allows them (after what stands in it).
+  const bool waves = env.shaderLevel >= 300;
+  waterQueue_.clear();
   for (const Queued& q : opaque_) {
     const Placed& p = placed_[q.index];
-    DrawMesh(*p.gpu, p.item->localToWorld, p.normal.data(), p.item->color, p.item->textureOffset,
-             p.item->water ? kWater : kPlain, p.item->lit);
+    if (waves && p.item->water) {
+      waterQueue_.push_back(q.index);
+      continue;
+    }
+    DrawMesh(*p.gpu, p.item->localToWorld, p.normal.data(), p.item->color, p.item->textureOffset, kPlain,
+             p.item->lit);
+  }
+  if (!waterQueue_.empty()) {
+    UseMeshProgram(env, viewProjection, view.position, water_);
+    for (uint32_t index : waterQueue_) {
+      const Placed& p = placed_[index];
+      DrawMesh(*p.gpu, p.item->localToWorld, p.normal.data(), p.item->color, p.item->textureOffset, kPlain,
+               p.item->lit);
+    }
+    UseMeshProgram(env, viewProjection, view.position);
   }
 
   if (view.clear == RenderView::Clear::Sky && env.sky) {

@@ -103,14 +103,20 @@ class GlRenderer {
   void DrawSky(const RenderEnvironment& env, const Matrix4x4& rotationOnly, const Matrix4x4& projection);
   void DrawEffects(const RenderFrame& frame, const ViewCull& cull);
   void DrawUI(const UIDrawList& ui, int width, int height);
-  void UseMeshProgram(const RenderEnvironment& env, const Matrix4x4& viewProjection, Vector3 eye);
+  void UseMeshProgram(const RenderEnvironment& env, const Matrix4x4& viewProjection, Vector3 eye,
+                      const Program& program);
+  void UseMeshProgram(const RenderEnvironment& env, const Matrix4x4& viewProjection, Vector3 eye) {
+    UseMeshProgram(env, viewProjection, eye, mesh_);
+  }
   // Blending of the transparent things drawn next: added light or covering.
   void SetBlend(bool additive);
   void DrawMesh(const GpuMesh& gpu, const Matrix4x4& model, const float* normal, Color color, Vector2 offset,
                 int shape, bool lit);
   void Count(GLsizei indices);
 
-  Program mesh_, sky_, ui_;
+  Program mesh_, water_, sky_, ui_;
+  const Program* current_ = &mesh_;   // the mesh program in use
+  std::vector<uint32_t> waterQueue_;  // this view's sea items, drawn with water_
   std::unordered_map<uint64_t, GpuMesh> meshes_;
   Mesh skyDome_, particleMesh_, additiveMesh_, trailMesh_;
   Texture spriteTexture_, glyphTexture_;

@@ -147,6 +147,15 @@ bool SdlDisplay::Open(const DisplayOptions& options) {
     return false;
   }
   SDL_GL_SetSwapInterval(offscreen_ ? 0 : 1);
+  {
+    // A software rasteriser shades every sample: multisampling would cost it most of its
+    // frame rate, so it draws without.
+    const auto* name = reinterpret_cast<const char*>(gl::GetString(GL_RENDERER));
+    const std::string renderer = name ? name : "";
+    softwareRenderer_ = renderer.find("llvmpipe") != std::string::npos ||
+                        renderer.find("softpipe") != std::string::npos ||
+                        renderer.find("swrast") != std::string::npos;
+  }
   renderer_ = std::make_unique<GlRenderer>();
   if (!renderer_->Init()) {
     Close();
@@ -177,7 +186,8 @@ void SdlDisplay::Close() {
 }
 
 bool SdlDisplay::EnsureTarget() {
-  const int samples = QualitySettings::antiAliasing > 1 ? QualitySettings::antiAliasing : 0;
+  const int samples =
+      QualitySettings::antiAliasing > 1 && !softwareRenderer_ ? QualitySettings::antiAliasing : 0;
   if (framebuffer_ != 0 && targetWidth_ == width_ && targetHeight_ == height_ && targetSamples_ == samples)
     return true;
   ReleaseTarget();

@@ -66,6 +66,7 @@ class SdlDisplay final : public RenderTarget {
   std::unique_ptr<GlRenderer> renderer_;
   bool offscreen_ = false;
   bool videoStarted_ = false;
+  bool softwareRenderer_ = false;  // no multisampling: see Open
   bool minimised_ = false;
   int width_ = 0, height_ = 0;
   // Frames are drawn into framebuffer_ (multisampled when QualitySettings asks for it) and

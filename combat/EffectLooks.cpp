@@ -359,9 +359,13 @@ GameObject* Effect(int kind) {
 }
 
 void Tracer(GameObject* bullet, bool player) {
-  const Color hot = player ? Color(1.0f, 0.7f, 0.25f, 0.9f) : Color(1.0f, 0.35f, 0.2f, 0.9f);
-  Draw(bullet, engine::Meshes::BulletTracer(14.0f, 0.3f, {255, 255, 255, 255}), hot, true)
-      ->sharedMaterial->minPixelWidth = 3.0f;
+  // Covering rather than adding light, so that it keeps its colour against a bright sky.
+  const Color hot = player ? Color(1.0f, 0.8f, 0.25f, 1.0f) : Color(1.0f, 0.35f, 0.2f, 1.0f);
+  engine::MeshRenderer* r =
+      Draw(bullet, engine::Meshes::BulletTracer(24.0f, 0.3f, {255, 255, 255, 255}), hot, false);
+  r->sharedMaterial->lit = false;
+  r->sharedMaterial->transparent = true;
+  r->sharedMaterial->minPixelWidth = 3.0f;
 }
 
 engine::TrailRenderer* Missile(GameObject* missile, bool player) {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "combat/EffectPool.h"
-#include "combat/FighterLook.h"
 #include "combat/Effectobj.h"
+#include "combat/FighterLook.h"
 #include "combat/PlaneMoveController.h"
 #include "combat/QualityTier.h"
 #include "combat/missilepool.h"
@@ -153,7 +153,7 @@ const Moment kMoments[] = {
        }
      },
      50, nullptr},
-    {"low_over_sea", 4, [] { Fly(Vector3(3000, 40, 3000), Vector3(0, 200, 0)); }, 40,
+    {"low_over_sea", 4, [] { Fly(Vector3(3000, 18, 3000), Vector3(0, 200, 0)); }, 40,
      [](const engine::Image& i) {
        const engine::Color sea = Mean(i, 0.0f, 0.75f, 0.15f, 0.95f);
        EXPECT_GT(sea.b, sea.r) << "the sea fills the lower view";

@@ -64,16 +64,21 @@ uniform vec2 uOffset;
 uniform int uShape;
 out vec4 fragColor;
 #ifdef WATER
-// Sum of travelling waves over the sea plane: its slope (dh/dx, dh/dz).
-vec2 WaveSlope(vec2 p, float t) {
-  const vec3 waves[5] = vec3[](vec3(0.011, 0.004, 1.1), vec3(-0.006, 0.013, 0.9), vec3(0.027, -0.019, 1.7),
-                               vec3(-0.041, -0.023, 2.3), vec3(0.071, 0.052, 3.1));
-  vec2 slope = vec2(0.0);
-  for (int i = 0; i < 5; ++i) {
-    float k = length(waves[i].xy);
-    slope += waves[i].xy * (0.9 / (k * 60.0 + 1.0)) * cos(dot(waves[i].xy, p) + t * waves[i].z);
+// Travelling waves over the sea plane, long swell to short chop: their slope (dh/dx, dh/dz)
+// and their height (-1..1), both faded out with distance so the horizon stays calm.
+vec3 Waves(vec2 p, float t, float fade) {
+  const vec4 waves[6] = vec4[](vec4(0.8, 0.6, 0.012, 0.9), vec4(-0.3, 0.95, 0.021, 1.3),
+                               vec4(0.9, -0.45, 0.043, 1.9), vec4(-0.7, -0.7, 0.081, 2.6),
+                               vec4(0.2, 0.98, 0.16, 3.4), vec4(0.96, 0.28, 0.29, 4.3));
+  vec3 sum = vec3(0.0);
+  for (int i = 0; i < 6; ++i) {
+    float phase = dot(waves[i].xy, p) * waves[i].z + t * waves[i].w;
+    float near = i < 3 ? 1.0 : fade;
+    sum.xy += waves[i].xy * (0.09 * near * cos(phase));
+    sum.z += sin(phase) * near / 6.0;
   }
-  return slope * 0.35;
+  sum.xy *= fade;
+  return sum;
 }
 #endif
 void main() {
@@ -82,8 +87,9 @@ void main() {
   {
     // Waves fade out with distance (no shimmer at the horizon); the sun glints on them and
     // the sky shows in them toward the horizon.
-    vec2 slope = WaveSlope(vWorld.xz, uTime) / (1.0 + vDistance / 900.0);
-    vec3 n = normalize(vec3(-slope.x, 1.0, -slope.y));
+    vec3 w = Waves(vWorld.xz, uTime, 1.0 / (1.0 + vDistance / 700.0));
+    vec3 n = normalize(vec3(-w.x, 1.0, -w.y));
+    c.rgb *= 0.92 + 0.16 * w.z;
     vec3 v = normalize(uEye - vWorld);
     float d = max(dot(n, -uLightDirection), 0.0);
     c.rgb *= uAmbient + uLightColor * d * 0.8;

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 #include "combat/QualityTier.h"
 #include "engine/audio/AudioSystem.h"
@@ -18,6 +20,7 @@
 #include "engine/platform/sdl/SdlAudioDevice.h"
 #include "engine/platform/sdl/SdlBackend.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/store/PlayerPrefs.h"
 #include "foundation/DataAssets.h"
@@ -40,7 +43,7 @@ constexpr const char* kUsage =
     "  --input FILE            a scripted input feed\n"
     "  --scene N               the scene to start in (0 menu, 1 transition, 2 battle)\n"
     "  --quality T             the device quality tier instead of the measured one (0, 100, 200, 300)\n"
-    "  --screenshot-at F:FILE  save a screenshot after frame F into FILE\n"
+    "  --screenshot-at F:FILE  save a screenshot after frame F into FILE (repeatable)\n"
     "  --dump-data             print a summary of the two data stores and exit\n"
     "  --fps                   print the start-up time, then the frame rate once a second\n";
 
@@ -55,14 +58,18 @@ struct Options {
   std::string dataDir;
   std::string input;
   int scene = 0;
-  int screenshotFrame = 0;
-  std::string screenshotFile;
+  std::vector<engine::LaunchOptions::Screenshot> screenshots;
 };
 
 // Prints a one-line error naming the option; the caller exits with 2.
 bool Fail(const std::string& message) {
   std::fprintf(stderr, "tidewing: %s (see --help)\n", message.c_str());
   return false;
+}
+
+// Command-line input fit to echo in an error line: cut and escaped.
+std::string Quote(std::string_view text) {
+  return "\"" + engine::Debug::Echo(text, 80) + "\"";
 }
 
 template <class T>
@@ -94,12 +101,11 @@ bool Parse(int argc, char** argv, Options& o) {
     } else if (arg == "--frames") {
       if (!value(v)) return false;
       if (!ParseNumber(v, o.frames) || o.frames < 1) {
-        return Fail("--frames needs a whole number of at least 1, not \"" + std::string(v) + "\"");
+        return Fail("--frames needs a whole number of at least 1, not " + Quote(v));
       }
     } else if (arg == "--seed") {
       if (!value(v)) return false;
-      if (!ParseNumber(v, o.seed))
-        return Fail("--seed needs a whole number 0..4294967295, not \"" + std::string(v) + "\"");
+      if (!ParseNumber(v, o.seed)) return Fail("--seed needs a whole number 0..4294967295, not " + Quote(v));
     } else if (arg == "--data-dir") {
       if (!value(v)) return false;
       if (v.empty()) return Fail("--data-dir needs a folder");
@@ -108,28 +114,35 @@ bool Parse(int argc, char** argv, Options& o) {
       if (!value(v)) return false;
       std::error_code ec;
       if (!std::filesystem::is_regular_file(std::string(v), ec)) {
-        return Fail("--input: no input feed file \"" + std::string(v) + "\"");
+        return Fail("--input: no input feed file " + Quote(v));
       }
       o.input = v;
     } else if (arg == "--scene") {
       if (!value(v)) return false;
       if (!ParseNumber(v, o.scene) || o.scene < 0 || o.scene > 2) {
-        return Fail("--scene needs 0, 1 or 2, not \"" + std::string(v) + "\"");
+        return Fail("--scene needs 0, 1 or 2, not " + Quote(v));
       }
     } else if (arg == "--quality") {
       if (!value(v)) return false;
-      if (!SetQualityTier(v))
-        return Fail("--quality needs 0, 100, 200 or 300, not \"" + std::string(v) + "\"");
+      if (!SetQualityTier(v)) return Fail("--quality needs 0, 100, 200 or 300, not " + Quote(v));
     } else if (arg == "--screenshot-at") {
       if (!value(v)) return false;
       const size_t colon = v.find(':');
-      if (colon == std::string_view::npos || !ParseNumber(v.substr(0, colon), o.screenshotFrame) ||
-          o.screenshotFrame < 1 || colon + 1 >= v.size()) {
-        return Fail("--screenshot-at needs FRAME:FILE with FRAME >= 1, not \"" + std::string(v) + "\"");
+      engine::LaunchOptions::Screenshot shot;
+      if (colon == std::string_view::npos || !ParseNumber(v.substr(0, colon), shot.frame) || shot.frame < 1 ||
+          colon + 1 >= v.size()) {
+        return Fail("--screenshot-at needs FRAME:FILE with FRAME >= 1, not " + Quote(v));
       }
-      o.screenshotFile = v.substr(colon + 1);
+      shot.file = v.substr(colon + 1);
+      o.screenshots.push_back(std::move(shot));
     } else {
-      return Fail("unknown option \"" + std::string(arg) + "\"");
+      return Fail("unknown option " + Quote(arg));
+    }
+  }
+  for (const auto& shot : o.screenshots) {
+    if (o.frames > 0 && shot.frame > o.frames) {
+      return Fail("--screenshot-at frame " + std::to_string(shot.frame) +
+                  " is past the last frame (--frames " + std::to_string(o.frames) + ")");
     }
   }
   return true;
@@ -149,26 +162,28 @@ int main(int argc, char** argv) {
   if (!engine::DataDir::Ensure()) return 2;
   engine::LaunchOptions::headless = o.headless;
   engine::LaunchOptions::inputFile = o.input;
-  engine::LaunchOptions::screenshotFrame = o.screenshotFrame;
-  engine::LaunchOptions::screenshotFile = o.screenshotFile;
+  engine::LaunchOptions::screenshots = o.screenshots;
   engine::FrameRate::print = o.fps;
 
   if (o.demo) {
     RenderDemoOptions d;
     d.headless = o.headless;
     d.frames = o.frames;
-    if (o.screenshotFrame > 0) d.screenshots.push_back({o.screenshotFrame, o.screenshotFile});
     return RunRenderDemo(d);
   }
 
-  // A window, or an offscreen surface when a headless run wants a screenshot.
+  // A window, or an offscreen surface when a headless run wants a screenshot; the sprites
+  // are painted meanwhile.
+  std::thread painter([] { UISprites::Paint(engine::SpriteAtlas::Default()); });
   engine::SdlDisplay display;
-  if (!o.headless || o.screenshotFrame > 0) {
+  bool opened = true;
+  if (!o.headless || !o.screenshots.empty()) {
     engine::DisplayOptions d;
     d.offscreen = o.headless;
-    if (!display.Open(d)) return 1;
+    opened = display.Open(d);
   }
-  UISprites::Paint(engine::SpriteAtlas::Default());
+  painter.join();
+  if (!opened) return 1;
 
   RegisterGameScenes();
   engine::Engine::Init(o.seed);
@@ -201,5 +216,6 @@ int main(int argc, char** argv) {
   std::printf("tidewing: %d frames, %.3f s simulated, %d objects, scene %d \"%s\"\n", frames,
               engine::Time::time, engine::Engine::objectCount(), scene.buildIndex, scene.name.c_str());
   engine::Engine::Shutdown();
-  return 0;
+  // A screenshot asked for and not written fails the run.
+  return engine::ScreenCapture::AllTaken(o.screenshots) ? 0 : 1;
 }

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+
 #include "combat/Joystick.h"
 #include "combat/PlaneMoveController.h"
 #include "combat/QualityTier.h"
@@ -16,7 +18,7 @@
 static void BM_FlightFrame(benchmark::State& state) {
   engine::Engine::Init(1);
   SetQualityTier("300");
-  DataAssets::SetFolder(TIDEWING_ASSETS);
+  DataAssets::SetFolder(std::filesystem::path(TIDEWING_EXECUTABLE).parent_path() / "assets");
   engine::PlayerPrefs::DeleteAll();
   PrefsKeys::Set(PrefsKeys::gamefirst, 0);
   GlobalInf::gamemode = TASKMODE::level;

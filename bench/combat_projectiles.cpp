@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <string>
 
 #include "bench/AllocationCounter.h"
@@ -74,7 +75,7 @@ class Refire : public engine::Behaviour {
 void BuildBattle(int tier) {
   engine::Engine::Init(1);
   SetQualityTier(std::to_string(tier));
-  DataAssets::SetFolder(TIDEWING_ASSETS);
+  DataAssets::SetFolder(std::filesystem::path(TIDEWING_EXECUTABLE).parent_path() / "assets");
   engine::PlayerPrefs::DeleteAll();
   PrefsKeys::Set(PrefsKeys::gamefirst, 0);
   GlobalInf::gamemode = TASKMODE::level;

@@ -82,7 +82,7 @@ void BM_DogfightFrame(benchmark::State& state) {
     }
   }
   // The game's data from the build next door; not the first battle (no tutorial).
-  DataAssets::SetFolder(TIDEWING_ASSETS);
+  DataAssets::SetFolder(std::filesystem::path(TIDEWING_EXECUTABLE).parent_path() / "assets");
   engine::Engine::Init(1);
   engine::PlayerPrefs::DeleteAll();
   PrefsKeys::Set(PrefsKeys::gamefirst, 0);

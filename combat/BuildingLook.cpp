@@ -5,13 +5,8 @@
 
 #include "engine/render/ProceduralMeshes.h"
 
-namespace {
+using namespace engine;
 using namespace engine::Meshes;
-using engine::Color32;
-using engine::Mesh;
-using engine::Vector2;
-using engine::Vector3;
-}  // namespace
 
 engine::Mesh BuildingLook::Build(BuildingKind kind) {
   Mesh m;

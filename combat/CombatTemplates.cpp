@@ -1,6 +1,7 @@
 #include "combat/CombatTemplates.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "combat/BuildingLook.h"
@@ -8,7 +9,6 @@
 #include "combat/IslandHeightField.h"
 #include "combat/JDController.h"
 #include "combat/Rotate.h"
-#include "combat/StandOnGround.h"
 #include "combat/bulletmove.h"
 #include "combat/islandcon.h"
 #include "combat/langhua.h"
@@ -88,7 +88,6 @@ GameObject* Block(const char* name, const char* tag, Transform* parent, Vector3 
     go->transform()->SetLocalPosition(localPos - Vector3(0, size.y * 0.5f, 0));
     box->center = Vector3(0, size.y * 0.5f, 0);
     Show(go, *mesh);
-    go->AddComponent<StandOnGround>();
   } else {
     go->transform()->SetLocalPosition(localPos);
     Show(go, BoxMesh(size, {150, 150, 140}));
@@ -129,18 +128,28 @@ void Airfield(Transform* island, const IslandShape& shape) {
   strip->AddComponent<BoxCollider>()->size = Vector3(shape.runwayLength, 2.0f, shape.runwayWidth);
 }
 
+// Level ground for buildings, at a point of the island group (height 10, the bases' ground).
+struct Pad {
+  float x, z, radius;
+};
+
 // An island of the shape under parent: its ground mesh and a terrain collider sampled from the
-// same heights (its runway runs along the island's X axis).
-GameObject* Island(const char* name, Transform* parent, Vector3 localPos, float yaw, IslandShape shape) {
+// same heights (its runway runs along the island's X axis), levelled on the pads.
+GameObject* Island(const char* name, Transform* parent, Vector3 localPos, float yaw, IslandShape shape,
+                   std::initializer_list<Pad> pads = {}) {
   GameObject* go = GameObject::Create(name, parent);
   go->tag = "Terrain";
   go->transform()->SetLocalPosition(localPos);
   go->transform()->SetLocalEulerAngles(Vector3(0, yaw, 0));
+  const engine::Quaternion toIsland = engine::Quaternion::Inverse(engine::Quaternion::Euler(0, yaw, 0));
+  for (const Pad& pad : pads) {
+    const Vector3 at = toIsland * (Vector3(pad.x, 0, pad.z) - localPos);
+    shape.pads.push_back({at.x, at.z, pad.radius, 10.0f});
+  }
   const IslandHeightField field(shape);
   Show(go, field.BuildMesh());
   Foam(go, shape.radius * 0.8f, shape.radius * 0.97f);
   // The terrain collider is not turned with its object: sample the heights in parent space.
-  const engine::Quaternion toIsland = engine::Quaternion::Inverse(engine::Quaternion::Euler(0, yaw, 0));
   engine::TerrainCollider* terrain = go->AddComponent<engine::TerrainCollider>();
   engine::geometry::HeightField& f = terrain->heightField;
   f.cell = shape.radius * 2.0f / static_cast<float>(shape.resolution);
@@ -178,9 +187,11 @@ Transform* Mount(const char* name, Transform* parent, Vector3 localPos) {
   return go->transform();
 }
 
-// The big island: its runway runs north-south through (-500, -700); the bases stand on it.
+// The big island: its runway runs north-south through (-500, -700); level ground for the
+// friendly buildings on either side of it and for the enemy bases and buildings to the north.
 GameObject* BigIsland(Transform* parent) {
-  return Island("bigisland", parent, Vector3(-500, 0, -700), 90.0f, Shape(11, 2200.0f, 140.0f, true));
+  return Island("bigisland", parent, Vector3(-500, 0, -700), 90.0f, Shape(11, 2200.0f, 140.0f, true),
+                {{-950, -600, 420}, {950, -600, 420}, {-500, 900, 420}, {500, 900, 420}, {0, 1000, 420}});
 }
 
 GameObject* BigIslandSingle() {
@@ -206,10 +217,11 @@ GameObject* IslandDouble() {
   GameObject* root = GameObject::Create("island_double");
   islandcon* con = root->AddComponent<islandcon>();
   BigIsland(root->transform());
-  Island("smallisland", root->transform(), Vector3(3800, 0, 2400), 0.0f,
-         Shape(29, 1100.0f, 160.0f, true, 700.0f));
+  // The small island carries the two enemy bases of its own, on level ground.
+  Island("smallisland", root->transform(), Vector3(2850, 0, 3150), 0.0f,
+         Shape(29, 1100.0f, 160.0f, true, 700.0f), {{3000, 3000, 420}, {2700, 3300, 420}});
   con->big = Mount("big", root->transform(), Vector3(0, 10, 0));
-  con->small = Mount("small", root->transform(), Vector3(3800, 10, 2400));
+  con->small = Mount("small", root->transform(), Vector3(3000, 10, 3000));
   return root;
 }
 
@@ -275,14 +287,13 @@ void CombatTemplates::Register() {
   Resources::Register("Island/bigisland_objs", BigIslandObjs);
   // Enemy bases on the big island, friendly ones beside their runway, enemy bases on the small island.
   Resources::Register("JD/AI_JD_1",
-                      [] { return Base("AI_JD_1", Vector3(300, 60, 300), Vector3(0, 180, 0)); });
-  Resources::Register("JD/AI_JD_2",
-                      [] { return Base("AI_JD_2", Vector3(900, 60, -300), Vector3(0, 90, 0)); });
+                      [] { return Base("AI_JD_1", Vector3(-500, 0, 900), Vector3(0, 180, 0)); });
+  Resources::Register("JD/AI_JD_2", [] { return Base("AI_JD_2", Vector3(500, 0, 900), Vector3(0, 90, 0)); });
   Resources::Register("JD/Fri_JD_1",
                       [] { return Base("Fri_JD_1", Vector3(-500, 0, -700), Vector3::zero()); });
   Resources::Register("JD/Fri_JD_2",
                       [] { return Base("Fri_JD_2", Vector3(-500, 0, -700), Vector3(0, 180, 0)); });
   Resources::Register("JD/AI_JD_3", [] { return Base("AI_JD_3", Vector3(0, 0, 0), Vector3(0, 180, 0)); });
-  Resources::Register("JD/AI_JD_4", [] { return Base("AI_JD_4", Vector3(0, 0, 0), Vector3(0, 90, 0)); });
+  Resources::Register("JD/AI_JD_4", [] { return Base("AI_JD_4", Vector3(-300, 0, 300), Vector3(0, 90, 0)); });
   Resources::Register("obj/sun", Sun);
 }

@@ -7,12 +7,10 @@
 
 #include "engine/render/ProceduralMeshes.h"
 
-namespace {
+using namespace engine;
 using namespace engine::Meshes;
-using engine::Color32;
-using engine::Mesh;
-using engine::Vector2;
-using engine::Vector3;
+
+namespace {
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 }  // namespace
 

@@ -6,12 +6,10 @@
 
 #include "engine/render/ProceduralMeshes.h"
 
-namespace {
+using namespace engine;
 using namespace engine::Meshes;
-using engine::Color32;
-using engine::Mesh;
-using engine::Vector2;
-using engine::Vector3;
+
+namespace {
 
 float SmoothStep(float e0, float e1, float x) {
   const float t = std::clamp((x - e0) / (e1 - e0), 0.0f, 1.0f);
@@ -57,6 +55,10 @@ float IslandHeightField::Height(float x, float z) const {
     const float d = std::max(std::abs(x) - shape_.runwayLength * 0.5f, std::abs(z) - flat * 0.5f);
     const float blend = SmoothStep(0.0f, 80.0f, d);
     h = shape_.runwayHeight + (h - shape_.runwayHeight) * blend;
+  }
+  for (const IslandPad& pad : shape_.pads) {
+    const float d = std::sqrt((x - pad.x) * (x - pad.x) + (z - pad.z) * (z - pad.z)) - pad.radius;
+    h = pad.height + (h - pad.height) * SmoothStep(0.0f, 80.0f, d);
   }
   return h;
 }

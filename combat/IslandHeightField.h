@@ -1,11 +1,21 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/render/Mesh.h"
 
+// Level ground: the heights within `radius` of (x, z) (island space) are `height`, blending
+// back into the hills over 80 units.
+struct IslandPad {
+  float x = 0.0f;
+  float z = 0.0f;
+  float radius = 0.0f;
+  float height = 10.0f;
+};
+
 // The island's ground: seeded value noise under a radial fall-off (the rim dips below
-// the sea, y = 0) with a flat runway strip along X through the centre.
+// the sea, y = 0) with a flat runway strip along X through the centre and flat pads.
 struct IslandShape {
   uint32_t seed = 1;
   float radius = 600.0f;  // half the side of the square it covers
@@ -17,6 +27,7 @@ struct IslandShape {
   float runwayHeight = 8.0f;
   float apronWidth = 0.0f;  // the flat grass strip the runway lies on (at least its width)
   float depth = 30.0f;      // the underside, below the sea
+  std::vector<IslandPad> pads;
 };
 
 // An island's heights, and its ground mesh (closed: walls and an underside below the sea).

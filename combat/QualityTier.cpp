@@ -9,9 +9,10 @@ int QualityTier() {
 bool SetQualityTier(std::string_view value) {
   for (Quality q : {Quality::Worst, Quality::Low, Quality::Medium, Quality::High}) {
     if (value == std::to_string(static_cast<int>(q))) {
-      GlobalInf::currentQuality = q;
-      GlobalInf::hasInit = true;
-      GlobalInf::SetShaderLevel();
+      // The device is still measured once (SetBegin reads its graphics memory); only the tier
+      // is fixed.
+      if (!GlobalInf::hasInit) GlobalInf::DetectQuality();
+      GlobalInf::SetQuality(q);
       return true;
     }
   }

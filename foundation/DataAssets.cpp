@@ -13,11 +13,15 @@
 
 #include "engine/core/Log.h"
 #include "foundation/DataController.h"
+#include "foundation/DataValidator.h"
 #include "foundation/MenuDataController.h"
 
 namespace {
 
+// Written with the fields in declaration order; read into plain objects, which parse in
+// half the time (the order does not matter there).
 using Json = nlohmann::ordered_json;
+using ReadJson = nlohmann::json;
 
 // The fields of every stored record, in declaration order. Each visitor is called as
 // v(name, field).
@@ -338,10 +342,10 @@ Json ToJson(const T& value) {
 // Reading: the first fault wins and names the field's path.
 
 template <class T>
-void FromJson(const Json& j, T& value, const std::string& path, std::string& error);
+void FromJson(const ReadJson& j, T& value, const std::string& path, std::string& error);
 
 struct JsonIn {
-  const Json& obj;
+  const ReadJson& obj;
   const std::string& path;
   std::string& error;
   template <class T>
@@ -358,7 +362,7 @@ struct JsonIn {
 };
 
 template <class T>
-void FromJson(const Json& j, T& value, const std::string& path, std::string& error) {
+void FromJson(const ReadJson& j, T& value, const std::string& path, std::string& error) {
   auto fail = [&](const char* expected) { error = path + ": expected " + expected; };
   if constexpr (std::is_same_v<T, bool>) {
     if (!j.is_boolean()) return fail("true or false");
@@ -420,14 +424,15 @@ template <class Store>
 bool WriteStore(const Store& store, const std::filesystem::path& file, std::string& error) {
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  if (!out) {
-    error = file.string() + ": cannot be written";
-    return false;
-  }
-  out << ToJson(store).dump(1) << "\n";
+  // Written beside the asset and renamed over it: a failed write leaves the old asset whole.
+  const std::filesystem::path temp = file.string() + ".tmp";
+  std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+  if (out) out << ToJson(store).dump(1) << "\n";
   out.close();
-  if (!out) {
+  ec.clear();
+  if (out) std::filesystem::rename(temp, file, ec);
+  if (!out || ec) {
+    std::filesystem::remove(temp, ec);
     error = file.string() + ": cannot be written";
     return false;
   }
@@ -443,7 +448,7 @@ bool ReadStore(Store& store, const std::filesystem::path& file, std::string& err
   }
   std::ostringstream text;
   text << in.rdbuf();
-  const Json j = Json::parse(text.str(), nullptr, false);
+  const ReadJson j = ReadJson::parse(text.str(), nullptr, false);
   if (j.is_discarded()) {
     error = file.string() + ": damaged (not valid JSON)";
     return false;
@@ -457,10 +462,20 @@ bool ReadStore(Store& store, const std::filesystem::path& file, std::string& err
   return true;
 }
 
+// The store must also be whole in meaning: the checks the authoring tool makes.
+template <class Store>
+bool Whole(const Store& store, const std::filesystem::path& file, std::string& error) {
+  const std::vector<std::string> faults = DataValidator::CheckStore(store, file.string());
+  if (faults.empty()) return true;
+  error = faults.front() + (faults.size() > 1 ? " (and " + std::to_string(faults.size() - 1) + " more)" : "");
+  return false;
+}
+
 template <class Store>
 void LoadStoreOrQuit(Store& store, const char* name) {
   std::string error;
-  if (ReadStore(store, DataAssets::Folder() / name, error)) return;
+  const std::filesystem::path file = DataAssets::Folder() / name;
+  if (ReadStore(store, file, error) && Whole(store, file, error)) return;
   engine::Debug::LogError("cannot load the data store asset " + error);
   std::exit(1);
 }

@@ -141,7 +141,8 @@ bool DataAuthoring::Run(const std::filesystem::path& datadir, const std::filesys
   // the switches of their children on the first.
   for (int frame = 0; frame < 3; ++frame) engine::Engine::RunFrame(1.0f / 60.0f);
   if (!Report(Uncovered(*store, coverage, layouts.string()))) return false;
-  if (!Report(DataValidator::CheckLayouts(*store, layouts.string()))) return false;
+  if (!Report(DataValidator::CheckStore(*store, layouts.string()))) return false;
+  if (!Report(DataValidator::CheckStore(*menu, (datadir / "TXT").string()))) return false;
 
   std::string error;
   if (!DataAssets::Write(*store, outdir / DataAssets::battlefile, error) ||

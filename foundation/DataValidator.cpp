@@ -1,6 +1,7 @@
 #include "foundation/DataValidator.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <map>
 #include <set>
@@ -319,5 +320,127 @@ std::vector<std::string> DataValidator::CheckLayouts(const DataController& s, co
     poses(step.enemy_id_num, "enemy");
     poses(step.fri_id_num, "fri");
   }
+  return out;
+}
+
+namespace {
+
+// Positions farther out than this are authoring mistakes (the battle area is 8000 around its centre).
+constexpr float kFarthest = 100000.0f;
+
+bool Sane(const engine::Vector3& v) {
+  for (const float c : {v.x, v.y, v.z}) {
+    if (!std::isfinite(c) || std::fabs(c) > kFarthest) return false;
+  }
+  return true;
+}
+
+class StoreFaults {
+ public:
+  StoreFaults(std::vector<std::string>& out, const std::string& where) : out_(out), where_(where) {}
+  void Add(const std::string& field, const std::string& reason) {
+    out_.push_back(where_ + ": " + field + ": " + reason);
+  }
+  void Position(const std::string& field, const engine::Vector3& v) {
+    if (!Sane(v)) Add(field, "not a finite position within " + std::to_string(static_cast<int>(kFarthest)));
+  }
+  void Index(const std::string& field, int value, size_t size, const char* list) {
+    if (value < 0 || static_cast<size_t>(value) >= size)
+      Add(field, std::to_string(value) + " is not an index into " + list + " (0.." +
+                     std::to_string(static_cast<int>(size) - 1) + ")");
+  }
+  template <class Layout>
+  void Map(const std::string& field, const Layout& l) {
+    if (l.island < -1 || l.island > 2)
+      Add(field + ".island", std::to_string(l.island) + " is not an island layout (-1..2)");
+    if (l.jidi1id != -1 && l.jidi1id != 2 && l.jidi1id != 3)
+      Add(field + ".jidi1id", std::to_string(l.jidi1id) + " is not a friendly base (-1, 2, 3)");
+    if (l.jidi2id != -1 && l.jidi2id != 0 && l.jidi2id != 1 && l.jidi2id != 4 && l.jidi2id != 5)
+      Add(field + ".jidi2id", std::to_string(l.jidi2id) + " is not an enemy base (-1, 0, 1, 4, 5)");
+    if ((l.jidi2id == 4 || l.jidi2id == 5) && l.island != 2)
+      Add(field + ".jidi2id", "base " + std::to_string(l.jidi2id) +
+                                  " stands on the small island, which only island layout 2 has");
+    if ((l.jidi1id != -1 || l.jidi2id != -1) && l.island == -1)
+      Add(field + ".island", "no island layout, so its bases have nowhere to stand");
+    Position(field + ".start_pr.pos", l.start_pr.pos);
+    Position(field + ".start_pr.rot", l.start_pr.rot);
+    Position(field + ".center", l.center);
+  }
+
+ private:
+  std::vector<std::string>& out_;
+  const std::string& where_;
+};
+
+}  // namespace
+
+std::vector<std::string> DataValidator::CheckStore(const DataController& s, const std::string& where) {
+  std::vector<std::string> out;
+  StoreFaults f(out, where);
+  if (s.DataLevel.empty()) f.Add("DataLevel", "holds no campaign level");
+  for (size_t i = 0; i < s.DataLevel.size(); ++i) {
+    const GameLevel& l = s.DataLevel[i];
+    const std::string field = "DataLevel[" + std::to_string(i) + "]";
+    f.Map(field, l);
+    if (l.gamestepid.size() != 3) f.Add(field + ".gamestepid", "a level has three steps");
+    for (size_t k = 0; k < l.gamestepid.size(); ++k)
+      f.Index(field + ".gamestepid[" + std::to_string(k) + "]", l.gamestepid[k], s.DataStep.size(),
+              "DataStep");
+    for (size_t k = 0; k < l.starid.size(); ++k)
+      f.Index(field + ".starid[" + std::to_string(k) + "]", l.starid[k], s.DataLevelstar.size(),
+              "DataLevelstar");
+  }
+  const auto maps = [&](const auto& list, const char* name) {
+    if (list.empty()) f.Add(name, "holds no challenge map");
+    for (size_t i = 0; i < list.size(); ++i)
+      f.Map(std::string(name) + "[" + std::to_string(i) + "].gcinfo", list[i].gcinfo);
+  };
+  maps(s.surdata, "surdata");
+  maps(s.tdmdata, "tdmdata");
+  maps(s.dtbdata, "dtbdata");
+  maps(s.ffadata, "ffadata");
+  for (size_t i = 0; i < s.DataStep.size(); ++i) {
+    const GameStep& step = s.DataStep[i];
+    const std::string field = "DataStep[" + std::to_string(i) + "]";
+    f.Position(field + ".despos", step.despos);
+    const auto groups = [&](const std::vector<NPC_ID_num>& list, const char* side) {
+      for (size_t g = 0; g < list.size(); ++g) {
+        const std::string at = field + "." + side + "[" + std::to_string(g) + "]";
+        f.Index(at + ".ID", list[g].ID, s.DataNPC.size(), "DataNPC");
+        for (size_t p = 0; p < list[g].pos_rot.size(); ++p) {
+          f.Position(at + ".pos_rot[" + std::to_string(p) + "].pos", list[g].pos_rot[p].pos);
+        }
+      }
+    };
+    groups(step.enemy_id_num, "enemy_id_num");
+    groups(step.fri_id_num, "fri_id_num");
+  }
+  for (size_t i = 0; i < s.DataNPC.size(); ++i)
+    f.Index("DataNPC[" + std::to_string(i) + "].attribute_id", s.DataNPC[i].attribute_id,
+            s.DataAttribute.size(), "DataAttribute");
+  for (size_t i = 0; i < s.AIStartPos.size(); ++i)
+    f.Position("AIStartPos[" + std::to_string(i) + "].pos", s.AIStartPos[i].pos);
+  for (const std::string& line : CheckLayouts(s, where)) out.push_back(line);
+  return out;
+}
+
+std::vector<std::string> DataValidator::CheckStore(const MenuDataController& s, const std::string& where) {
+  std::vector<std::string> out;
+  StoreFaults f(out, where);
+  if (s.levelinfo.empty()) f.Add("levelinfo", "holds no campaign level");
+  if (s.PlaneData.empty()) f.Add("PlaneData", "holds no fighter");
+  for (size_t i = 0; i < s.levelinfo.size(); ++i) {
+    for (size_t k = 0; k < s.levelinfo[i].starid.size(); ++k) {
+      f.Index("levelinfo[" + std::to_string(i) + "].starid[" + std::to_string(k) + "]",
+              s.levelinfo[i].starid[k], s.starinfo.size(), "starinfo");
+    }
+  }
+  const auto present = [&](size_t count, const char* name) {
+    if (count == 0) f.Add(name, "holds no challenge difficulty");
+  };
+  present(s.surdata.size(), "surdata");
+  present(s.tdmdata.size(), "tdmdata");
+  present(s.dtbdata.size(), "dtbdata");
+  present(s.ffadata.size(), "ffadata");
   return out;
 }

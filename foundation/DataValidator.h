@@ -4,6 +4,7 @@
 #include <vector>
 
 class DataController;
+class MenuDataController;
 class readData;
 class readMenuData;
 
@@ -15,4 +16,10 @@ class DataValidator {
   static std::vector<std::string> CheckTables(const readData& battle, const readMenuData& menu);
   // The battle store after the layouts were applied.
   static std::vector<std::string> CheckLayouts(const DataController& store, const std::string& layouts);
+  // The finished battle store as the game reads it: what a battle needs to be whole (levels and
+  // challenge maps, layout ids in range, indices into its own lists, finite positions of sane
+  // size), then the CheckLayouts checks. Each fault names the field ("DataLevel[6].jidi1id").
+  static std::vector<std::string> CheckStore(const DataController& store, const std::string& where);
+  // The finished menu store: levels, fighters and challenges present, star indices in range.
+  static std::vector<std::string> CheckStore(const MenuDataController& store, const std::string& where);
 };

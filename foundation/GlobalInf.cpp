@@ -68,13 +68,13 @@ void GlobalInf::DetectQuality() {
   height = engine::Screen::height;
   memory = engine::Device::systemMemorySize();
   graphicMemory = engine::Device::graphicsMemorySize();
-  hasInit = true;
-  currentQuality = QualityOf(width, height, memory, graphicMemory);
-  SetShaderLevel();
+  SetQuality(QualityOf(width, height, memory, graphicMemory));
 }
 
-void GlobalInf::SetShaderLevel() {
-  engine::Shader::globalMaximumLOD = static_cast<int>(currentQuality) <= 100 ? 201 : 301;
+void GlobalInf::SetQuality(Quality quality) {
+  hasInit = true;
+  currentQuality = quality;
+  engine::Shader::globalMaximumLOD = static_cast<int>(quality) <= 100 ? 201 : 301;
 }
 
 void GlobalInf::SetBegin() {

@@ -54,8 +54,8 @@ class GlobalInf {
   static Quality CurrentQuality();
   // Measures the device and sets the tier and the global shader level of detail.
   static void DetectQuality();
-  // The shader level of detail of the tier: 201 up to Low, else 301.
-  static void SetShaderLevel();
+  // Fixes the tier and the global shader level of detail that goes with it.
+  static void SetQuality(Quality quality);
   // The tier of a device with this screen and memory (megabytes).
   static Quality QualityOf(int width, int height, int memory, int graphicMemory);
   // Applies the stored settings; does its work only on the first call of the process.

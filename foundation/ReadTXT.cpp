@@ -38,6 +38,45 @@ bool ParseNumber(std::string_view text, T& out) {
   return true;
 }
 
+// True when the text is well-formed UTF-8: no stray or missing continuation bytes, no overlong
+// forms, no surrogates, nothing above U+10FFFF.
+bool ValidUtf8(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size()) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    int more = 0;
+    uint32_t cp = 0;
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    if (c >= 0xC2 && c <= 0xDF) {
+      more = 1;
+      cp = c & 0x1Fu;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      more = 2;
+      cp = c & 0x0Fu;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      more = 3;
+      cp = c & 0x07u;
+    } else {
+      return false;
+    }
+    if (i + static_cast<size_t>(more) >= text.size()) return false;  // cut short
+    for (int k = 1; k <= more; ++k) {
+      const auto n = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
+      if ((n & 0xC0u) != 0x80u) return false;
+      cp = (cp << 6) | (n & 0x3Fu);
+    }
+    if ((more == 2 && cp < 0x800) || (more == 3 && cp < 0x10000) || cp > 0x10FFFF ||
+        (cp >= 0xD800 && cp <= 0xDFFF)) {
+      return false;
+    }
+    i += static_cast<size_t>(more) + 1;
+  }
+  return true;
+}
+
 std::string Quoted(const std::string& cell) {
   std::string q = "\"";
   for (char c : cell) {
@@ -140,6 +179,10 @@ std::string ReadTXT::GetStr(int i, int j) {
   const std::string* cell = Cell(i, j);
   if (!cell) return " ";
   if (cell->empty()) return " ";
+  if (!ValidUtf8(*cell)) {
+    Fail(i, j, "the text is not valid UTF-8");
+    return " ";
+  }
   return *cell;
 }
 
@@ -155,6 +198,14 @@ void ReadTXT::Fail(int i, int j, std::string_view reason) {
   if (j >= 0) where += ", column " + std::to_string(j);
   error = where + ": " + std::string(reason);
   engine::Debug::LogError(error);
+}
+
+bool ReadTXT::HasDataRows() {
+  if (LastDataRow() >= 1) return true;
+  Fail(-1, -1,
+       "the table has no data rows (it needs a header row and at least one data row, each ended by a "
+       "carriage return)");
+  return false;
 }
 
 bool ReadTXT::BlockFits(int start, int size) {

@@ -30,7 +30,8 @@ class ReadTXT : public engine::Behaviour {
   // Cuts the given text as the table named fileName.
   void InitText(const std::string& fileName, std::string_view text);
 
-  // Cell j of row i; an empty cell reads -1 (numbers) or " " (text).
+  // Cell j of row i; an empty cell reads -1 (numbers) or " " (text). A text cell that is not
+  // valid UTF-8 is an error.
   int32_t GetInt(int i, int j);
   float GetFloat(int i, int j);
   std::string GetStr(int i, int j);
@@ -49,6 +50,8 @@ class ReadTXT : public engine::Behaviour {
   int LastDataRow() const { return GetXlength() - 2; }
   // Records an error at cell (i, j) of the current table; j < 0 names the row only.
   void Fail(int i, int j, std::string_view reason);
+  // True when the table holds at least one data row; else an error naming the table.
+  bool HasDataRows();
   // True when a block of `size` rows starting at `start` lies within the data rows; else an error.
   bool BlockFits(int start, int size);
 
@@ -60,7 +63,7 @@ class ReadTXT : public engine::Behaviour {
   }
   template <class T, class F>
   bool ReadBlocks(const std::string& table, std::vector<T>& out, int size, F readRow) {
-    if (!InitArray(table)) return false;
+    if (!InitArray(table) || !HasDataRows()) return false;
     out.clear();
     for (int row = 1; row <= LastDataRow(); row += size) {
       if (!BlockFits(row, size)) return false;

@@ -1,7 +1,6 @@
 #include "scenes/RenderDemo.h"
 
 #include <cmath>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -12,6 +11,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LaunchOptions.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -25,6 +25,7 @@
 #include "engine/render/ProceduralMeshes.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/render/SpritePainters.h"
 #include "engine/render/TrailRenderer.h"
 
@@ -85,22 +86,6 @@ class DemoChase : public Behaviour {
 
  private:
   Ref<Transform> target_;
-};
-
-// Asks for each screenshot in the frame it names (frames count from 1).
-class DemoScreenshots : public Behaviour {
- public:
-  explicit DemoScreenshots(std::vector<ScreenshotAt> shots) : shots_(std::move(shots)) {}
-  void LateUpdate() override {
-    for (const ScreenshotAt& shot : shots_) {
-      // Paths are the command line's: from the working folder.
-      if (shot.frame == Time::frameCount)
-        ScreenCapture::CaptureScreenshot(std::filesystem::absolute(shot.path));
-    }
-  }
-
- private:
-  std::vector<ScreenshotAt> shots_;
 };
 
 GameObject* Place(const char* name, std::shared_ptr<const Mesh> mesh, Vector3 position, float yaw,
@@ -217,7 +202,7 @@ void RenderDemo::Build() {
 }
 
 int RunRenderDemo(const RenderDemoOptions& options) {
-  const bool needPicture = !options.headless || !options.screenshots.empty();
+  const bool needPicture = !options.headless || !LaunchOptions::screenshots.empty();
   SdlDisplay display;
   if (needPicture) {
     DisplayOptions d;
@@ -228,7 +213,6 @@ int RunRenderDemo(const RenderDemoOptions& options) {
   }
   Engine::Init(1);
   RenderDemo::Build();
-  GameObject::Create("Screenshots")->AddComponent<DemoScreenshots>(options.screenshots);
   const int frames = options.frames > 0 ? options.frames : (options.headless ? 120 : 0);
   if (options.headless) {
     RenderSystem::SetTarget(display.isOpen() ? &display : nullptr);
@@ -239,5 +223,5 @@ int RunRenderDemo(const RenderDemoOptions& options) {
   RenderSystem::SetTarget(nullptr);
   RenderSystem::SetUIPass(nullptr);
   Engine::Shutdown();
-  return 0;
+  return ScreenCapture::AllTaken(LaunchOptions::screenshots) ? 0 : 1;
 }

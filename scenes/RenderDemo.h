@@ -1,10 +1,7 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
-#include "engine/render/ScreenCapture.h"
 
 // A small scene that shows the drawing at work: a fighter and a wingman with a trail
 // over the sea, an island with its runway and buildings, ships with smoke, and a label,
@@ -25,9 +22,9 @@ struct RenderDemoOptions {
   int frames = 0;         // 0: until the window closes (headless: 120)
   int width = 1280;
   int height = 720;
-  std::vector<engine::ScreenshotAt> screenshots;
 };
 
-// Runs the demo from Engine::Init to Shutdown; returns the process exit code (1 when the
-// window, or the offscreen context a screenshot needs, cannot be had).
+// Runs the demo from Engine::Init to Shutdown, taking the command line's screenshots; returns the
+// process exit code (1 when the window, or the offscreen context a screenshot needs, cannot be
+// had, or a screenshot was not written).
 int RunRenderDemo(const RenderDemoOptions& options);

@@ -37,7 +37,8 @@ bool DataDir::Ensure() {
   std::error_code ec;
   std::filesystem::create_directories(Current(), ec);
   if (ec) {
-    Debug::LogError("cannot create the data folder " + Current().string() + ": " + ec.message());
+    Debug::LogError("cannot create the data folder " + Debug::Echo(Current().string(), 200) + ": " +
+                    ec.message());
     return false;
   }
   return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -9,9 +10,12 @@ struct LaunchOptions {
   static inline bool headless = false;
   // Scripted input feed for the input module; empty for none.
   static inline std::string inputFile;
-  // Screenshot after this frame (0: none) into this file.
-  static inline int screenshotFrame = 0;
-  static inline std::string screenshotFile;
+  // Screenshots: after frame `frame` (counting from 1) into `file` (from the working folder).
+  struct Screenshot {
+    int frame = 0;
+    std::string file;
+  };
+  static inline std::vector<Screenshot> screenshots;
 };
 
 }  // namespace engine

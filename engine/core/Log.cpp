@@ -24,6 +24,25 @@ void WriteStderr(LogLevel level, std::string_view message) {
 
 }  // namespace
 
+std::string Debug::Echo(std::string_view input, size_t maxBytes) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  const std::string_view shown = input.substr(0, maxBytes);
+  std::string out;
+  out.reserve(shown.size() + 32);
+  for (const char ch : shown) {
+    const auto byte = static_cast<unsigned char>(ch);
+    if (byte >= 0x20 && byte < 0x7F && byte != '\\') {
+      out += ch;
+    } else {
+      out += "\\x";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 0xF];
+    }
+  }
+  if (shown.size() < input.size()) out += "... (" + std::to_string(input.size()) + " bytes)";
+  return out;
+}
+
 void Debug::Log(std::string_view message) {
   Write(LogLevel::Info, message);
 }

@@ -19,6 +19,10 @@ class Debug {
   static void LogError(std::string_view message);
   static void Write(LogLevel level, std::string_view message);
 
+  // Outside input fit to quote in a line: printable ASCII as it is, every other byte as \xNN,
+  // cut after `maxBytes` bytes of input with the full length said.
+  static std::string Echo(std::string_view input, size_t maxBytes = 120);
+
   // Replaces the sink and returns the previous one; an empty sink restores stderr.
   static Sink SetSink(Sink sink);
 

@@ -35,6 +35,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(Vector3 p) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+  Touch();
 }
 
 Quaternion Transform::rotation() const {
@@ -43,6 +44,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(Quaternion q) {
   localRotation_ = (parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q).normalized();
+  Touch();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -113,11 +115,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   const Vector3 worldScale = lossyScale();
   if (parent_) std::erase(parent_->children_, this);
   parent_ = parent;
+  ParentChanged();
   if (parent) parent->children_.push_back(this);
   if (worldPositionStays) {
     SetPosition(worldPos);
     SetRotation(worldRot);
     localScale_ = parent ? SafeDivide(worldScale, parent->lossyScale()) : worldScale;
+    Touch();
   }
   detail::World& world = detail::World::Get();
   if (parent) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -18,18 +19,30 @@ class Transform final : public Component {
   Vector3 position() const;
   void SetPosition(Vector3 p);
   Vector3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    Touch();
+  }
   Quaternion rotation() const;
   void SetRotation(Quaternion q);
   Quaternion localRotation() const { return localRotation_; }
-  void SetLocalRotation(Quaternion q) { localRotation_ = q.normalized(); }
+  void SetLocalRotation(Quaternion q) {
+    localRotation_ = q.normalized();
+    Touch();
+  }
   // Read back in [0, 360) (see Quaternion::eulerAngles).
   Vector3 eulerAngles() const { return rotation().eulerAngles(); }
   void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-  void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+  void SetLocalEulerAngles(Vector3 e) {
+    localRotation_ = Quaternion::Euler(e);
+    Touch();
+  }
   Vector3 localScale() const { return localScale_; }
-  void SetLocalScale(Vector3 s) { localScale_ = s; }
+  void SetLocalScale(Vector3 s) {
+    localScale_ = s;
+    Touch();
+  }
   // The world scale (exact without rotated, non-uniformly scaled parents).
   Vector3 lossyScale() const;
 
@@ -81,10 +94,32 @@ class Transform final : public Component {
   void SetAsFirstSibling() { SetSiblingIndex(0); }
   void SetAsLastSibling();
 
+  // Every change of a transform's local values or parent takes a stamp from one rising
+  // counter, so what was worked out from world poses at stamp S (see currentStamp) still
+  // holds while UnchangedSince(S): no transform from this one to the root changed after it.
+  static uint64_t currentStamp() { return stampCounter_; }
+  bool UnchangedSince(uint64_t stamp) const {
+    for (const Transform* t = this; t; t = t->parent_) {
+      if (t->stamp_ > stamp) return false;
+    }
+    return true;
+  }
+  // Rises whenever any transform changes its parent.
+  static uint64_t hierarchyStamp() { return hierarchyStamp_; }
+
  private:
   friend class GameObject;
   friend class detail::World;
   Transform() = default;
+  void Touch() { stamp_ = ++stampCounter_; }
+  void ParentChanged() {
+    Touch();
+    ++hierarchyStamp_;
+  }
+
+  static inline uint64_t stampCounter_ = 0;
+  static inline uint64_t hierarchyStamp_ = 0;
+  uint64_t stamp_ = ++stampCounter_;
 
   Vector3 localPosition_;
   Quaternion localRotation_;

@@ -191,7 +191,10 @@ void World::Kill(GameObject* root) {
     Transform* t = subtree_[i]->transform_;
     if (t->parent_ && !t->parent_->gameObject()->dead_) std::erase(t->parent_->children_, t);
     for (Transform* child : t->children_) {
-      if (!child->gameObject()->dead_) child->parent_ = nullptr;
+      if (!child->gameObject()->dead_) {
+        child->parent_ = nullptr;
+        child->ParentChanged();
+      }
     }
   }
   anyDead_ = true;

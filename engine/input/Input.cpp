@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <set>
 #include <string>
 
@@ -28,7 +29,7 @@ struct State {
   std::array<KeyState, kKeyCodeCount> keys{};
   std::vector<Tracked> tracked;
   std::vector<Touch> touches;  // this frame's touches, as the queries see them
-  std::vector<InputEvent> pending;
+  std::deque<InputEvent> pending;
   InputScript script;
   size_t nextLine = 0;
   uint32_t mouseButtons = 0;
@@ -96,6 +97,7 @@ bool ApplyTouch(const InputEvent& e) {
   auto it = std::find_if(s.tracked.begin(), s.tracked.end(),
                          [&](const Tracked& t) { return t.touch.fingerId == e.id; });
   if (e.phase == TouchPhase::Began && it == s.tracked.end()) {
+    if (s.tracked.size() >= Input::kMaxTouches) return true;  // one finger too many: ignored
     s.tracked.push_back({{e.id, e.position, Vector2(), TouchPhase::Began}, e.position});
   } else if (it == s.tracked.end()) {
     return true;  // no such touch
@@ -148,16 +150,20 @@ void StartFrame() {
   }
 }
 
+// Applies up to kMaxEventsPerFrame of the waiting events, oldest first; those that must wait
+// (and every later one of the same key or finger) go back to the front in their order.
 void ApplyPending() {
   State& s = S();
-  std::vector<InputEvent> events;
-  events.swap(s.pending);
+  const size_t count = std::min(s.pending.size(), Input::kMaxEventsPerFrame);
+  std::vector<InputEvent> events(s.pending.begin(), s.pending.begin() + static_cast<std::ptrdiff_t>(count));
+  s.pending.erase(s.pending.begin(), s.pending.begin() + static_cast<std::ptrdiff_t>(count));
+  std::vector<InputEvent> waiting;
   std::array<bool, kKeyCodeCount> waitingKeys{};
   std::set<int> waitingFingers;
   auto touch = [&](const InputEvent& e) {
     if (waitingFingers.contains(e.id) || !ApplyTouch(e)) {
       waitingFingers.insert(e.id);
-      s.pending.push_back(e);
+      waiting.push_back(e);
     }
   };
   for (const InputEvent& e : events) {
@@ -166,7 +172,7 @@ void ApplyPending() {
         const auto index = static_cast<size_t>(e.key);
         if (index < waitingKeys.size() && (waitingKeys[index] || !ApplyKey(e))) {
           waitingKeys[index] = true;
-          s.pending.push_back(e);
+          waiting.push_back(e);
         }
         break;
       }
@@ -196,6 +202,7 @@ void ApplyPending() {
         break;
     }
   }
+  s.pending.insert(s.pending.begin(), waiting.begin(), waiting.end());
 }
 
 float Ease(float value, float raw, float dt) {

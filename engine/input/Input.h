@@ -24,6 +24,11 @@ struct Touch {
 // answers the same all frame long. Main thread only.
 class Input {
  public:
+  // What one frame takes at most, whatever arrives: events beyond the budget wait for the next
+  // frames in order, and fingers beyond the limit are ignored until others lift.
+  static constexpr size_t kMaxEventsPerFrame = 256;
+  static constexpr size_t kMaxTouches = 20;
+
   // Touches in the order they began; on desktop the left mouse button is touch 0.
   static int touchCount();
   static Touch GetTouch(int index);

@@ -78,7 +78,7 @@ std::optional<InputScript::Line> InputScript::ParseLine(std::string_view text, s
     }
     e.key = KeyFromName(w[2]);
     if (e.key == KeyCode::None) {
-      error = "unknown key \"" + std::string(w[2]) + "\"";
+      error = "unknown key \"" + Debug::Echo(w[2], 40) + "\"";
       return std::nullopt;
     }
     e.down = w[3] == "down";
@@ -114,14 +114,14 @@ std::optional<InputScript::Line> InputScript::ParseLine(std::string_view text, s
     }
     return line;
   }
-  error = "unknown event \"" + std::string(kind) + "\"";
+  error = "unknown event \"" + Debug::Echo(kind, 40) + "\"";
   return std::nullopt;
 }
 
 std::optional<InputScript> InputScript::Load(const std::filesystem::path& path) {
   std::ifstream in(path);
   if (!in) {
-    Debug::LogError("input script " + path.string() + ": cannot be opened");
+    Debug::LogError("input script " + Debug::Echo(path.string(), 200) + ": cannot be opened");
     return std::nullopt;
   }
   InputScript script;
@@ -131,8 +131,8 @@ std::optional<InputScript> InputScript::Load(const std::filesystem::path& path) 
     if (std::optional<Line> line = ParseLine(text, error)) {
       script.lines.push_back(*line);
     } else if (!error.empty()) {
-      Debug::LogError("input script " + path.string() + " line " + std::to_string(number) + ": " + error +
-                      ": " + text);
+      Debug::LogError("input script " + Debug::Echo(path.string(), 200) + " line " + std::to_string(number) +
+                      ": " + error + ": " + Debug::Echo(text));
       return std::nullopt;
     }
   }

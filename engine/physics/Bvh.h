@@ -15,9 +15,9 @@ class Bvh {
 
   // Visits the boxes the ray may enter within maxDistance, nearest subtree first. The
   // visitor returns the distance still worth searching (its closest hit so far), which
-  // prunes what lies beyond.
+  // prunes what lies beyond; the last such distance is returned.
   template <typename Visit>
-  void Raycast(const Ray& ray, float maxDistance, Visit&& visit) const;
+  float Raycast(const Ray& ray, float maxDistance, Visit&& visit) const;
 
   // Visits every box that overlaps the query box.
   template <typename Visit>
@@ -57,7 +57,7 @@ void Bvh::Walk(Step&& step) const {
 }
 
 template <typename Visit>
-void Bvh::Raycast(const Ray& ray, float maxDistance, Visit&& visit) const {
+float Bvh::Raycast(const Ray& ray, float maxDistance, Visit&& visit) const {
   Walk([&](const Node& node) {
     if (node.bounds.RayEntry(ray, maxDistance) < 0.0f) return;
     if (node.left < 0) {
@@ -78,6 +78,7 @@ void Bvh::Raycast(const Ray& ray, float maxDistance, Visit&& visit) const {
       stack_.push_back(node.right);
     }
   });
+  return maxDistance;
 }
 
 template <typename Visit>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Geometry.h"
@@ -88,21 +90,24 @@ class TerrainCollider : public Collider {
   // The field's bounds in the object's space, worked out once; call HeightsChanged after
   // changing the field of a collider that is in use.
   const geometry::Aabb& LocalBounds() const;
-  void HeightsChanged() { boundsValid_ = false; }
+  void HeightsChanged();
+  uint32_t heightsRevision() const { return heightsRevision_; }
 
   void OnEnable() override;
 
  private:
   mutable geometry::Aabb bounds_;
   mutable bool boundsValid_ = false;
+  uint32_t heightsRevision_ = 0;
 };
 
 // Marks a moving body: its colliders and those of its children belong to it. Trigger
 // contacts need at least one body, and colliders of the same body never touch.
 class Rigidbody : public Component {
  public:
-  Rigidbody() = default;
-  Rigidbody(const Rigidbody&) = default;
+  Rigidbody();
+  Rigidbody(const Rigidbody& o);
+  ~Rigidbody() override;
 
   bool isKinematic = true;
 };

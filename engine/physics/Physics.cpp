@@ -1,6 +1,7 @@
 #include "engine/physics/Physics.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <type_traits>
@@ -20,7 +21,10 @@ using namespace geometry;
 // Rays are cut at this length so that the marching tests stay finite.
 constexpr float kMaxRayLength = 1.0e7f;
 
-// A collider's shape as it stood when the world was last synced.
+// A collider as the queries see it: its body, layer and world shape as they stood when
+// the world was last synced. An entry is taken again only when its collider's settings or
+// a transform on its path to the root changed since; its body is looked up again only
+// when a parent or a body changed anywhere.
 struct Entry {
   Collider* collider = nullptr;
   Rigidbody* body = nullptr;
@@ -31,28 +35,45 @@ struct Entry {
   Capsule capsule;
   SeaPlane sea;
   const HeightField* field = nullptr;
-  Aabb fieldBounds;     // in the terrain object's space
-  Vector3 fieldOffset;  // the terrain object's position
+  Aabb fieldBounds;                 // in the terrain object's space
+  Vector3 fieldOffset;              // the terrain object's position
+  uint64_t stamp = 0;               // Transform::currentStamp() when the shape was taken
+  std::array<float, 8> settings{};  // the collider's own values the shape was taken from
 };
 
 struct Contact {
   Ref<Collider> a;
   Ref<Collider> b;
+  Ref<Rigidbody> bodyA;
+  Ref<Rigidbody> bodyB;
   uint64_t key = 0;
+};
+
+// The bounded entries of one kind (static scenery, or those of bodies) in a BVH that is
+// rebuilt only when one of them changed.
+struct Tree {
+  std::vector<int32_t> entries;  // BVH item -> entry
+  std::vector<Aabb> bounds;
+  Bvh bvh;
+  bool dirty = true;
 };
 
 struct State {
   std::vector<Collider*> colliders;
   std::vector<Entry> entries;
   std::vector<int32_t> unbounded;  // entries with no bounds (the sea)
-  std::vector<int32_t> bounded;    // BVH item -> entry
-  std::vector<Aabb> bounds;
-  Bvh bvh;
-  bool dirty = true;
+  Tree fixed;                      // no body: islands, bases, the runway
+  Tree moving;                     // on a body
+  bool membersChanged = true;      // colliders came or went
+  uint64_t bodiesSeen = ~0ull;     // hierarchy and body stamps the bodies were looked up at
+  uint64_t hierarchySeen = ~0ull;
   int syncedFrame = -1;
   std::vector<Contact> contacts;
   std::vector<Contact> next;
 };
+
+// Rises whenever a Rigidbody is made or destroyed.
+uint64_t bodyStamp = 0;
 
 State& S() {
   static State s;
@@ -82,12 +103,31 @@ Box ShiftedShape(Box b, Vector3 o) {
   return b;
 }
 
-Entry MakeEntry(Collider* c) {
-  Entry e;
-  e.collider = c;
-  e.body = c->attachedRigidbody();
-  e.layerBit = 1 << (c->gameObject()->layer & 31);
-  e.kind = c->kind();
+// The collider's own values that its world shape depends on.
+std::array<float, 8> SettingsOf(const Collider* c) {
+  switch (c->kind()) {
+    case Collider::Kind::Box: {
+      const auto* b = static_cast<const BoxCollider*>(c);
+      return {b->center.x, b->center.y, b->center.z, b->size.x, b->size.y, b->size.z};
+    }
+    case Collider::Kind::Sphere: {
+      const auto* b = static_cast<const SphereCollider*>(c);
+      return {b->center.x, b->center.y, b->center.z, b->radius};
+    }
+    case Collider::Kind::Capsule: {
+      const auto* b = static_cast<const CapsuleCollider*>(c);
+      return {b->center.x, b->center.y, b->center.z, b->radius, b->height, static_cast<float>(b->direction)};
+    }
+    case Collider::Kind::Terrain:
+      return {static_cast<float>(static_cast<const TerrainCollider*>(c)->heightsRevision())};
+    case Collider::Kind::Sea:
+      break;
+  }
+  return {};
+}
+
+void TakeShape(Entry& e) {
+  Collider* c = e.collider;
   switch (e.kind) {
     case Collider::Kind::Box:
       e.box = static_cast<BoxCollider*>(c)->WorldShape();
@@ -107,7 +147,8 @@ Entry MakeEntry(Collider* c) {
       e.fieldOffset = c->transform()->position();
       break;
   }
-  return e;
+  e.stamp = Transform::currentStamp();
+  e.settings = SettingsOf(c);
 }
 
 Aabb EntryBounds(const Entry& e) {
@@ -130,30 +171,74 @@ Aabb EntryBounds(const Entry& e) {
   return {};
 }
 
-void Sync() {
+void Rebuild(Tree& tree) {
   State& s = S();
-  s.entries.clear();
+  tree.bounds.clear();
+  for (int32_t i : tree.entries) tree.bounds.push_back(EntryBounds(s.entries[static_cast<size_t>(i)]));
+  tree.bvh.Build(tree.bounds);
+  tree.dirty = false;
+}
+
+// Which list each entry belongs to, after colliders or bodies changed.
+void Sort() {
+  State& s = S();
   s.unbounded.clear();
-  s.bounded.clear();
-  s.bounds.clear();
-  for (Collider* c : s.colliders) {
-    s.entries.push_back(MakeEntry(c));
-    const auto index = static_cast<int32_t>(s.entries.size() - 1);
-    if (c->kind() == Collider::Kind::Sea) {
+  s.fixed.entries.clear();
+  s.moving.entries.clear();
+  for (size_t i = 0; i < s.entries.size(); ++i) {
+    const Entry& e = s.entries[i];
+    const auto index = static_cast<int32_t>(i);
+    if (e.kind == Collider::Kind::Sea) {
       s.unbounded.push_back(index);
     } else {
-      s.bounded.push_back(index);
-      s.bounds.push_back(EntryBounds(s.entries.back()));
+      (e.body ? s.moving : s.fixed).entries.push_back(index);
     }
   }
-  s.bvh.Build(s.bounds);
-  s.dirty = false;
+  s.fixed.dirty = s.moving.dirty = true;
+}
+
+void Sync() {
+  State& s = S();
+  if (s.membersChanged) {
+    s.entries.clear();
+    for (Collider* c : s.colliders) {
+      Entry e;
+      e.collider = c;
+      e.kind = c->kind();
+      e.body = c->attachedRigidbody();
+      TakeShape(e);
+      s.entries.push_back(e);
+    }
+    s.membersChanged = false;
+    s.bodiesSeen = bodyStamp;
+    s.hierarchySeen = Transform::hierarchyStamp();
+    Sort();
+  } else if (s.bodiesSeen != bodyStamp || s.hierarchySeen != Transform::hierarchyStamp()) {
+    bool moved = false;
+    for (Entry& e : s.entries) {
+      Rigidbody* body = e.collider->attachedRigidbody();
+      moved = moved || (body == nullptr) != (e.body == nullptr);
+      e.body = body;
+    }
+    s.bodiesSeen = bodyStamp;
+    s.hierarchySeen = Transform::hierarchyStamp();
+    if (moved) Sort();
+  }
+  for (Entry& e : s.entries) {
+    e.layerBit = 1 << (e.collider->gameObject()->layer & 31);
+    if (e.collider->transform()->UnchangedSince(e.stamp) && SettingsOf(e.collider) == e.settings) continue;
+    TakeShape(e);
+    (e.body ? s.moving : s.fixed).dirty = true;
+  }
+  for (Tree* tree : {&s.fixed, &s.moving}) {
+    if (tree->dirty) Rebuild(*tree);
+  }
   s.syncedFrame = Time::frameCount;
 }
 
 void SyncIfStale() {
   State& s = S();
-  if (s.dirty || s.syncedFrame != Time::frameCount) Sync();
+  if (s.membersChanged || s.syncedFrame != Time::frameCount) Sync();
 }
 
 bool RayEntry(const Ray& ray, const Entry& e, float maxDistance, RayHit& hit) {
@@ -229,17 +314,16 @@ void ConsiderPair(const Entry& a, const Entry& b) {
   if (!a.body && !b.body) return;
   if (a.body == b.body) return;
   if (!Touching(a, b)) return;
-  S().next.push_back({a.collider, b.collider, PairKey(a.collider, b.collider)});
+  S().next.push_back({a.collider, b.collider, a.body, b.body, PairKey(a.collider, b.collider)});
 }
 
 enum class Phase { Enter, Stay, Exit };
 
 // Tells the components of the collider's object, and of its body's object when that is
 // another one, that the other collider touches.
-void Notify(Collider* self, Collider* other, Phase phase) {
+void Notify(Collider* self, Rigidbody* body, Collider* other, Phase phase) {
   if (!self || !other) return;
   GameObject* go = self->gameObject();
-  Rigidbody* body = self->attachedRigidbody();
   GameObject* bodyObject = body ? body->gameObject() : nullptr;
   for (GameObject* target : {go, bodyObject == go ? nullptr : bodyObject}) {
     if (!target || !target->activeInHierarchy()) continue;
@@ -268,6 +352,16 @@ Rigidbody* Collider::attachedRigidbody() const {
   return GetComponentInParent<Rigidbody>();
 }
 
+Rigidbody::Rigidbody() {
+  ++bodyStamp;
+}
+Rigidbody::Rigidbody(const Rigidbody& o) : Component(o), isKinematic(o.isKinematic) {
+  ++bodyStamp;
+}
+Rigidbody::~Rigidbody() {
+  ++bodyStamp;
+}
+
 void Collider::OnEnable() {
   Physics::Register(this);
 }
@@ -281,6 +375,11 @@ const geometry::Aabb& TerrainCollider::LocalBounds() const {
     boundsValid_ = true;
   }
   return bounds_;
+}
+
+void TerrainCollider::HeightsChanged() {
+  boundsValid_ = false;
+  ++heightsRevision_;
 }
 
 void TerrainCollider::OnEnable() {
@@ -332,13 +431,13 @@ geometry::SeaPlane SeaCollider::WorldShape() const {
 void Physics::Register(Collider* c) {
   State& s = S();
   if (std::find(s.colliders.begin(), s.colliders.end(), c) == s.colliders.end()) s.colliders.push_back(c);
-  s.dirty = true;
+  s.membersChanged = true;
 }
 
 void Physics::Unregister(Collider* c) {
   State& s = S();
   s.colliders.erase(std::remove(s.colliders.begin(), s.colliders.end(), c), s.colliders.end());
-  s.dirty = true;
+  s.membersChanged = true;
 }
 
 void Physics::SyncTransforms() {
@@ -351,7 +450,7 @@ void Physics::Reset() {
   s.entries.clear();
   s.contacts.clear();
   s.next.clear();
-  s.dirty = true;
+  s.membersChanged = true;
   s.syncedFrame = -1;
 }
 
@@ -375,9 +474,11 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float 
     return limit;
   };
   for (int32_t i : s.unbounded) best = test(s.entries[static_cast<size_t>(i)], best);
-  s.bvh.Raycast(ray, best, [&](int32_t item, float limit) {
-    return test(s.entries[static_cast<size_t>(s.bounded[static_cast<size_t>(item)])], limit);
-  });
+  for (const Tree* tree : {&s.fixed, &s.moving}) {
+    best = tree->bvh.Raycast(ray, best, [&](int32_t item, float limit) {
+      return test(s.entries[static_cast<size_t>(tree->entries[static_cast<size_t>(item)])], limit);
+    });
+  }
   if (!bestEntry) return false;
   hit.distance = bestHit.distance;
   hit.normal = bestHit.normal;
@@ -402,9 +503,12 @@ void Physics::FixedStep() {
       continue;  // every pair is found from its trigger side; static surfaces are found from there too
     }
     for (int32_t i : s.unbounded) ConsiderPair(e, s.entries[static_cast<size_t>(i)]);
-    s.bvh.Query(EntryBounds(e), [&](int32_t item) {
-      ConsiderPair(e, s.entries[static_cast<size_t>(s.bounded[static_cast<size_t>(item)])]);
-    });
+    const Aabb bounds = EntryBounds(e);
+    for (const Tree* tree : {&s.fixed, &s.moving}) {
+      tree->bvh.Query(bounds, [&](int32_t item) {
+        ConsiderPair(e, s.entries[static_cast<size_t>(tree->entries[static_cast<size_t>(item)])]);
+      });
+    }
   }
   // Static surfaces that are triggers themselves meet the movable shapes here.
   for (const Entry& e : s.entries) {
@@ -427,8 +531,8 @@ void Physics::FixedStep() {
   const auto deliver = [](const Contact& c, Phase phase) {
     Collider* a = c.a.get();
     Collider* b = c.b.get();
-    Notify(a, b, phase);
-    Notify(b, a, phase);
+    Notify(a, c.bodyA.get(), b, phase);
+    Notify(b, c.bodyB.get(), a, phase);
   };
   while (i < old.size() || j < s.next.size()) {
     if (j == s.next.size() || (i < old.size() && old[i].key < s.next[j].key)) {

@@ -10,12 +10,18 @@
 namespace engine {
 
 bool PngFile::Write(const Image& image, const std::filesystem::path& path) {
+  const std::string name = Debug::Echo(path.string(), 200);
   if (image.empty()) {
-    Debug::LogError("cannot write " + path.string() + ": the image is empty");
+    Debug::LogError("cannot write " + name + ": the image is empty");
     return false;
   }
+  // Folders are not made: a mistyped path is an error, not a new folder.
   std::error_code ec;
-  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+  if (path.has_parent_path() && !std::filesystem::is_directory(path.parent_path(), ec)) {
+    Debug::LogError("cannot write " + name + ": there is no folder " +
+                    Debug::Echo(path.parent_path().string(), 200));
+    return false;
+  }
   png_image png;
   std::memset(&png, 0, sizeof png);
   png.version = PNG_IMAGE_VERSION;
@@ -24,7 +30,7 @@ bool PngFile::Write(const Image& image, const std::filesystem::path& path) {
   png.format = PNG_FORMAT_RGBA;
   const bool ok = png_image_write_to_file(&png, path.c_str(), 0, image.data(), 0, nullptr) != 0;
   if (!ok) {
-    Debug::LogError("cannot write " + path.string() + ": " + png.message);
+    Debug::LogError("cannot write " + name + ": " + png.message);
   }
   png_image_free(&png);
   return ok;

@@ -139,9 +139,10 @@ void RenderSystem::Gather(RenderFrame& frame) {
 void RenderSystem::Draw() {
   State& s = S();
   for (TrailRenderer* trail : TrailRenderer::all()) trail->Sample(Time::time);
-  if (LaunchOptions::screenshotFrame > 0 && Time::frameCount == LaunchOptions::screenshotFrame) {
+  for (const LaunchOptions::Screenshot& shot : LaunchOptions::screenshots) {
     // A command-line path is taken from the working folder, not the data folder.
-    ScreenCapture::CaptureScreenshot(std::filesystem::absolute(LaunchOptions::screenshotFile));
+    if (shot.frame == Time::frameCount)
+      ScreenCapture::CaptureScreenshot(std::filesystem::absolute(shot.file));
   }
   if (s.target == nullptr) {
     ScreenCapture::FrameDrawn(nullptr);

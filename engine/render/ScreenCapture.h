@@ -2,19 +2,16 @@
 
 #include <filesystem>
 #include <functional>
+#include <vector>
 
+#include "engine/core/LaunchOptions.h"
 #include "engine/render/Image.h"
 
 namespace engine {
 
-struct ScreenshotAt {
-  int frame = 0;  // frames count from 1
-  std::filesystem::path path;
-};
-
 // Screenshots as PNG files. A request made during a frame is written once that frame is
-// drawn; a relative path goes into the data folder. A file that cannot be written, or a
-// run with no picture to read, is logged and nothing else happens.
+// drawn; a relative path goes into the data folder. A file that cannot be written (no folders
+// are made), or a run with no picture to read, is logged; the caller may ask what was written.
 class ScreenCapture {
  public:
   static void CaptureScreenshot(const std::filesystem::path& path);
@@ -24,6 +21,11 @@ class ScreenCapture {
   static void FrameDrawn(const std::function<Image()>& readPixels);
   // Writes now; false when it could not.
   static bool Write(const Image& image, const std::filesystem::path& path);
+  // Whether a screenshot was written to the path since the last ForgetWritten.
+  static bool WasWritten(const std::filesystem::path& path);
+  static void ForgetWritten();
+  // True when every command-line screenshot was written; otherwise logs each one that was not.
+  static bool AllTaken(const std::vector<LaunchOptions::Screenshot>& shots);
   // The path a request resolves to.
   static std::filesystem::path Resolve(const std::filesystem::path& path);
 };

@@ -105,7 +105,43 @@ int LoadValues(sqlite3* db, std::map<std::string, Value, std::less<>>& values) {
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-// Opens the file, checks it, switches it to write-ahead logging and loads every value into `store`.
+// Empty when the database is ours (nothing yet, or just the prefs table with a unique text key
+// and a value); otherwise what is not ours. Reads only.
+std::string ForeignContents(sqlite3* db, int& rc) {
+  Statement objects;
+  if ((rc = Prepare(db, "SELECT type, name FROM sqlite_schema ORDER BY name", objects)) != SQLITE_OK)
+    return {};
+  bool prefs = false;
+  std::string foreign;
+  while ((rc = sqlite3_step(objects.get())) == SQLITE_ROW) {
+    const std::string type = ColumnText(objects.get(), 0), name = ColumnText(objects.get(), 1);
+    if (type == "table" && name == "prefs") {
+      prefs = true;
+    } else if (foreign.empty()) {
+      foreign = "it holds the " + Debug::Echo(type, 16) + " \"" + Debug::Echo(name, 60) + "\"";
+    }
+  }
+  if (rc != SQLITE_DONE) return {};
+  rc = SQLITE_OK;
+  if (!foreign.empty() || !prefs) return foreign;
+  // Columns: name, declared type, not null, primary-key position.
+  Statement columns;
+  if ((rc = Prepare(db, "PRAGMA table_info(prefs)", columns)) != SQLITE_OK) return {};
+  std::string shape;
+  while ((rc = sqlite3_step(columns.get())) == SQLITE_ROW) {
+    shape += ColumnText(columns.get(), 1) + " " + ColumnText(columns.get(), 2) + " " +
+             std::to_string(sqlite3_column_int(columns.get(), 3)) + " " +
+             std::to_string(sqlite3_column_int(columns.get(), 5)) + ";";
+  }
+  if (rc != SQLITE_DONE) return {};
+  rc = SQLITE_OK;
+  if (shape != "key TEXT 1 1;value  1 0;")
+    return "its prefs table is not the settings store's (no unique key, or other columns)";
+  return {};
+}
+
+// Opens the file, checks it (before anything writes to it: a file that is not ours is moved aside
+// unchanged), switches it to write-ahead logging and loads every value into `store`.
 // On failure returns the SQLite code and says why in `why`.
 int Connect(Store& store, std::string& why) {
   auto connection = std::make_unique<Connection>();
@@ -126,9 +162,14 @@ int Connect(Store& store, std::string& why) {
   std::string check;
   if ((rc = Execute(raw, "PRAGMA quick_check", &check)) != SQLITE_OK) return failed(rc);
   if (check != "ok") {
-    why = "integrity check: " + check;
+    why = "integrity check: " + Debug::Echo(check);
     return SQLITE_CORRUPT;
   }
+  if (std::string foreign = ForeignContents(raw, rc); !foreign.empty()) {
+    why = std::move(foreign);
+    return SQLITE_NOTADB;
+  }
+  if (rc != SQLITE_OK) return failed(rc);
   // A commit reaches the log before the next frame; only a checkpoint or Save waits for the disk.
   std::string mode;
   if ((rc = Execute(raw, "PRAGMA journal_mode = WAL", &mode)) != SQLITE_OK) return failed(rc);

@@ -151,9 +151,8 @@ bool Touchable(const detail::UINode& n) {
   return Live(n.listener) || Live(n.scrollView);
 }
 
-// The topmost touchable placed widget at a UI point, or null.
-const Placed* Hit(const std::vector<Placed>& placed, std::vector<HitShape>& shapes, std::vector<int>& index,
-                  Vector2 uiPoint) {
+// The hit shapes of the touchable placed widgets, and the placed index of each.
+void BuildShapes(const std::vector<Placed>& placed, std::vector<HitShape>& shapes, std::vector<int>& index) {
   shapes.clear();
   index.clear();
   for (size_t i = 0; i < placed.size(); ++i) {
@@ -171,8 +170,6 @@ const Placed* Hit(const std::vector<Placed>& placed, std::vector<HitShape>& shap
     shapes.push_back(s);
     index.push_back(static_cast<int>(i));
   }
-  const int hit = TopmostHit(shapes, uiPoint);
-  return hit < 0 ? nullptr : &placed[static_cast<size_t>(index[static_cast<size_t>(hit)])];
 }
 
 // One finger that pressed a widget.
@@ -193,9 +190,13 @@ struct DrawKey {
 
 struct State {
   std::vector<Press> presses;
-  std::vector<Placed> placed;
+  std::vector<Placed> placed;  // the drawing's layout
+  // The touches' layout: made once a frame, again only after a handler ran (it may have changed
+  // the scene), so many fingers cost one layout rather than one each.
+  std::vector<Placed> touchPlaced;
   std::vector<HitShape> shapes;
   std::vector<int> shapeIndex;
+  bool touchLaidOut = false;
   std::vector<DrawKey> drawKeys;
 };
 
@@ -206,9 +207,18 @@ State& S() {
 
 GameObject* HitAt(Vector2 pixels) {
   State& s = S();
-  LayOut(true, s.placed);
-  const Placed* p = Hit(s.placed, s.shapes, s.shapeIndex, UIRoot::ScreenToUI(pixels));
-  return p ? p->go : nullptr;
+  if (!s.touchLaidOut) {
+    LayOut(true, s.touchPlaced);
+    BuildShapes(s.touchPlaced, s.shapes, s.shapeIndex);
+    s.touchLaidOut = true;
+  }
+  const int hit = TopmostHit(s.shapes, UIRoot::ScreenToUI(pixels));
+  return hit < 0 ? nullptr : s.touchPlaced[static_cast<size_t>(s.shapeIndex[static_cast<size_t>(hit)])].go;
+}
+
+// After a handler or a scroll: the next hit test lays out again.
+void SceneMayHaveChanged() {
+  S().touchLaidOut = false;
 }
 
 ScrollView* ViewOf(GameObject* go) {
@@ -232,8 +242,14 @@ void Begin(const Touch& touch) {
   if (!go) return;
   Press press{touch.fingerId, go, ViewOf(go)};
   s.presses.push_back(press);
-  if (press.view) press.view->PressChanged(true);
-  if (EventListener* l = ListenerOf(go)) l->onPress(go, true);
+  if (press.view) {
+    press.view->PressChanged(true);
+    SceneMayHaveChanged();
+  }
+  if (EventListener* l = ListenerOf(go)) {
+    l->onPress(go, true);
+    SceneMayHaveChanged();
+  }
 }
 
 void Move(Press& press, const Touch& touch) {
@@ -243,24 +259,38 @@ void Move(Press& press, const Touch& touch) {
   const float ppu = UIRoot::pixelsPerUnit();
   if (press.view && press.view->isActiveAndEnabled() && press.view->Scroll(touch.deltaPosition / ppu)) {
     press.scrolled = true;
+    SceneMayHaveChanged();
   }
-  if (EventListener* l = ListenerOf(go)) l->onDrag(go, touch.deltaPosition);
+  if (EventListener* l = ListenerOf(go)) {
+    l->onDrag(go, touch.deltaPosition);
+    SceneMayHaveChanged();
+  }
 }
 
 void End(const Press& press, const Touch* touch) {
-  if (press.view) press.view->PressChanged(false);
+  if (press.view) {
+    press.view->PressChanged(false);
+    SceneMayHaveChanged();
+  }
   GameObject* go = press.target;
   if (!go) return;
-  if (EventListener* l = ListenerOf(go)) l->onPress(go, false);
+  if (EventListener* l = ListenerOf(go)) {
+    l->onPress(go, false);
+    SceneMayHaveChanged();
+  }
   const bool lifted = touch && touch->phase == TouchPhase::Ended;
   if (!lifted || (press.scrolled && press.moved > UI::kClickSlop)) return;
   // Handlers above may have changed the scene: look again.
   if (HitAt(touch->position) != go) return;
-  if (EventListener* l = ListenerOf(go)) l->onClick(go);
+  if (EventListener* l = ListenerOf(go)) {
+    l->onClick(go);
+    SceneMayHaveChanged();
+  }
 }
 
 void DispatchTouches() {
   State& s = S();
+  s.touchLaidOut = false;
   const std::vector<Touch> touches = Input::touches();
   // Presses whose finger is gone without an end (input reset) are released.
   for (size_t i = 0; i < s.presses.size();) {
@@ -386,6 +416,7 @@ void UI::BuildDrawList(std::vector<UIDrawItem>& out) {
 }
 
 GameObject* UI::HitTest(Vector2 screenPixels) {
+  SceneMayHaveChanged();
   return HitAt(screenPixels);
 }
 

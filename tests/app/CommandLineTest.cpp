@@ -78,12 +78,19 @@ TEST_F(CommandLineTest, BadOptionsNameThemselvesAndExitWith2) {
       {"--headless --screenshot-at 12", "--screenshot-at"},
       {"--headless --screenshot-at x:shot.png", "--screenshot-at"},
       {"--headless --input '" + (dir_ / "missing.feed").string() + "'", "missing.feed"},
+      {"--headless --frames 5 --screenshot-at 3:a.png --screenshot-at 6:b.png",
+       "--screenshot-at frame 6 is past the last frame (--frames 5)"},
+      // Echoed input is escaped and cut.
+      {"\"$(printf -- '--\\033[2Jbogus')\"", "unknown option \"--\\x1B[2Jbogus\""},
+      {"--headless --frames \"$(head -c 100000 /dev/zero | tr '\\0' 7)\"", "7777... (100000 bytes)\""},
   };
   for (const Case& c : cases) {
     const Result r = Run(c.args + data);
     EXPECT_EQ(r.code, 2) << c.args;
     EXPECT_NE(r.err.find(c.named), std::string::npos) << c.args << ": " << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_LT(r.err.size(), 300u);
+    EXPECT_EQ(r.err.find('\x1b'), std::string::npos);
     EXPECT_TRUE(r.out.empty());
   }
 }
@@ -110,15 +117,37 @@ TEST_F(CommandLineTest, WindowWithoutADisplayGivesOneClearMessage) {
   EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
 }
 
-TEST_F(CommandLineTest, HeadlessScreenshotWritesAPicture) {
-  const fs::path png = dir_ / "shot.png";
-  const Result r = Run("--headless --frames 3 --screenshot-at 2:'" + png.string() + "' --data-dir '" +
-                       (dir_ / "data").string() + "'");
-  EXPECT_EQ(r.code, 0) << r.err;
-  std::ifstream in(png, std::ios::binary);
+bool IsPng(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
   char magic[4] = {};
   in.read(magic, 4);
-  EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+  return std::string(magic + 1, 3) == "PNG";
+}
+
+TEST_F(CommandLineTest, HeadlessScreenshotsAreAllWrittenOrTheRunFails) {
+  const std::string data = " --data-dir '" + (dir_ / "data").string() + "'";
+  const fs::path first = dir_ / "first.png", second = dir_ / "second.png";
+  Result r = Run("--headless --frames 3 --screenshot-at 2:'" + first.string() + "' --screenshot-at 3:'" +
+                 second.string() + "'" + data);
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_TRUE(IsPng(first));
+  EXPECT_TRUE(IsPng(second));
+
+  // A folder that is not there is not made: that screenshot fails the run, the others are written.
+  const fs::path lost = dir_ / "no" / "such" / "shot.png", kept = dir_ / "kept.png";
+  r = Run("--headless --frames 2 --screenshot-at 1:'" + lost.string() + "' --screenshot-at 2:'" +
+          kept.string() + "'" + data);
+  EXPECT_EQ(r.code, 1) << r.err;
+  EXPECT_FALSE(fs::exists(dir_ / "no"));
+  EXPECT_TRUE(IsPng(kept));
+  EXPECT_NE(r.err.find("there is no folder " + (dir_ / "no" / "such").string()), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("the screenshot of frame 1 into " + lost.string() + " was not written"),
+            std::string::npos)
+      << r.err;
+
+  // A path that is a folder cannot be written either.
+  r = Run("--headless --frames 1 --screenshot-at 1:'" + dir_.string() + "'" + data);
+  EXPECT_EQ(r.code, 1) << r.err;
 }
 
 // The first battle (campaign level 0, no "gamefirst" stored) resets tilt control and the
@@ -180,6 +209,10 @@ TEST_F(CommandLineTest, WorstTierGroundStartStandsOnTheRunway) {
 TEST_F(CommandLineTest, FpsPrintsTheStartUpTimeAndTheWindowKeepsItsPace) {
   const std::string data = (dir_ / "data").string();
   const Result r = Run("--fps --frames 80 --data-dir '" + data + "'", "SDL_VIDEODRIVER=offscreen ");
+  if (r.code == 1 &&
+      (r.err.find("OpenGL") != std::string::npos || r.err.find("window") != std::string::npos)) {
+    GTEST_SKIP() << "no offscreen OpenGL 3.3 context here: " << r.err;
+  }
   ASSERT_EQ(r.code, 0) << r.err;
   std::istringstream lines(r.out);
   std::string first, second;

@@ -40,8 +40,7 @@ TEST(FlightPicture, FighterClimbingOverTheSea) {
   UISprites::Paint(engine::SpriteAtlas::Default());
   engine::Engine::Init(7);
   RegisterGameScenes();
-  engine::LaunchOptions::screenshotFrame = 900;
-  engine::LaunchOptions::screenshotFile = png.string();
+  engine::LaunchOptions::screenshots = {{900, png.string()}};
   ASSERT_TRUE(engine::Input::LoadScript(std::filesystem::path(TIDEWING_SOURCE_DIR) /
                                         "tests/fixtures/flight/takeoff_climb_turn_land.txt"));
   engine::SceneManager::LoadScene(2);
@@ -49,8 +48,7 @@ TEST(FlightPicture, FighterClimbingOverTheSea) {
   engine::RenderSystem::SetTarget(&display);
   engine::HeadlessBackend::Run(12);
   engine::RenderSystem::SetTarget(nullptr);
-  engine::LaunchOptions::screenshotFrame = 0;
-  engine::LaunchOptions::screenshotFile.clear();
+  engine::LaunchOptions::screenshots.clear();
   engine::Engine::Shutdown();
   DataAssets::SetFolder({});
   ASSERT_TRUE(std::filesystem::exists(png));

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "foundation/GlobalInf.h"
 #include "foundation/PrefsKeys.h"
 #include "scenes/GameScenes.h"
+#include "tests/combat/ShippedStore.h"
 
 namespace {
 
@@ -32,8 +34,9 @@ namespace fs = std::filesystem;
 using engine::GameObject;
 using engine::Vector3;
 
-GameLevel Level(int island, int jidi1, int jidi2, Vector3 center) {
-  GameLevel l;
+// A level of the shipped data with another layout, an air start.
+GameLevel Level(const GameLevel& shipped, int island, int jidi1, int jidi2, Vector3 center) {
+  GameLevel l = shipped;
   l.island = island;
   l.jidi1id = jidi1;
   l.jidi2id = jidi2;
@@ -67,18 +70,27 @@ class SceneAssemblyTest : public ::testing::Test {
     GlobalInf::PlaneCtrlType = PLANECTRLTYPE::BUTTON;
     PrefsKeys::Set(PrefsKeys::gamefirst, 0);
     DataController store;
-    store.DataLevel = {Level(0, 2, 0, {1, 0, 0}), Level(0, 2, 0, {2, 0, 0}),    Level(1, 3, 1, {3, 0, 0}),
-                       Level(2, 2, 4, {4, 0, 0}), Level(-1, -1, -1, {5, 0, 0}), Level(7, 9, 5, {6, 0, 0}),
-                       Level(0, 3, 5, {7, 0, 0})};
+    combattest::ReadShippedStore(store);
+    const GameLevel shipped = store.DataLevel[0];
+    store.DataLevel = {Level(shipped, 0, 2, 0, {1, 0, 0}), Level(shipped, 0, 2, 0, {2, 0, 0}),
+                       Level(shipped, 1, 3, 1, {3, 0, 0}), Level(shipped, 2, 2, 4, {4, 0, 0}),
+                       Level(shipped, -1, -1, -1, {5, 0, 0})};
+    store.surdata.resize(3);
+    store.tdmdata.resize(3);
+    store.dtbdata.resize(3);
+    store.ffadata.resize(3);
     for (int mode = 0; mode < 3; ++mode) {
-      store.surdata.emplace_back().gcinfo = Map(0, {60.0f + mode, 0, 0});
-      store.tdmdata.emplace_back().gcinfo = Map(1, {70.0f + mode, 0, 0});
-      store.dtbdata.emplace_back().gcinfo = Map(2, {80.0f + mode, 0, 0});
-      store.ffadata.emplace_back().gcinfo = Map(0, {90.0f + mode, 0, 0});
+      store.surdata[mode].gcinfo = Map(0, {60.0f + mode, 0, 0});
+      store.tdmdata[mode].gcinfo = Map(1, {70.0f + mode, 0, 0});
+      store.dtbdata[mode].gcinfo = Map(2, {80.0f + mode, 0, 0});
+      store.ffadata[mode].gcinfo = Map(0, {90.0f + mode, 0, 0});
     }
+    Write(store);
+    DataAssets::SetFolder(dir);
+  }
+  void Write(const DataController& store) {
     std::string error;
     ASSERT_TRUE(DataAssets::Write(store, dir / DataAssets::battlefile, error)) << error;
-    DataAssets::SetFolder(dir);
   }
   void TearDown() override {
     DataAssets::SetFolder({});
@@ -185,19 +197,13 @@ TEST_F(SceneAssemblyTest, ChallengeMapsByIdAndDifficulty) {
   }
 }
 
-TEST_F(SceneAssemblyTest, BadLayoutIdsAreSkippedAndTheBattleStarts) {
+TEST_F(SceneAssemblyTest, MissingRecordsAndFightersStillFly) {
   struct Case {
     const char* name;
     std::function<void()> choose;
     std::vector<std::string> messages;
   };
   const std::vector<Case> cases = {
-      {"island 7, bases 9 and 5",
-       [] { GlobalInf::CurrentLevel = 5; },
-       {"island type 7 is not known", "base type 9 is not known", "no mount point for JD/AI_JD_4"}},
-      {"small-island base on a single island",
-       [] { GlobalInf::CurrentLevel = 6; },
-       {"no mount point for JD/AI_JD_4"}},
       {"level out of range",
        [] { GlobalInf::CurrentLevel = 99; },
        {"no campaign level 99: flying over open sea from the default air start"}},
@@ -309,6 +315,49 @@ TEST_F(SceneAssemblyTest, SkyVariantWithSeededRandom) {
   Battle(7);
   EXPECT_EQ(SceneController::instance->isblue, first);
   End();
+}
+
+// An asset that would start a broken battle does not load: the game names the field and exits 1.
+TEST_F(SceneAssemblyTest, TheLoaderRejectsWhatWouldStartABrokenBattle) {
+  struct Case {
+    const char* name;
+    std::function<void(DataController&)> breakit;
+    const char* field;
+  };
+  const float inf = std::numeric_limits<float>::infinity();
+  const std::vector<Case> cases = {
+      {"island 7", [](DataController& s) { s.DataLevel[1].island = 7; }, "DataLevel\\[1\\].island"},
+      {"base 9", [](DataController& s) { s.DataLevel[2].jidi1id = 9; }, "DataLevel\\[2\\].jidi1id"},
+      {"small-island base on a single island", [](DataController& s) { s.DataLevel[0].jidi2id = 5; },
+       "DataLevel\\[0\\].jidi2id"},
+      {"no levels", [](DataController& s) { s.DataLevel.clear(); }, "DataLevel: holds no campaign level"},
+      {"no defend-the-base maps", [](DataController& s) { s.dtbdata.clear(); },
+       "dtbdata: holds no challenge map"},
+      {"step out of range", [](DataController& s) { s.DataLevel[3].gamestepid[1] = 9999; },
+       "DataLevel\\[3\\].gamestepid\\[1\\]"},
+      {"infinite start", [inf](DataController& s) { s.DataLevel[1].start_pr.pos.x = inf; },
+       "DataLevel\\[1\\].start_pr.pos"},
+      {"huge centre", [](DataController& s) { s.ffadata[2].gcinfo.center.z = 1e9f; },
+       "ffadata\\[2\\].gcinfo.center"},
+  };
+  const fs::path whole = dir / "whole.json";
+  fs::copy_file(dir / DataAssets::battlefile, whole);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DataController store;
+    std::string error;
+    ASSERT_TRUE(DataAssets::Read(store, whole, error)) << error;
+    c.breakit(store);
+    Write(store);
+    EXPECT_EXIT(
+        {
+          engine::Engine::Init(1);
+          RegisterGameScenes();
+          engine::SceneManager::LoadScene(2);
+          engine::Engine::RunFrame(1.0f / 60.0f);
+        },
+        ::testing::ExitedWithCode(1), c.field);
+  }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "foundation/GlobalInf.h"
 #include "foundation/PrefsKeys.h"
 #include "scenes/GameScenes.h"
+#include "tests/combat/ShippedStore.h"
 
 namespace {
 
@@ -33,11 +34,11 @@ TEST(WeaponsRun, GunAndBothMissileKindsHitATargetAhead) {
   fs::create_directories(dir);
   {
     DataController store;
-    GameLevel level;
+    combattest::ReadShippedStore(store);
+    GameLevel& level = store.DataLevel[1];  // over open sea
     level.island = -1;
     level.jidi1id = level.jidi2id = -1;
     level.start_pr = {{0, 800, 0}, {0, 0, 0}};
-    store.DataLevel = {level, level};
     std::string error;
     ASSERT_TRUE(DataAssets::Write(store, dir / DataAssets::battlefile, error)) << error;
   }

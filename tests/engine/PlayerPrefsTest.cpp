@@ -204,12 +204,58 @@ TEST_F(PlayerPrefsTest, KillLosesOnlyTheUncommittedFrame) {
   }
 }
 
+// A database made by someone else from `sql`; returns its bytes.
+std::string Foreign(const fs::path& dataDir, const char* sql) {
+  sqlite3* db = nullptr;
+  EXPECT_EQ(sqlite3_open((dataDir / PlayerPrefs::kFileName).c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+  return ReadFile(dataDir / PlayerPrefs::kFileName);
+}
+
 TEST_F(PlayerPrefsTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
   struct Case {
     const char* name;
     std::string (*damage)(const fs::path& dataDir);  // returns the damaged file's bytes
+    const char* said = "";                           // part of the reason given
   };
   const Case cases[] = {
+      {"prefs without a unique key",
+       [](const fs::path& dataDir) {
+         return Foreign(dataDir,
+                        "CREATE TABLE prefs (key TEXT, value);"
+                        "INSERT INTO prefs VALUES ('key0', 1), ('key0', 2);");
+       },
+       "its prefs table is not the settings store's"},
+      {"another program's database",
+       [](const fs::path& dataDir) {
+         return Foreign(dataDir,
+                        "CREATE TABLE scores (name TEXT, points INTEGER); INSERT INTO scores VALUES "
+                        "('key0', 3);");
+       },
+       "it holds the table \"scores\""},
+      {"prefs beside a foreign table",
+       [](const fs::path& dataDir) {
+         return Foreign(dataDir,
+                        "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;"
+                        "INSERT INTO prefs VALUES ('key0', 5); CREATE TABLE notes (text);");
+       },
+       "it holds the table \"notes\""},
+      {"a view named prefs",
+       [](const fs::path& dataDir) {
+         return Foreign(dataDir,
+                        "CREATE TABLE \"t\x1b[2J\" (key TEXT PRIMARY KEY, value);"
+                        "CREATE VIEW prefs AS SELECT * FROM \"t\x1b[2J\";");
+       },
+       "it holds the view \"prefs\""},
+      {"prefs with other columns",
+       [](const fs::path& dataDir) {
+         return Foreign(
+             dataDir,
+             "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL, owner) WITHOUT ROWID;"
+             "INSERT INTO prefs VALUES ('key0', 1, 'me');");
+       },
+       "its prefs table is not the settings store's"},
       {"not a database",
        [](const fs::path& dataDir) {
          const std::string bytes = "coin=200\ndiamond=20\n";
@@ -244,6 +290,9 @@ TEST_F(PlayerPrefsTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
     EXPECT_TRUE(log.Contains((dataDir / PlayerPrefs::kFileName).string() + " is damaged")) << log.text();
     EXPECT_TRUE(log.Contains("moved it aside to " + aside[0].string() + " and starting with empty settings"))
         << log.text();
+    EXPECT_TRUE(log.Contains(c.said)) << log.text();
+    EXPECT_EQ(Count(log.text(), "\n"), 1u) << log.text();
+    EXPECT_FALSE(log.Contains("\x1b")) << log.text();
     EXPECT_FALSE(PlayerPrefs::HasKey("key0"));
 
     PlayerPrefs::SetInt("fresh", 1);

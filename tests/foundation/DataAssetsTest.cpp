@@ -147,6 +147,11 @@ TEST_F(DataAssetsTest, GameExitsOnAMissingAsset) {
   WriteText("MenuDataController.json", "{\"levelinfo\": ");
   MenuDataController menu;
   EXPECT_EXIT(DataAssets::LoadOrQuit(menu), ::testing::ExitedWithCode(1), "MenuDataController.json: damaged");
+  // Whole in shape but not in meaning: a menu store without levels.
+  std::string error;
+  ASSERT_TRUE(DataAssets::Write(MenuDataController(), dir / DataAssets::menufile, error)) << error;
+  EXPECT_EXIT(DataAssets::LoadOrQuit(menu), ::testing::ExitedWithCode(1),
+              "MenuDataController.json: levelinfo: holds no campaign level");
   DataAssets::SetFolder({});
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <sstream>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "foundation/DataAssets.h"
 #include "foundation/DataAuthoring.h"
@@ -189,6 +190,61 @@ TEST_F(DataAuthoringTest, LayoutChecks) {
       "layouts: AIStartPos (landmap root_start) holds 8 poses, free for all needs 9",
       "layouts: step21 fri2: 1 poses for 3 units"};
   EXPECT_EQ(faults, expected);
+}
+
+// A table fault names its own file and leaves the assets of the last good run as they were.
+TEST_F(DataAuthoringTest, TableFaultsNameTheirFileAndKeepTheAssets) {
+  const std::filesystem::path assets = dir / "assets";
+  ASSERT_TRUE(DataAuthoring::Run(kData, assets));
+  const auto slurp = [](const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  };
+  const std::string battle = slurp(assets / DataAssets::battlefile);
+  const std::string menu = slurp(assets / DataAssets::menufile);
+  std::ifstream levels(kData / "TXT/level.txt", std::ios::binary);
+  std::string header;
+  std::getline(levels, header, '\r');
+  const struct {
+    const char* name;
+    const char* file;
+    std::string from, to;
+    const char* message;
+  } cases[] = {
+      {"a hint that is not UTF-8", "TXT/gamestep.txt", "11,Take off from", "11,Take off \xff\xfe from",
+       "TXT/gamestep.txt: row 1, column 1: the text is not valid UTF-8"},
+      {"a cut-short character", "TXT/plane.txt", ",Petrel,", ",Petr\xc3,",
+       "TXT/plane.txt: row 2, column 1: the text is not valid UTF-8"},
+      {"an empty level table", "TXT/level.txt", slurp(kData / "TXT/level.txt"), "",
+       "TXT/level.txt: the table has no data rows"},
+      {"a level table of its header", "TXT/level.txt", slurp(kData / "TXT/level.txt"), header + "\r",
+       "TXT/level.txt: the table has no data rows"},
+  };
+  // One authoring run per process, as the tool runs.
+  const auto fresh = [] {
+    engine::Engine::Shutdown();
+    engine::Engine::Init(1);
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fresh();
+    std::filesystem::remove_all(dir / "data");
+    const std::filesystem::path data = DataWith(c.file, c.from, c.to);
+    engine::LogCapture log;
+    EXPECT_FALSE(DataAuthoring::Run(data, assets));
+    EXPECT_TRUE(log.Contains(c.message)) << log.text();
+    EXPECT_EQ(slurp(assets / DataAssets::battlefile), battle);
+    EXPECT_EQ(slurp(assets / DataAssets::menufile), menu);
+  }
+  // A good run replaces the assets whole, leaving nothing beside them.
+  fresh();
+  ASSERT_TRUE(DataAuthoring::Run(kData, assets));
+  size_t files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(assets))
+    files += entry.is_regular_file() ? 1 : 0;
+  EXPECT_EQ(files, 2u);
 }
 
 }  // namespace

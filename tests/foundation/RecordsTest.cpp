@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "combat/QualityTier.h"
 #include "engine/core/Device.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Shader.h"
@@ -158,6 +159,20 @@ TEST_F(SetBeginTest, StoredSettingsOnceAndTheTierMeasuredOnce) {
   GlobalInf::SetBegin();  // a second call changes nothing
   EXPECT_FALSE(GlobalInf::ismusic);
   EXPECT_EQ(GlobalInf::PlaneCtrlType, PLANECTRLTYPE::BUTTON);
+}
+
+// A tier chosen on the command line still measures the device: the speed trail follows the
+// graphics memory on the high tiers.
+TEST_F(SetBeginTest, ChosenTierStillMeasuresTheDevice) {
+  Device(300, 150);  // would measure Low
+  ASSERT_TRUE(SetQualityTier("300"));
+  GlobalInf::SetBegin();
+  EXPECT_EQ(GlobalInf::CurrentQuality(), Quality::High);
+  EXPECT_EQ(GlobalInf::graphicMemory, 150);
+  EXPECT_TRUE(GlobalInf::ishavespeedsmoke);
+  EXPECT_TRUE(GlobalInf::ismusic);
+  EXPECT_EQ(engine::Shader::globalMaximumLOD, 301);
+  SetQualityTier("200");
 }
 
 TEST(GlobalInfTest, ScreenRatios) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/core/LaunchOptions.h"
 #include "engine/core/Log.h"
 #include "engine/platform/sdl/SdlDisplay.h"
 #include "engine/render/PngFile.h"
@@ -43,8 +44,10 @@ TEST_F(RenderDemoOffscreen, DemoShowsSkyAboveTheHorizonAndTheLabel) {
   RenderDemoOptions options;
   options.headless = true;
   options.frames = 3;
-  options.screenshots = {{3, dir_ / "demo.png"}};
-  ASSERT_EQ(RunRenderDemo(options), 0);
+  LaunchOptions::screenshots = {{3, (dir_ / "demo.png").string()}};
+  const int code = RunRenderDemo(options);
+  LaunchOptions::screenshots.clear();
+  ASSERT_EQ(code, 0);
   const auto image = PngFile::Read(dir_ / "demo.png");
   ASSERT_TRUE(image.has_value());
   ASSERT_EQ(image->width(), 1280);
@@ -79,17 +82,20 @@ TEST_F(RenderDemoOffscreen, DemoShowsSkyAboveTheHorizonAndTheLabel) {
   EXPECT_EQ(elsewhere, 0);
 }
 
-TEST_F(RenderDemoOffscreen, UnwritableScreenshotIsLoggedNotFatal) {
+TEST_F(RenderDemoOffscreen, UnwritableScreenshotFailsTheRunAndTheOthersAreWritten) {
   std::filesystem::create_directories(dir_ / "taken");
   RenderDemoOptions options;
   options.headless = true;
   options.frames = 2;
   options.width = 320;
   options.height = 180;
-  options.screenshots = {{1, dir_ / "taken"}, {2, dir_ / "small.png"}};
+  LaunchOptions::screenshots = {{1, (dir_ / "taken").string()}, {2, (dir_ / "small.png").string()}};
   LogCapture log;
-  EXPECT_EQ(RunRenderDemo(options), 0);
+  EXPECT_EQ(RunRenderDemo(options), 1);
+  LaunchOptions::screenshots.clear();
   EXPECT_TRUE(log.Contains("cannot write " + (dir_ / "taken").string()));
+  EXPECT_TRUE(
+      log.Contains("the screenshot of frame 1 into " + (dir_ / "taken").string() + " was not written"));
   const auto small = PngFile::Read(dir_ / "small.png");
   ASSERT_TRUE(small.has_value());
   EXPECT_EQ(small->width(), 320);

@@ -59,6 +59,38 @@ TEST_F(InputTest, QuickTapsAreNotLost) {
   EXPECT_EQ(W(), (KeyView{true, true, false}));
 }
 
+// A flood takes a bounded share of each frame and loses nothing: a long run of quick taps
+// plays out one edge a frame, in order.
+TEST_F(InputTest, AFloodOfKeyEventsIsSpreadOverFramesInOrder) {
+  constexpr int kTaps = 2000;
+  for (int i = 0; i < kTaps; ++i) {
+    Input::PushKey(KeyCode::W, true);
+    Input::PushKey(KeyCode::W, false);
+  }
+  for (int i = 0; i < kTaps; ++i) {
+    Frame();
+    ASSERT_EQ(W(), (KeyView{true, true, false})) << i;
+    Frame();
+    ASSERT_EQ(W(), (KeyView{false, false, true})) << i;
+  }
+  Frame();
+  EXPECT_EQ(W(), (KeyView{false, false, false}));
+}
+
+TEST_F(InputTest, FingersBeyondTheLimitAreIgnoredUntilOthersLift) {
+  for (int finger = 0; finger < 10000; ++finger)
+    Input::PushTouch(finger, TouchPhase::Began, {static_cast<float>(finger), 5.0f});
+  for (int i = 0; i < 10000 / static_cast<int>(Input::kMaxEventsPerFrame) + 1; ++i) Frame();
+  ASSERT_EQ(Input::touchCount(), static_cast<int>(Input::kMaxTouches));
+  EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
+  Input::PushTouch(0, TouchPhase::Ended, {0.0f, 5.0f});
+  Frame();
+  Input::PushTouch(12345, TouchPhase::Began, {1.0f, 1.0f});
+  Frame();
+  EXPECT_EQ(Input::touches().back().fingerId, 12345);
+  EXPECT_EQ(Input::touchCount(), static_cast<int>(Input::kMaxTouches));
+}
+
 TEST_F(InputTest, TwoTouchesThroughTheirPhases) {
   auto expectTouch = [](int index, int finger, TouchPhase phase, Vector2 pos, Vector2 delta) {
     const Touch t = Input::GetTouch(index);

@@ -177,5 +177,83 @@ TEST_F(PhysicsTest, FixedStepsOfTheFrameLoopDeliverContacts) {
   EXPECT_EQ(log.front(), "plane:Enter:runway");
 }
 
+// Static colliders keep their shapes between steps; every way of changing one still
+// reaches the next step and the next frame's rays.
+TEST_F(PhysicsTest, KeptStaticShapesFollowEveryChange) {
+  struct Case {
+    const char* name;
+    void (*change)(BoxCollider& wall, Transform& group, Transform& elsewhere);
+  };
+  const Case cases[] = {
+      {"its own transform moved",
+       [](BoxCollider& w, Transform&, Transform&) {
+         w.transform()->SetPosition({0, 0, 1});
+       }},
+      {"its parent moved",
+       [](BoxCollider&, Transform& g, Transform&) {
+         g.SetPosition({0, 0, -49});
+       }},
+      {"its parent turned",
+       [](BoxCollider&, Transform& g, Transform&) {
+         g.RotateAround({0, 0, 25}, Vector3::up(), 180.0f);
+       }},
+      {"its box grown",
+       [](BoxCollider& w, Transform&, Transform&) {
+         w.size = {2, 2, 100};
+       }},
+      {"moved to another parent",
+       [](BoxCollider& w, Transform&, Transform& e) { w.transform()->SetParent(&e, false); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> log;
+    GameObject* plane = GameObject::Create("plane");
+    plane->AddComponent<Rigidbody>();
+    plane->AddComponent<SphereCollider>()->isTrigger = true;
+    plane->AddComponent<TriggerLog>(&log);
+    Transform* group = GameObject::Create("group")->transform();
+    Transform* elsewhere = GameObject::Create("elsewhere")->transform();
+    elsewhere->SetPosition({0, 0, -49});
+    GameObject* wall = GameObject::Create("wall", group);
+    wall->transform()->SetLocalPosition({0, 0, 50});
+    BoxCollider* box = wall->AddComponent<BoxCollider>();
+    for (int i = 0; i < 3; ++i) Physics::FixedStep();
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(Physics::Raycast({0, 0, -10}, {0, 0, 1}, 20));
+
+    c.change(*box, *group, *elsewhere);
+    Physics::FixedStep();
+    EXPECT_EQ(log, (std::vector<std::string>{"plane:Enter:wall"}));
+    Frames(1);
+    EXPECT_TRUE(Physics::Raycast({0, 0, -10}, {0, 0, 1}, 20)) << "the next frame's rays";
+    for (GameObject* go : {plane, group->gameObject(), elsewhere->gameObject()}) Object::Destroy(go);
+    Frames(1);
+  }
+}
+
+// Bodies are looked up once, and again when a body or a parent changes.
+TEST_F(PhysicsTest, CachedBodiesFollowNewBodiesAndParents) {
+  std::vector<std::string> log;
+  GameObject* plane = GameObject::Create("plane");
+  plane->AddComponent<Rigidbody>();
+  plane->AddComponent<SphereCollider>()->isTrigger = true;
+  plane->AddComponent<TriggerLog>(&log);
+  GameObject* buoy = GameObject::Create("buoy");
+  buoy->transform()->SetPosition({0, 0, 0.5f});
+  buoy->AddComponent<SphereCollider>()->isTrigger = true;
+  Physics::FixedStep();
+  ASSERT_EQ(log, (std::vector<std::string>{"plane:Enter:buoy"}));
+
+  log.clear();
+  buoy->transform()->SetParent(plane->transform(), true);  // now part of the plane's body
+  Physics::FixedStep();
+  EXPECT_EQ(log, (std::vector<std::string>{"plane:Exit:buoy"}));
+
+  log.clear();
+  buoy->AddComponent<Rigidbody>();  // a body of its own again
+  Physics::FixedStep();
+  EXPECT_EQ(log, (std::vector<std::string>{"plane:Enter:buoy"}));
+}
+
 }  // namespace
 }  // namespace engine::testing

@@ -237,6 +237,24 @@ TEST_F(UIHitTest, CopiesTakeTapsOfTheirOwn) {
   EXPECT_EQ(HitAt({200, 0}), copy);
 }
 
+// Many fingers in one frame share one layout, yet a handler's change shows to the fingers after it.
+TEST_F(UIHitTest, FingersOfOneFrameSeeWhatEarlierHandlersChanged) {
+  GameObject* under = MakeButton("under", {0, 0}, {100, 100}, 0);
+  GameObject* top = MakeButton("top", {0, 0}, {100, 100}, 5);
+  std::vector<std::string> log;
+  for (GameObject* go : {under, top}) {
+    go->GetComponent<EventListener>()->onPress.Set([&log](GameObject* g, bool down) {
+      if (down) log.push_back(g->name);
+    });
+  }
+  top->GetComponent<EventListener>()->onPress.Add([top](GameObject*, bool down) {
+    if (down) top->SetActive(false);
+  });
+  for (int finger = 0; finger < 3; ++finger) Finger(finger, TouchPhase::Began, {10.0f * finger, 0});
+  Frames();
+  EXPECT_EQ(log, (std::vector<std::string>{"top", "under", "under"}));
+}
+
 TEST_F(UIHitTest, PressedObjectGoneBeforeRelease) {
   GameObject* button = MakeButton("btn", {0, 0});
   int ups = 0;

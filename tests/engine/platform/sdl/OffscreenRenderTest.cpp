@@ -103,12 +103,11 @@ TEST_F(OffscreenRender, ScreenshotOfTheEngineFrameHonoursMasksCullDistancesAndFo
     red->stripes = c.stripeOffset >= 0.0f;
     red->mainTextureOffset = {0.0f, c.stripeOffset};
     square->AddComponent<MeshRenderer>(Square(), red);
-    LaunchOptions::screenshotFrame = 2;
-    LaunchOptions::screenshotFile = (dir_ / "shot.png").string();
+    LaunchOptions::screenshots = {{2, (dir_ / "shot.png").string()}};
     HeadlessBackend::Run(3);
     Engine::Shutdown();
     RenderSystem::SetTarget(nullptr);
-    LaunchOptions::screenshotFrame = 0;
+    LaunchOptions::screenshots.clear();
     const auto shot = PngFile::Read(dir_ / "shot.png");
     ASSERT_TRUE(shot.has_value());
     const Color32 centre = shot->at(80, 45);
@@ -158,12 +157,11 @@ TEST(HeadlessScreenshot, WithoutADisplayItIsLoggedNotTaken) {
   const auto dir =
       std::filesystem::temp_directory_path() / ("tidewing-nodisplay-" + std::to_string(::getpid()));
   Engine::Init(1);
-  LaunchOptions::screenshotFrame = 1;
-  LaunchOptions::screenshotFile = (dir / "none.png").string();
+  LaunchOptions::screenshots = {{1, (dir / "none.png").string()}};
   LogCapture log;
   HeadlessBackend::Run(2);
   Engine::Shutdown();
-  LaunchOptions::screenshotFrame = 0;
+  LaunchOptions::screenshots.clear();
   EXPECT_TRUE(
       log.Contains("no screenshot " + (dir / "none.png").string() + ": nothing is drawn without a display"));
   EXPECT_FALSE(std::filesystem::exists(dir / "none.png"));

@@ -152,9 +152,9 @@ bool SdlDisplay::Open(const DisplayOptions& options) {
     // frame rate, so it draws without.
     const auto* name = reinterpret_cast<const char*>(gl::GetString(GL_RENDERER));
     const std::string renderer = name ? name : "";
-    softwareRenderer_ = renderer.find("llvmpipe") != std::string::npos ||
-                        renderer.find("softpipe") != std::string::npos ||
-                        renderer.find("swrast") != std::string::npos;
+    softwareRenderer_ = !options.multisampleInSoftware && (renderer.find("llvmpipe") != std::string::npos ||
+                                                           renderer.find("softpipe") != std::string::npos ||
+                                                           renderer.find("swrast") != std::string::npos);
   }
   renderer_ = std::make_unique<GlRenderer>();
   if (!renderer_->Init()) {

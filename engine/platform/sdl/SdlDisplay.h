@@ -18,6 +18,8 @@ struct DisplayOptions {
   int width = 1280;
   int height = 720;
   std::string title = "Tidewing";
+  // Multisample even on a software rasteriser (slow: for pictures, not play).
+  bool multisampleInSoftware = false;
 };
 
 // What the window tells the application; the frame loop routes them on.

@@ -410,7 +410,11 @@ GameObject* SpeedLines() {
     const uint32_t v1 = streaks.AddVertex(side + w, Vector3::back(), c);
     const uint32_t v2 = streaks.AddVertex(side + w + along, Vector3::back(), c);
     const uint32_t v3 = streaks.AddVertex(side - w + along, Vector3::back(), c);
-    streaks.uvs.insert(streaks.uvs.end(), {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+    // Each streak is a lane of its own (whole u) with one stripe period along it (v 0..10),
+    // so its dash runs along it at its own phase.
+    const float lane = static_cast<float>(i);
+    streaks.uvs.insert(streaks.uvs.end(),
+                       {{lane + 0.25f, 0}, {lane + 0.75f, 0}, {lane + 0.75f, 10}, {lane + 0.25f, 10}});
     streaks.indices.insert(streaks.indices.end(), {v0, v1, v2, v0, v2, v3, v0, v2, v1, v0, v3, v2});
   }
   engine::MeshRenderer* r = Draw(root, std::move(streaks), {1, 1, 1, 0.5f}, false);

@@ -17,6 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/sdl/SdlDisplay.h"
@@ -158,6 +159,12 @@ const Moment kMoments[] = {
        const engine::Color sea = Mean(i, 0.0f, 0.75f, 0.15f, 0.95f);
        EXPECT_GT(sea.b, sea.r) << "the sea fills the lower view";
      }},
+    {"speed_lines", 4,
+     [] {
+       PlaneMoveController::instance->speed = 300.0f;
+       engine::Input::PushKey(engine::KeyCode::Z, true);
+     },
+     120, nullptr},
     {"climb_through_clouds", 4,
      [] {
        engine::GameObject* clouds = engine::GameObject::Find("clouds");

@@ -265,7 +265,9 @@ void Uniform3(GLint location, Color c) {
 GlRenderer::~GlRenderer() {
   if (!ready_) return;
   for (auto& [id, gpu] : meshes_) Release(gpu);
-  for (GLuint program : {mesh_.id, water_.id, sky_.id, ui_.id}) gl::DeleteProgram(program);
+  for (GLuint program : {mesh_.id, water_.id, sky_.id, ui_.id}) {
+    if (program != 0) gl::DeleteProgram(program);
+  }
   for (Texture* t : {&spriteTexture_, &glyphTexture_}) gl::DeleteTextures(1, &t->id);
   gl::DeleteBuffers(1, &uiVbo_);
   gl::DeleteBuffers(1, &uiIbo_);
@@ -274,9 +276,7 @@ GlRenderer::~GlRenderer() {
 
 bool GlRenderer::Init() {
   const std::string meshFragment = std::string("#version 330 core\n") + kMeshFragment;
-  const std::string waterFragment = std::string("#version 330 core\n#define WATER 1\n") + kMeshFragment;
   if (!Link(mesh_.id, mesh_.locations, kMeshVertex, meshFragment.c_str(), kMeshUniforms, "mesh") ||
-      !Link(water_.id, water_.locations, kMeshVertex, waterFragment.c_str(), kMeshUniforms, "water") ||
       !Link(sky_.id, sky_.locations, kSkyVertex, kSkyFragment, kSkyUniforms, "sky") ||
       !Link(ui_.id, ui_.locations, kUiVertex, kUiFragment, kUiUniforms, "ui")) {
     return false;
@@ -480,6 +480,15 @@ void GlRenderer::UseMeshProgram(const RenderEnvironment& env, const Matrix4x4& v
   gl::Uniform1i(u[kAdditive], 0);
 }
 
+bool GlRenderer::WaterReady() {
+  // Made on first use: frames without a wavy sea never pay for compiling it.
+  if (water_.id == 0 && !waterFailed_) {
+    const std::string fragment = std::string("#version 330 core\n#define WATER 1\n") + kMeshFragment;
+    waterFailed_ = !Link(water_.id, water_.locations, kMeshVertex, fragment.c_str(), kMeshUniforms, "water");
+  }
+  return !waterFailed_;
+}
+
 void GlRenderer::SetBlend(bool additive) {
   gl::BlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
   gl::Uniform1i(current_->locations[kAdditive], additive ? 1 : 0);
@@ -603,13 +612,14 @@ void GlRenderer::DrawView(const RenderFrame& frame, const RenderView& view, floa
              p.item->lit);
   }
   if (!waterQueue_.empty()) {
-    UseMeshProgram(env, viewProjection, view.position, water_);
+    const bool wavy = WaterReady();
+    if (wavy) UseMeshProgram(env, viewProjection, view.position, water_);
     for (uint32_t index : waterQueue_) {
       const Placed& p = placed_[index];
       DrawMesh(*p.gpu, p.item->localToWorld, p.normal.data(), p.item->color, p.item->textureOffset, kPlain,
                p.item->lit);
     }
-    UseMeshProgram(env, viewProjection, view.position);
+    if (wavy) UseMeshProgram(env, viewProjection, view.position);
   }
 
   if (view.clear == RenderView::Clear::Sky && env.sky) {

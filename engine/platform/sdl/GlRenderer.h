@@ -108,6 +108,9 @@ class GlRenderer {
   void UseMeshProgram(const RenderEnvironment& env, const Matrix4x4& viewProjection, Vector3 eye) {
     UseMeshProgram(env, viewProjection, eye, mesh_);
   }
+  // The sea's program, linked on first use; false when it does not build (the sea then stays
+  // flat).
+  bool WaterReady();
   // Blending of the transparent things drawn next: added light or covering.
   void SetBlend(bool additive);
   void DrawMesh(const GpuMesh& gpu, const Matrix4x4& model, const float* normal, Color color, Vector2 offset,
@@ -115,7 +118,8 @@ class GlRenderer {
   void Count(GLsizei indices);
 
   Program mesh_, water_, sky_, ui_;
-  const Program* current_ = &mesh_;   // the mesh program in use
+  const Program* current_ = &mesh_;  // the mesh program in use
+  bool waterFailed_ = false;
   std::vector<uint32_t> waterQueue_;  // this view's sea items, drawn with water_
   std::unordered_map<uint64_t, GpuMesh> meshes_;
   Mesh skyDome_, particleMesh_, additiveMesh_, trailMesh_;

@@ -92,7 +92,7 @@ void Build(SceneController& scene) {
   }
   const int tier = QualityTier();
   // Worst: plain sky; each tier above adds clouds; High draws with 4x multisampling.
-  Clouds(tier < 50 ? 0 : (tier < 150 ? 10 : (tier < 250 ? 22 : 34)), 0x5eed1234u);
+  Clouds(tier < 50 ? 0 : (tier < 150 ? 10 : (tier < 250 ? 18 : 26)), 0x5eed1234u);
   engine::QualitySettings::antiAliasing = tier >= 250 ? 4 : 0;
   if (tier >= 50) Shadow();
 }

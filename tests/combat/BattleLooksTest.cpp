@@ -205,6 +205,9 @@ TEST_P(BattleLooks, Moment) {
   engine::RenderSystem::SetTarget(&display);
   RegisterGameScenes();
   engine::SceneManager::LoadScene(2);
+  // Past the loading overlay, then a moment of play.
+  for (int i = 0; i < 300 && !GlobalInf::loading_over; ++i) engine::Engine::RunFrame(kFrame);
+  ASSERT_TRUE(GlobalInf::loading_over);
   for (int i = 0; i < 30; ++i) engine::Engine::RunFrame(kFrame);
   ASSERT_NE(plane_smothfollow::instance, nullptr);
   moment.setup();

@@ -86,11 +86,13 @@ std::string RunCircuit() {
   engine::PlayerPrefs::DeleteAll();
   PrefsKeys::Set(PrefsKeys::gamefirst, 0);
   flighttest::ResetFlightSettings();
+  // As a fresh start finds them, whatever earlier tests of this process left.
+  GlobalInf::CurrentLevel = 0;
+  GlobalInf::hasInit = false;
   DataAssets::SetFolder(std::filesystem::path(TIDEWING_EXE).parent_path() / "assets");
   engine::Engine::Init(7);
   RegisterGameScenes();
   GlobalInf::gamemode = TASKMODE::level;
-  GlobalInf::CurrentLevel = 0;
   GlobalInf::gameover = false;
   // The flight starts at once, as after a transition scene that handed over a finished load.
   GameLoad::curprogress = 100;

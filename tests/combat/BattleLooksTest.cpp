@@ -204,6 +204,7 @@ TEST_P(BattleLooks, Moment) {
   engine::Engine::Init(7);
   engine::RenderSystem::SetTarget(&display);
   RegisterGameScenes();
+  GlobalInf::loading_over = false;  // as a fresh start finds it, whatever earlier tests left
   engine::SceneManager::LoadScene(2);
   // Past the loading overlay, then a moment of play.
   for (int i = 0; i < 300 && !GlobalInf::loading_over; ++i) engine::Engine::RunFrame(kFrame);

@@ -1,5 +1,8 @@
 #include "combat/HealthController.h"
 
+#include <algorithm>
+#include <cstdint>
+
 void HealthController::Start() {
   if (isinit) return;
   isdied = false;
@@ -20,8 +23,9 @@ void HealthController::resetheal() {
 }
 
 bool HealthController::getDamage(int32_t hurtval, int32_t penetrationVal) {
-  const int32_t d = penetrationVal - ArmorVal;
-  int32_t damage = 0;
+  // In 64 bits: a large piercing value squared must not wrap round into a heal.
+  const int64_t d = static_cast<int64_t>(penetrationVal) - ArmorVal;
+  int64_t damage = 0;
   if (d >= 0) {
     damage = hurtval + d * d / 10;
   } else if (hurtval + d >= 1) {
@@ -29,7 +33,8 @@ bool HealthController::getDamage(int32_t hurtval, int32_t penetrationVal) {
   } else {
     damage = MaxHP / 100;
   }
-  CurrentHP -= damage;
+  const int64_t left = static_cast<int64_t>(CurrentHP) - damage;
+  CurrentHP = static_cast<int32_t>(std::clamp<int64_t>(left, INT32_MIN, INT32_MAX));
   if (CurrentHP <= 0) {
     CurrentHP = 0;
     isdied = true;

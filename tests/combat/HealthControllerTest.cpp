@@ -39,6 +39,9 @@ TEST(HealthController, PenetrationRule) {
   EXPECT_TRUE(h->getDamage(1, 0));  // dead stays dead
   EXPECT_EQ(h->CurrentHP, 0);
   h->resetheal();
+  EXPECT_TRUE(h->getDamage(1, 100000));  // a huge piercing value kills, never wraps into a heal
+  EXPECT_EQ(h->CurrentHP, 0);
+  h->resetheal();
   EXPECT_EQ(h->CurrentHP, 100);
   EXPECT_FALSE(h->isdied);
   engine::Engine::Shutdown();

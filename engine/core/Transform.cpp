@@ -126,13 +126,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   detail::World& world = detail::World::Get();
   if (parent) {
     const int scene = parent->gameObject()->sceneHandle_;
-    std::vector<Transform*> stack{this};
-    while (!stack.empty()) {
-      Transform* t = stack.back();
-      stack.pop_back();
+    // Depth first without a work list: reparenting (pooled effects) allocates nothing.
+    auto setScene = [&world, scene](auto& self, Transform* t) -> void {
       world.SetScene(t->gameObject(), scene);
-      stack.insert(stack.end(), t->children_.begin(), t->children_.end());
-    }
+      for (Transform* child : t->children_) self(self, child);
+    };
+    setScene(setScene, this);
   }
   world.Propagate(gameObject(), parent ? parent->gameObject()->activeInHierarchy() : true);
 }

@@ -92,12 +92,18 @@ class BattleTest : public ::testing::Test {
       out.push_back(n);
     }
     store.DataStep.push_back(step);
+    // A level has three steps: the fight, then two steps without units.
+    GameStep quiet;
+    quiet.ID = 901;
+    quiet.steptype = 2;
+    store.DataStep.push_back(quiet);
     GameLevel& level = store.DataLevel[1];
     level.island = -1;
     level.jidi1id = level.jidi2id = -1;
     level.center = engine::Vector3::zero();
     level.start_pr = start;
-    level.gamestepid = {static_cast<int>(store.DataStep.size()) - 1};
+    const int fight = static_cast<int>(store.DataStep.size()) - 2;
+    level.gamestepid = {fight, fight + 1, fight + 1};
     std::filesystem::create_directories(dir);
     EXPECT_TRUE(DataAssets::Write(store, dir / DataAssets::battlefile, error)) << error;
     DataAssets::SetFolder(dir);

@@ -3,17 +3,21 @@
 #include <string>
 
 #include "battle/BattleEndUI.h"
+#include "battle/DefendTheBase.h"
 #include "battle/Destask.h"
 #include "battle/FightingTask.h"
 #include "battle/FlyToTask.h"
+#include "battle/FreeForAll.h"
 #include "battle/GameLoad.h"
 #include "battle/GameUIController.h"
 #include "battle/HideTask.h"
 #include "battle/InterfaceUI.h"
 #include "battle/LandingTask.h"
+#include "battle/SurvivalChanllenge.h"
 #include "battle/SurvivalTask.h"
 #include "battle/TakeoffTask.h"
 #include "battle/TasksController.h"
+#include "battle/TeamDeathmatch.h"
 #include "battle/UIController.h"
 #include "battle/gamebackctl.h"
 #include "engine/core/GameObject.h"
@@ -121,6 +125,10 @@ void Runner() {
                    {1300.0f, 120.0f, 1700.0f},
                    {1900.0f, 120.0f, 500.0f}};
   runner->hidetask = hide;
+  runner->survivalchanllenge = Task<SurvivalChanllenge>("SurvivalChanllenge", t);
+  runner->teamdeathmatch = Task<TeamDeathmatch>("TeamDeathmatch", t);
+  runner->defendthebase = Task<DefendTheBase>("DefendTheBase", t);
+  runner->freeforall = Task<FreeForAll>("FreeForAll", t);
 }
 
 GameLoad* LoadingOverlay(Transform* ui) {

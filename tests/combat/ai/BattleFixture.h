@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/TasksController.h"
 #include "combat/QualityTier.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
@@ -115,6 +116,15 @@ class BattleTest : public ::testing::Test {
   }
   static void Run(int frames) {
     for (int i = 0; i < frames; ++i) engine::Engine::RunFrame(1.0f / 60.0f);
+  }
+  // Runs until the level's first step has brought its units in.
+  static void UntilUnitsIn() {
+    Run(1);
+    for (int i = 0;
+         i < 800 && !(GlobalInf::loading_over && TasksController::instance &&
+                      TasksController::instance->CurTask && !TasksController::instance->CurTask->timebegin);
+         ++i)
+      Run(1);
   }
 };
 

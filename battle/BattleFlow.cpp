@@ -13,6 +13,7 @@
 #include "battle/HideTask.h"
 #include "battle/InterfaceUI.h"
 #include "battle/LandingTask.h"
+#include "battle/PauseScreens.h"
 #include "battle/SurvivalChanllenge.h"
 #include "battle/SurvivalTask.h"
 #include "battle/TakeoffTask.h"
@@ -205,6 +206,7 @@ void Screens() {
   ui->loadui = LoadingOverlay(root->transform());
   ui->interfaceui = ControlsIntro(root->transform());
   ui->resultui = BattleEndUI::Build(root->transform());
+  PauseScreens::Build(root->transform(), ui);
   // The HUD fades in when loading is over. (The scene's components wake when it stands.)
   if (UIController* controller = GameObject::FindObjectOfType<UIController>()) {
     engine::Widget* hud = controller->gameObject()->AddComponent<engine::Widget>();

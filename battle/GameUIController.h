@@ -8,6 +8,12 @@
 class GameLoad;
 class InterfaceUI;
 class BattleEndUI;
+class PauseScreen;
+class PauseUI_level;
+class PauseUITDM;
+class PauseUIDTB;
+class PauseUIFFA;
+class PauseUISur;
 
 // The battle screen switcher: every battle screen opens and closes through it, pushing and
 // popping its state on gamebackctl. A battle's result opens once.
@@ -19,6 +25,11 @@ class GameUIController : public engine::Behaviour {
   engine::Ref<engine::Widget> mainui3d;
   engine::Ref<GameLoad> loadui;
   engine::Ref<InterfaceUI> interfaceui;
+  engine::Ref<PauseUI_level> pauseuilevel;
+  engine::Ref<PauseUITDM> pause_tdm;
+  engine::Ref<PauseUIDTB> pause_dtb;
+  engine::Ref<PauseUIFFA> pause_ffa;
+  engine::Ref<PauseUISur> pause_sur;
   // The end-of-battle screen.
   engine::Ref<BattleEndUI> resultui;
   // A result screen was opened.
@@ -55,8 +66,8 @@ class GameUIController : public engine::Behaviour {
   void ablerelive();
 
  private:
-  void OpenPause(GameUIState state);
-  void ClosePause();
+  void OpenPause(PauseScreen* screen, GameUIState state);
+  void ClosePause(PauseScreen* screen);
   // Claims the battle's one result opening; false when a result is already open.
   bool ClaimResult();
   void OpenChallengeResult(const char* mode);

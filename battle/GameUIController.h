@@ -8,6 +8,7 @@
 class GameLoad;
 class InterfaceUI;
 class BattleEndUI;
+class GameGuideUI;
 class PauseScreen;
 class PauseUI_level;
 class PauseUITDM;
@@ -30,6 +31,7 @@ class GameUIController : public engine::Behaviour {
   engine::Ref<PauseUIDTB> pause_dtb;
   engine::Ref<PauseUIFFA> pause_ffa;
   engine::Ref<PauseUISur> pause_sur;
+  engine::Ref<GameGuideUI> gameguideui;
   // The end-of-battle screen.
   engine::Ref<BattleEndUI> resultui;
   // A result screen was opened.

@@ -112,7 +112,7 @@ GameGuideUI* GameGuideUI::Build(engine::Transform* uiroot) {
       ScreenWidgets::Picture(go->transform(), "finger", "arrow", Vector3::zero(), 56.0f, 56.0f);
   finger->color = engine::Color(1.0f, 0.9f, 0.4f, 1.0f);
   // The finger points down at what it shows.
-  finger->transform()->SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, -90.0f));
+  finger->transform()->SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, 90.0f));
   GameObject* fingerobj = GameObject::Create("fingerflag", go->transform());
   finger->transform()->SetParent(fingerobj->transform(), false);
   guide->fingerflag = fingerobj->transform();

@@ -86,6 +86,8 @@ std::string RunCircuit() {
   engine::PlayerPrefs::DeleteAll();
   PrefsKeys::Set(PrefsKeys::gamefirst, 0);
   flighttest::ResetFlightSettings();
+  GlobalInf::gamemode = TASKMODE::level;
+  GlobalInf::CurrentLevel = 0;
   DataAssets::SetFolder(std::filesystem::path(TIDEWING_EXE).parent_path() / "assets");
   engine::Engine::Init(7);
   RegisterGameScenes();

@@ -24,15 +24,6 @@ namespace {
 using namespace challengetest;
 using engine::Vector3;
 
-void Place(Vector3 p, Vector3 dir) {
-  const engine::Quaternion facing = engine::Quaternion::LookRotation(dir);
-  for (engine::Transform* t :
-       {PlaneMoveController::instance->transform(), plane_smothfollow::instance->transform()}) {
-    t->SetPosition(p);
-    t->SetRotation(facing);
-  }
-}
-
 class GuideTaskTest : public ::testing::Test {
  protected:
   void TearDown() override { EndBattle(); }

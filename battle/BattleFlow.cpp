@@ -11,6 +11,11 @@
 #include "battle/HideTask.h"
 #include "battle/InterfaceUI.h"
 #include "battle/LandingTask.h"
+#include "battle/ReliveUI.h"
+#include "battle/ResultUI_level_lose.h"
+#include "battle/ResultUI_level_win.h"
+#include "battle/ShowPieceUI.h"
+#include "battle/ShowRankUI.h"
 #include "battle/SurvivalTask.h"
 #include "battle/TakeoffTask.h"
 #include "battle/TasksController.h"
@@ -197,6 +202,11 @@ void Screens() {
   ui->loadui = LoadingOverlay(root->transform());
   ui->interfaceui = ControlsIntro(root->transform());
   ui->resultui = BattleEndUI::Build(root->transform());
+  ui->resultuilevel_win = ResultUI_level_win::Build(root->transform());
+  ui->resultuilevel_lose = ResultUI_level_lose::Build(root->transform());
+  ui->reliveui = ReliveUI::Build(root->transform());
+  ui->showrankui = ShowRankUI::Build(root->transform());
+  ui->showpieceui = ShowPieceUI::Build(root->transform());
   // The HUD fades in when loading is over. (The scene's components wake when it stands.)
   if (UIController* controller = GameObject::FindObjectOfType<UIController>()) {
     engine::Widget* hud = controller->gameObject()->AddComponent<engine::Widget>();

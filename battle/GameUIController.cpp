@@ -5,8 +5,14 @@
 #include "battle/BattleEndUI.h"
 #include "battle/GameLoad.h"
 #include "battle/InterfaceUI.h"
+#include "battle/ReliveUI.h"
+#include "battle/ResultUI_level_lose.h"
+#include "battle/ResultUI_level_win.h"
+#include "battle/ShowPieceUI.h"
+#include "battle/ShowRankUI.h"
 #include "battle/TasksController.h"
 #include "battle/gamebackctl.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "foundation/AudioController.h"
 #include "foundation/GamePlayerprefs.h"
@@ -137,14 +143,17 @@ void GameUIController::enable_resultui_level(bool issuc) {
   GamePlayerprefs* prefs = GamePlayerprefs::instance;
   if (prefs) prefs->readbase();
   const int level = GlobalInf::CurrentLevel;
+  engine::Debug::Log("Battle over: Level " + std::to_string(level / 6 + 1) + "-" +
+                     std::to_string(level % 6 + 1) + (issuc ? " won" : " lost"));
   if (issuc) {
     if (prefs && prefs->levelfirst_win == 1) prefs->setlevel_first_win(level);
-  } else {
-    if (prefs && prefs->levelfirst_lose == 1) prefs->setlevel_first_lose(level);
-    if (prefs && prefs->falsefirst == 1) prefs->setmenufirst();
+    if (resultuilevel_win) resultuilevel_win->enable();
+    return;
   }
-  if (resultui)
-    resultui->enable("Level " + std::to_string(level / 6 + 1) + "-" + std::to_string(level % 6 + 1), issuc);
+  if (prefs && prefs->levelfirst_lose == 1) prefs->setlevel_first_lose(level);
+  const bool firstloss = prefs && prefs->falsefirst == 1;
+  if (resultuilevel_lose) resultuilevel_lose->enable(firstloss);
+  if (firstloss) prefs->setmenufirst();
 }
 
 void GameUIController::enable_reliveui() {
@@ -153,6 +162,31 @@ void GameUIController::enable_reliveui() {
 
 void GameUIController::ablerelive() {
   if (GlobalInf::gameover) return;
-  // The battle has no revive offer yet: the death ends it as a declined revive would.
-  if (TasksController::instance) TasksController::instance->gameover_relive();
+  if (!reliveui) return;
+  reliveui->enable();
+  Push(GameUIState::relive);
+}
+
+void GameUIController::disabel_relive() {
+  if (reliveui) reliveui->OnClicknoBtn(nullptr);
+}
+
+void GameUIController::enable_rankui() {
+  if (!showrankui) return;
+  showrankui->enable();
+  Push(GameUIState::rank);
+}
+
+void GameUIController::enable_pieceui(const PieceData& pd) {
+  if (!showpieceui) return;
+  showpieceui->enable(pd);
+  Push(GameUIState::piece);
+}
+
+void GameUIController::disable_pieceui() {
+  if (showpieceui) showpieceui->disable();
+}
+
+void GameUIController::disable_rankui() {
+  if (showrankui) showrankui->disable();
 }

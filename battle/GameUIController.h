@@ -8,6 +8,12 @@
 class GameLoad;
 class InterfaceUI;
 class BattleEndUI;
+class ResultUI_level_win;
+class ResultUI_level_lose;
+class ReliveUI;
+class ShowRankUI;
+class ShowPieceUI;
+struct PieceData;
 
 // The battle screen switcher: every battle screen opens and closes through it, pushing and
 // popping its state on gamebackctl. A battle's result opens once.
@@ -19,8 +25,13 @@ class GameUIController : public engine::Behaviour {
   engine::Ref<engine::Widget> mainui3d;
   engine::Ref<GameLoad> loadui;
   engine::Ref<InterfaceUI> interfaceui;
-  // The end-of-battle screen.
+  // The end-of-battle screen of the challenges.
   engine::Ref<BattleEndUI> resultui;
+  engine::Ref<ResultUI_level_win> resultuilevel_win;
+  engine::Ref<ResultUI_level_lose> resultuilevel_lose;
+  engine::Ref<ShowPieceUI> showpieceui;
+  engine::Ref<ShowRankUI> showrankui;
+  engine::Ref<ReliveUI> reliveui;
   // A result screen was opened.
   bool isresult = false;
 
@@ -53,6 +64,12 @@ class GameUIController : public engine::Behaviour {
   // The player died in a campaign level: the revive offer 3 s of game time later.
   void enable_reliveui();
   void ablerelive();
+  // The back key in state relive: declines the offer.
+  void disabel_relive();
+  void enable_rankui();
+  void enable_pieceui(const PieceData& pd);
+  void disable_pieceui();
+  void disable_rankui();
 
  private:
   void OpenPause(GameUIState state);

@@ -24,6 +24,8 @@ void GameLoad::Update() {
   if (curprogress == 100) {
     GlobalInf::loading_over = true;
     disable();
+    // Used up: a battle started without the transition scene counts from 0 again.
+    curprogress = 0;
   }
 }
 

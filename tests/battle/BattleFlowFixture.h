@@ -26,6 +26,7 @@
 #include "foundation/GlobalInf.h"
 #include "foundation/PrefsKeys.h"
 #include "scenes/GameScenes.h"
+#include "tests/combat/ShippedStore.h"
 
 namespace flowtest {
 
@@ -84,10 +85,13 @@ class BattleFlowTest : public ::testing::Test {
   // Writes the store, loads scene 2 and runs its first frame.
   void Start(const FlowData& d, int level = 0) {
     DataController store;
+    combattest::ReadShippedStore(store);
+    const GameLevel shipped = store.DataLevel[0];
     store.DataStep = d.steps;
     store.DataLevelstar = d.stars;
+    store.DataLevel.clear();
     for (const auto& [steps, stars] : d.levels) {
-      GameLevel l;
+      GameLevel l = shipped;
       l.island = -1;
       l.jidi1id = l.jidi2id = -1;
       l.start_pr = {{0, 600, 0}, {0, 0, 0}};

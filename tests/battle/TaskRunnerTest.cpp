@@ -50,7 +50,7 @@ TEST_F(BattleFlowTest, LoadingOverlayCountsToOneHundredThenTheBattleRuns) {
   EXPECT_FALSE(GlobalInf::loading_over);
   EXPECT_EQ(runner->alltime, 0.0f);
   Frames(1);
-  EXPECT_EQ(GameLoad::curprogress, 100);
+  EXPECT_EQ(GameLoad::curprogress, 0);  // used up
   EXPECT_TRUE(GlobalInf::loading_over);
   EXPECT_EQ(back->curstate, GameUIState::normal);
   EXPECT_TRUE(back->prestate.empty());
@@ -67,7 +67,7 @@ TEST_F(BattleFlowTest, LoadingOverlayCountsToOneHundredThenTheBattleRuns) {
 TEST_F(BattleFlowTest, AHandedOverHundredFinishesInTheFirstFrame) {
   GameLoad::curprogress = 120;
   Start(TakeoffFightLand());
-  EXPECT_EQ(GameLoad::curprogress, 100);
+  EXPECT_EQ(ui->loadui->percentlabel->text, "100%");
   EXPECT_TRUE(GlobalInf::loading_over);
   EXPECT_EQ(back->curstate, GameUIState::normal);
 }

@@ -79,9 +79,11 @@ class BattleTest : public ::testing::Test {
     const auto shipped =
         std::filesystem::path(TIDEWING_EXE).parent_path() / "assets" / DataAssets::battlefile;
     EXPECT_TRUE(DataAssets::Read(store, shipped, error)) << error;
+    // A survival step longer than any test: its units come at the end of its 5 s intro.
     GameStep step;
     step.ID = 900;
-    step.steptype = 1;
+    step.steptype = 4;
+    step.timelimit = 3600.0f;
     std::vector<NPC_ID_num> out;
     for (const Group& g : groups) {
       store.DataAttribute.push_back(g.att);
@@ -97,7 +99,9 @@ class BattleTest : public ::testing::Test {
     level.jidi1id = level.jidi2id = -1;
     level.center = engine::Vector3::zero();
     level.start_pr = start;
-    level.gamestepid = {static_cast<int>(store.DataStep.size()) - 1};
+    // Every level has three steps: the same one three times.
+    const int id = static_cast<int>(store.DataStep.size()) - 1;
+    level.gamestepid = {id, id, id};
     std::filesystem::create_directories(dir);
     EXPECT_TRUE(DataAssets::Write(store, dir / DataAssets::battlefile, error)) << error;
     DataAssets::SetFolder(dir);

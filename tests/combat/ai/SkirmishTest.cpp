@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <string>
 
+#include "battle/TasksController.h"
 #include "combat/ai/AIPool.h"
 #include "combat/ai/FriendPool.h"
 #include "combat/plane_smothfollow.h"
@@ -29,6 +30,9 @@ class Mission : public engine::Behaviour {
   void Update() override {
     clock_ += engine::Time::deltaTime;
     if (clock_ < 1.0f || !AIPool::instance || !plane_smothfollow::instance) return;
+    // The step brings its units in at the end of its intro.
+    const TasksController* runner = TasksController::instance;
+    if (!runner || !runner->CurTask || runner->CurTask->timebegin) return;
     clock_ = 0.0f;
     engine::Transform* rig = plane_smothfollow::instance->m_Transform.get();
     AIPool::instance->aiplane_reset(rig);

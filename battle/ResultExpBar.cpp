@@ -56,13 +56,15 @@ void ResultExpBar::expshow(int expnum) {
 }
 
 void ResultExpBar::showrankeui(int level) {
-  if (poprankui || held) return;
+  if (poprankui) return;
+  // The rank the bar starts in is recorded even while a prompt holds the pop-up back, so the
+  // pop-up can still open when the prompt closes.
   if (!temp_first) {
     temp_first = true;
     firstlevel = level;
     return;
   }
-  if (level != firstlevel + 1) return;
+  if (held || level != firstlevel + 1) return;
   poprankui = true;
   if (GameUIController::instance) GameUIController::instance->enable_rankui();
 }

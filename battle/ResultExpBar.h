@@ -22,7 +22,8 @@ class ResultExpBar : public engine::Behaviour {
   bool poprankui = false;
   int firstlevel = 0;
   bool temp_first = false;
-  // A prompt of the screen holds the pop-up back while it shows.
+  // A prompt of the screen (the rating prompt, the first-loss guide) holds the pop-up back
+  // while it shows.
   bool held = false;
 
   // Starts the run from `from` by `gain`.

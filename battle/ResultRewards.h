@@ -30,8 +30,6 @@ class ResultRewards {
 
   // A lost level's share of its rewards by the steps started: 1 → 0.3, 2 → 0.6, else 0.8.
   static float LoseFactor(int curtaskindex);
-  // The rewarded video multiplies the level's gold by this.
-  static constexpr int BonusGamePlay = 5;
 
   // Elapsed share of the 300 s match clock that stands at `timecal`.
   static float TimeFactor(float timecal);

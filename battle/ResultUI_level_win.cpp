@@ -70,7 +70,11 @@ void ResultUI_level_win::levelinfoshow() {
   if (moneylabel) moneylabel->text = std::to_string(curgamelevel_info.success_gold);
   GamePlayerprefs* prefs = GamePlayerprefs::instance;
   if (prefs) prefs->readbase();
-  if (expbar && prefs) expbar->Begin(prefs->allexp, curgamelevel_info.success_exp);
+  if (expbar && prefs) {
+    // The first win ever ends in the rating prompt: the rank-up waits until it closes.
+    expbar->held = prefs->showrate == 0;
+    expbar->Begin(prefs->allexp, curgamelevel_info.success_exp);
+  }
   int drops = 0;
   int shown = 0;
   for (size_t k = 0; k < 2; ++k) {

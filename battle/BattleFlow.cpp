@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "battle/BattleEndUI.h"
 #include "battle/Destask.h"
 #include "battle/FightingTask.h"
 #include "battle/FlyToTask.h"
@@ -12,6 +11,10 @@
 #include "battle/InterfaceUI.h"
 #include "battle/LandingTask.h"
 #include "battle/ReliveUI.h"
+#include "battle/ResultUIDTB.h"
+#include "battle/ResultUIFFA.h"
+#include "battle/ResultUISur.h"
+#include "battle/ResultUITDM.h"
 #include "battle/ResultUI_level_lose.h"
 #include "battle/ResultUI_level_win.h"
 #include "battle/ShowPieceUI.h"
@@ -201,7 +204,10 @@ void Screens() {
   GameUIController* ui = root->AddComponent<GameUIController>();
   ui->loadui = LoadingOverlay(root->transform());
   ui->interfaceui = ControlsIntro(root->transform());
-  ui->resultui = BattleEndUI::Build(root->transform());
+  ui->result_tdm = ResultUITDM::Build(root->transform());
+  ui->result_dtb = ResultUIDTB::Build(root->transform());
+  ui->result_ffa = ResultUIFFA::Build(root->transform());
+  ui->result_sur = ResultUISur::Build(root->transform());
   ui->resultuilevel_win = ResultUI_level_win::Build(root->transform());
   ui->resultuilevel_lose = ResultUI_level_lose::Build(root->transform());
   ui->reliveui = ReliveUI::Build(root->transform());

@@ -2,10 +2,13 @@
 
 #include <string>
 
-#include "battle/BattleEndUI.h"
 #include "battle/GameLoad.h"
 #include "battle/InterfaceUI.h"
 #include "battle/ReliveUI.h"
+#include "battle/ResultUIDTB.h"
+#include "battle/ResultUIFFA.h"
+#include "battle/ResultUISur.h"
+#include "battle/ResultUITDM.h"
 #include "battle/ResultUI_level_lose.h"
 #include "battle/ResultUI_level_win.h"
 #include "battle/ShowPieceUI.h"
@@ -118,23 +121,24 @@ bool GameUIController::ClaimResult() {
   return true;
 }
 
-void GameUIController::OpenChallengeResult(const char* mode) {
+void GameUIController::OpenChallengeResult(ResultUIChallenge* screen, const char* mode) {
   if (!ClaimResult()) return;
-  if (resultui) resultui->enable(mode, true);
+  engine::Debug::Log(std::string("Battle over: ") + mode);
+  if (screen) screen->enable();
   Push(GameUIState::result);
 }
 
 void GameUIController::enable_result_sur() {
-  OpenChallengeResult("Survival");
+  OpenChallengeResult(result_sur.get(), "Survival");
 }
 void GameUIController::enable_result_tdm() {
-  OpenChallengeResult("Team Deathmatch");
+  OpenChallengeResult(result_tdm.get(), "Team Deathmatch");
 }
 void GameUIController::enable_result_dtb() {
-  OpenChallengeResult("Defend the Base");
+  OpenChallengeResult(result_dtb.get(), "Defend the Base");
 }
 void GameUIController::enable_result_ffa() {
-  OpenChallengeResult("Free for All");
+  OpenChallengeResult(result_ffa.get(), "Free for All");
 }
 
 void GameUIController::enable_resultui_level(bool issuc) {

@@ -7,7 +7,11 @@
 
 class GameLoad;
 class InterfaceUI;
-class BattleEndUI;
+class ResultUIChallenge;
+class ResultUISur;
+class ResultUITDM;
+class ResultUIDTB;
+class ResultUIFFA;
 class ResultUI_level_win;
 class ResultUI_level_lose;
 class ReliveUI;
@@ -25,10 +29,12 @@ class GameUIController : public engine::Behaviour {
   engine::Ref<engine::Widget> mainui3d;
   engine::Ref<GameLoad> loadui;
   engine::Ref<InterfaceUI> interfaceui;
-  // The end-of-battle screen of the challenges.
-  engine::Ref<BattleEndUI> resultui;
   engine::Ref<ResultUI_level_win> resultuilevel_win;
   engine::Ref<ResultUI_level_lose> resultuilevel_lose;
+  engine::Ref<ResultUITDM> result_tdm;
+  engine::Ref<ResultUIDTB> result_dtb;
+  engine::Ref<ResultUIFFA> result_ffa;
+  engine::Ref<ResultUISur> result_sur;
   engine::Ref<ShowPieceUI> showpieceui;
   engine::Ref<ShowRankUI> showrankui;
   engine::Ref<ReliveUI> reliveui;
@@ -76,5 +82,5 @@ class GameUIController : public engine::Behaviour {
   void ClosePause();
   // Claims the battle's one result opening; false when a result is already open.
   bool ClaimResult();
-  void OpenChallengeResult(const char* mode);
+  void OpenChallengeResult(ResultUIChallenge* screen, const char* mode);
 };

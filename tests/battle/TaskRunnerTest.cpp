@@ -1,10 +1,10 @@
 #include <functional>
 #include <string>
 
-#include "battle/BattleEndUI.h"
 #include "battle/InterfaceUI.h"
 #include "battle/LandingTask.h"
 #include "battle/ReliveUI.h"
+#include "battle/ResultUITDM.h"
 #include "battle/ResultUI_level_lose.h"
 #include "battle/ResultUI_level_win.h"
 #include "battle/TakeoffTask.h"
@@ -207,7 +207,7 @@ TEST_F(BattleFlowTest, TheResultOpensOnceWhicheverPathAsksAgain) {
   ui->enable_resultui_level(false);
   Frames(60 * 5);
   EXPECT_EQ(Count(log.text(), "Battle over:"), 1);
-  EXPECT_EQ(ui->resultui->titlelabel->text, "Team Deathmatch");
+  EXPECT_TRUE(ui->result_tdm->isopened);
   EXPECT_FALSE(engine::PlayerPrefs::HasKey("levelfirst_lose0"));
   int results = 0;
   for (GameUIState s : back->prestate) results += s == GameUIState::result;

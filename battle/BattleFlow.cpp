@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "battle/DefendTheBase.h"
 #include "battle/Destask.h"
 #include "battle/FightingTask.h"
 #include "battle/FlyToTask.h"
+#include "battle/FreeForAll.h"
 #include "battle/GameLoad.h"
 #include "battle/GameUIController.h"
 #include "battle/HideTask.h"
@@ -19,9 +21,12 @@
 #include "battle/ResultUI_level_win.h"
 #include "battle/ShowPieceUI.h"
 #include "battle/ShowRankUI.h"
+#include "battle/PauseScreens.h"
+#include "battle/SurvivalChanllenge.h"
 #include "battle/SurvivalTask.h"
 #include "battle/TakeoffTask.h"
 #include "battle/TasksController.h"
+#include "battle/TeamDeathmatch.h"
 #include "battle/UIController.h"
 #include "battle/gamebackctl.h"
 #include "engine/core/GameObject.h"
@@ -129,6 +134,10 @@ void Runner() {
                    {1300.0f, 120.0f, 1700.0f},
                    {1900.0f, 120.0f, 500.0f}};
   runner->hidetask = hide;
+  runner->survivalchanllenge = Task<SurvivalChanllenge>("SurvivalChanllenge", t);
+  runner->teamdeathmatch = Task<TeamDeathmatch>("TeamDeathmatch", t);
+  runner->defendthebase = Task<DefendTheBase>("DefendTheBase", t);
+  runner->freeforall = Task<FreeForAll>("FreeForAll", t);
 }
 
 GameLoad* LoadingOverlay(Transform* ui) {
@@ -213,6 +222,7 @@ void Screens() {
   ui->reliveui = ReliveUI::Build(root->transform());
   ui->showrankui = ShowRankUI::Build(root->transform());
   ui->showpieceui = ShowPieceUI::Build(root->transform());
+  PauseScreens::Build(root->transform(), ui);
   // The HUD fades in when loading is over. (The scene's components wake when it stands.)
   if (UIController* controller = GameObject::FindObjectOfType<UIController>()) {
     engine::Widget* hud = controller->gameObject()->AddComponent<engine::Widget>();

@@ -13,6 +13,10 @@
 #include "battle/ResultUI_level_win.h"
 #include "battle/ShowPieceUI.h"
 #include "battle/ShowRankUI.h"
+#include "battle/PauseUIDTB.h"
+#include "battle/PauseUIFFA.h"
+#include "battle/PauseUISur.h"
+#include "battle/PauseUI_level.h"
 #include "battle/TasksController.h"
 #include "battle/gamebackctl.h"
 #include "engine/core/Log.h"
@@ -70,46 +74,48 @@ void GameUIController::showmainui() {
   if (mainui3d) mainui3d->SetAlpha(1.0f);
 }
 
-void GameUIController::OpenPause(GameUIState state) {
+void GameUIController::OpenPause(PauseScreen* screen, GameUIState state) {
   if (Audio()) Audio()->pauseSounds();
+  if (screen) screen->enable();
   Push(state);
 }
 
-void GameUIController::ClosePause() {
+void GameUIController::ClosePause(PauseScreen* screen) {
   engine::Time::timeScale = 1.0f;
+  if (screen) screen->disable();
   Pop();
   if (Audio()) Audio()->resumeSounds();
 }
 
 void GameUIController::enable_pauseui_level() {
-  OpenPause(GameUIState::pauselevel);
+  OpenPause(pauseuilevel.get(), GameUIState::pauselevel);
 }
 void GameUIController::enable_pause_tdm() {
-  OpenPause(GameUIState::pausetdm);
+  OpenPause(pause_tdm.get(), GameUIState::pausetdm);
 }
 void GameUIController::enable_pause_dtb() {
-  OpenPause(GameUIState::pausedtb);
+  OpenPause(pause_dtb.get(), GameUIState::pausedtb);
 }
 void GameUIController::enable_pause_ffa() {
-  OpenPause(GameUIState::pauseffa);
+  OpenPause(pause_ffa.get(), GameUIState::pauseffa);
 }
 void GameUIController::enable_pause_sur() {
-  OpenPause(GameUIState::pausesur);
+  OpenPause(pause_sur.get(), GameUIState::pausesur);
 }
 void GameUIController::disable_pauseui_level() {
-  ClosePause();
+  ClosePause(pauseuilevel.get());
 }
 void GameUIController::disable_pause_tdm() {
-  ClosePause();
+  ClosePause(pause_tdm.get());
 }
 void GameUIController::disable_pause_dtb() {
-  ClosePause();
+  ClosePause(pause_dtb.get());
 }
 void GameUIController::disable_pause_ffa() {
-  ClosePause();
+  ClosePause(pause_ffa.get());
 }
 void GameUIController::disable_pause_sur() {
-  ClosePause();
+  ClosePause(pause_sur.get());
 }
 
 bool GameUIController::ClaimResult() {

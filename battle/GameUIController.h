@@ -18,6 +18,12 @@ class ReliveUI;
 class ShowRankUI;
 class ShowPieceUI;
 struct PieceData;
+class PauseScreen;
+class PauseUI_level;
+class PauseUITDM;
+class PauseUIDTB;
+class PauseUIFFA;
+class PauseUISur;
 
 // The battle screen switcher: every battle screen opens and closes through it, pushing and
 // popping its state on gamebackctl. A battle's result opens once.
@@ -38,6 +44,12 @@ class GameUIController : public engine::Behaviour {
   engine::Ref<ShowPieceUI> showpieceui;
   engine::Ref<ShowRankUI> showrankui;
   engine::Ref<ReliveUI> reliveui;
+  engine::Ref<PauseUI_level> pauseuilevel;
+  engine::Ref<PauseUITDM> pause_tdm;
+  engine::Ref<PauseUIDTB> pause_dtb;
+  engine::Ref<PauseUIFFA> pause_ffa;
+  engine::Ref<PauseUISur> pause_sur;
+  // The end-of-battle screen.
   // A result screen was opened.
   bool isresult = false;
 
@@ -78,8 +90,8 @@ class GameUIController : public engine::Behaviour {
   void disable_rankui();
 
  private:
-  void OpenPause(GameUIState state);
-  void ClosePause();
+  void OpenPause(PauseScreen* screen, GameUIState state);
+  void ClosePause(PauseScreen* screen);
   // Claims the battle's one result opening; false when a result is already open.
   bool ClaimResult();
   void OpenChallengeResult(ResultUIChallenge* screen, const char* mode);

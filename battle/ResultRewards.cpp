@@ -39,12 +39,6 @@ float ResultRewards::TimeFactor(float timecal) {
   return (300.0f - timecal) / 300.0f;
 }
 
-int ResultRewards::TimeClass(float elapsed) {
-  if (elapsed < 60.0f) return 1;
-  if (elapsed < 180.0f) return 2;
-  return 3;
-}
-
 ResultRewards::Challenge ResultRewards::Team(bool dtb, bool win, float t, float ratio,
                                              const ChallengeData& c) {
   Challenge r;

@@ -33,8 +33,6 @@ class ResultRewards {
 
   // Elapsed share of the 300 s match clock that stands at `timecal`.
   static float TimeFactor(float timecal);
-  // The elapsed-time class of the challenge analytics: 1 under 60 s, 2 under 180 s, else 3.
-  static int TimeClass(float elapsed);
 
   static Challenge Team(bool dtb, bool win, float t, float ratio, const ChallengeData& c);
   // `ranknum` uncapped (0..9): places past the fifth take the fifth factor, only the first three

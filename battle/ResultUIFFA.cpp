@@ -5,6 +5,7 @@
 
 #include "battle/ResultBoard.h"
 #include "battle/ResultLayout.h"
+#include "battle/Scoreboard.h"
 #include "battle/TasksController.h"
 #include "combat/ai/AIPool.h"
 #include "combat/plane_smothfollow.h"
@@ -17,23 +18,14 @@ using engine::GameObject;
 using engine::Vector3;
 
 void ResultUIFFA::sortinfo() {
-  ResultBoard::Sort(allfightinfo, false);
+  Scoreboard::Sort(allfightinfo, false);
 }
 
 void ResultUIFFA::init_ui_info() {
   allfightinfo = AIPool::instance ? AIPool::instance->GetFightInfo() : std::vector<planefightinfo>{};
   if (plane_smothfollow::instance) allfightinfo.push_back(plane_smothfollow::instance->GetPlayerFightinfo());
   sortinfo();
-  const int player = ResultBoard::Fill(rateinfo, allfightinfo, GlobalInf::ai_names, false);
-  for (size_t i = 0; i < rateinfo.size(); ++i) {
-    if (!rateinfo[i].bg) continue;
-    // Rows 1..5 start on B, rows 6..10 on A.
-    const bool odd = (i + 1) % 2 != 0;
-    const bool b = i < 5 ? odd : !odd;
-    rateinfo[i].bg->spriteName = static_cast<int>(i) == player ? "JS_wenZiKuangC_TZ"
-                                 : b                           ? "JS_wenZiKuangB_TZ"
-                                                               : "JS_wenZiKuangA_TZ";
-  }
+  const int player = ResultBoard::Fill(rateinfo, allfightinfo, GlobalInf::ai_names, false, true);
   ranknum = std::max(player, 0);
   PlaySuccess();
 }

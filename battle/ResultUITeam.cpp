@@ -5,6 +5,7 @@
 
 #include "battle/ResultBoard.h"
 #include "battle/ResultLayout.h"
+#include "battle/Scoreboard.h"
 #include "battle/TasksController.h"
 #include "combat/ai/AIPool.h"
 #include "combat/ai/FriendPool.h"
@@ -18,8 +19,8 @@ using engine::GameObject;
 using engine::Vector3;
 
 void ResultUITeam::sortinfo() {
-  ResultBoard::Sort(enemyfightinfo, dtb_);
-  ResultBoard::Sort(frifightinfo, dtb_);
+  Scoreboard::Sort(enemyfightinfo, dtb_);
+  Scoreboard::Sort(frifightinfo, dtb_);
 }
 
 void ResultUITeam::init_ui_info() {
@@ -27,15 +28,8 @@ void ResultUITeam::init_ui_info() {
   frifightinfo = FriendPool::instance ? FriendPool::instance->GetFightInfo() : std::vector<planefightinfo>{};
   if (plane_smothfollow::instance) frifightinfo.push_back(plane_smothfollow::instance->GetPlayerFightinfo());
   sortinfo();
-  ResultBoard::Fill(infoLabelsAI, enemyfightinfo, GlobalInf::ai_names, dtb_);
-  const int player = ResultBoard::Fill(infoLabelsFri, frifightinfo, GlobalInf::fri_names, dtb_);
-  for (size_t i = 0; i < infoLabelsFri.size(); ++i) {
-    if (!infoLabelsFri[i].bg) continue;
-    const bool odd = (i + 1) % 2 != 0;
-    infoLabelsFri[i].bg->spriteName = static_cast<int>(i) == player ? "JS_wenZiKuangC_TZ"
-                                      : odd                         ? "JS_wenZiKuangB_TZ"
-                                                                    : "JS_wenZiKuangA_TZ";
-  }
+  ResultBoard::Fill(infoLabelsAI, enemyfightinfo, GlobalInf::ai_names, dtb_, false);
+  const int player = ResultBoard::Fill(infoLabelsFri, frifightinfo, GlobalInf::fri_names, dtb_, true);
   ranknum = std::clamp(player, 0, 4);
   const size_t shown = infoLabelsFri.size();
   const int enemy = ResultBoard::Score(enemyfightinfo, shown, dtb_);

@@ -4,7 +4,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 
-// One scoreboard row: name, kills, deaths, buildings (team rows only) and its background.
+// One scoreboard row of a pause or result screen.
 struct UIfightinfo {
   engine::Ref<engine::Label> name;
   engine::Ref<engine::Label> kill;

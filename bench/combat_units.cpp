@@ -93,9 +93,7 @@ void BuildBattle(int tier) {
   engine::PlayerPrefs::DeleteAll();
   PrefsKeys::Set(PrefsKeys::gamefirst, 0);
   SetQualityTier(std::to_string(tier));
-  std::error_code ec;
-  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  DataAssets::SetFolder(exe.parent_path().parent_path() / "app" / "assets");
+  DataAssets::SetFolder(std::filesystem::path(TIDEWING_EXECUTABLE).parent_path() / "assets");
   GlobalInf::gamemode = TASKMODE::level;
   GlobalInf::CurrentLevel = 1;
   GlobalInf::gamefirst = false;

@@ -109,12 +109,4 @@ TEST(ResultRewards, SurvivalByWave) {
   EXPECT_EQ(ResultRewards::SurvivalDrop(SurData{}, 0).dropid, -1);
 }
 
-TEST(ResultRewards, ElapsedTimeClasses) {
-  EXPECT_EQ(ResultRewards::TimeClass(0.0f), 1);
-  EXPECT_EQ(ResultRewards::TimeClass(59.9f), 1);
-  EXPECT_EQ(ResultRewards::TimeClass(60.0f), 2);
-  EXPECT_EQ(ResultRewards::TimeClass(179.0f), 2);
-  EXPECT_EQ(ResultRewards::TimeClass(180.0f), 3);
-}
-
 }  // namespace

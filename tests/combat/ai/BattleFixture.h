@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/TasksController.h"
 #include "combat/QualityTier.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
@@ -94,14 +95,18 @@ class BattleTest : public ::testing::Test {
       out.push_back(n);
     }
     store.DataStep.push_back(step);
+    // A level has three steps: the fight, then two steps without units.
+    GameStep quiet;
+    quiet.ID = 901;
+    quiet.steptype = 2;
+    store.DataStep.push_back(quiet);
     GameLevel& level = store.DataLevel[1];
     level.island = -1;
     level.jidi1id = level.jidi2id = -1;
     level.center = engine::Vector3::zero();
     level.start_pr = start;
-    // Every level has three steps: the same one three times.
-    const int id = static_cast<int>(store.DataStep.size()) - 1;
-    level.gamestepid = {id, id, id};
+    const int fight = static_cast<int>(store.DataStep.size()) - 2;
+    level.gamestepid = {fight, fight + 1, fight + 1};
     std::filesystem::create_directories(dir);
     EXPECT_TRUE(DataAssets::Write(store, dir / DataAssets::battlefile, error)) << error;
     DataAssets::SetFolder(dir);
@@ -111,6 +116,15 @@ class BattleTest : public ::testing::Test {
   }
   static void Run(int frames) {
     for (int i = 0; i < frames; ++i) engine::Engine::RunFrame(1.0f / 60.0f);
+  }
+  // Runs until the level's first step has brought its units in.
+  static void UntilUnitsIn() {
+    Run(1);
+    for (int i = 0;
+         i < 800 && !(GlobalInf::loading_over && TasksController::instance &&
+                      TasksController::instance->CurTask && !TasksController::instance->CurTask->timebegin);
+         ++i)
+      Run(1);
   }
 };
 

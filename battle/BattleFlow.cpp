@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "battle/BattleEndUI.h"
 #include "battle/DefendTheBase.h"
 #include "battle/Destask.h"
 #include "battle/FightingTask.h"
@@ -15,6 +14,15 @@
 #include "battle/HideTask.h"
 #include "battle/InterfaceUI.h"
 #include "battle/LandingTask.h"
+#include "battle/ReliveUI.h"
+#include "battle/ResultUIDTB.h"
+#include "battle/ResultUIFFA.h"
+#include "battle/ResultUISur.h"
+#include "battle/ResultUITDM.h"
+#include "battle/ResultUI_level_lose.h"
+#include "battle/ResultUI_level_win.h"
+#include "battle/ShowPieceUI.h"
+#include "battle/ShowRankUI.h"
 #include "battle/PauseScreens.h"
 #include "battle/SurvivalChanllenge.h"
 #include "battle/SurvivalTask.h"
@@ -210,7 +218,15 @@ void Screens() {
   GameUIController* ui = root->AddComponent<GameUIController>();
   ui->loadui = LoadingOverlay(root->transform());
   ui->interfaceui = ControlsIntro(root->transform());
-  ui->resultui = BattleEndUI::Build(root->transform());
+  ui->result_tdm = ResultUITDM::Build(root->transform());
+  ui->result_dtb = ResultUIDTB::Build(root->transform());
+  ui->result_ffa = ResultUIFFA::Build(root->transform());
+  ui->result_sur = ResultUISur::Build(root->transform());
+  ui->resultuilevel_win = ResultUI_level_win::Build(root->transform());
+  ui->resultuilevel_lose = ResultUI_level_lose::Build(root->transform());
+  ui->reliveui = ReliveUI::Build(root->transform());
+  ui->showrankui = ShowRankUI::Build(root->transform());
+  ui->showpieceui = ShowPieceUI::Build(root->transform());
   PauseScreens::Build(root->transform(), ui);
   ui->gameguideui = GameGuideUI::Build(root->transform());
   // The HUD fades in when loading is over. (The scene's components wake when it stands.)

@@ -2,15 +2,24 @@
 
 #include <string>
 
-#include "battle/BattleEndUI.h"
 #include "battle/GameLoad.h"
 #include "battle/InterfaceUI.h"
+#include "battle/ReliveUI.h"
+#include "battle/ResultUIDTB.h"
+#include "battle/ResultUIFFA.h"
+#include "battle/ResultUISur.h"
+#include "battle/ResultUITDM.h"
+#include "battle/ResultUI_level_lose.h"
+#include "battle/ResultUI_level_win.h"
+#include "battle/ShowPieceUI.h"
+#include "battle/ShowRankUI.h"
 #include "battle/PauseUIDTB.h"
 #include "battle/PauseUIFFA.h"
 #include "battle/PauseUISur.h"
 #include "battle/PauseUI_level.h"
 #include "battle/TasksController.h"
 #include "battle/gamebackctl.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "foundation/AudioController.h"
 #include "foundation/GamePlayerprefs.h"
@@ -118,23 +127,24 @@ bool GameUIController::ClaimResult() {
   return true;
 }
 
-void GameUIController::OpenChallengeResult(const char* mode) {
+void GameUIController::OpenChallengeResult(ResultUIChallenge* screen, const char* mode) {
   if (!ClaimResult()) return;
-  if (resultui) resultui->enable(mode, true);
+  engine::Debug::Log(std::string("Battle over: ") + mode);
+  if (screen) screen->enable();
   Push(GameUIState::result);
 }
 
 void GameUIController::enable_result_sur() {
-  OpenChallengeResult("Survival");
+  OpenChallengeResult(result_sur.get(), "Survival");
 }
 void GameUIController::enable_result_tdm() {
-  OpenChallengeResult("Team Deathmatch");
+  OpenChallengeResult(result_tdm.get(), "Team Deathmatch");
 }
 void GameUIController::enable_result_dtb() {
-  OpenChallengeResult("Defend the Base");
+  OpenChallengeResult(result_dtb.get(), "Defend the Base");
 }
 void GameUIController::enable_result_ffa() {
-  OpenChallengeResult("Free for All");
+  OpenChallengeResult(result_ffa.get(), "Free for All");
 }
 
 void GameUIController::enable_resultui_level(bool issuc) {
@@ -143,14 +153,17 @@ void GameUIController::enable_resultui_level(bool issuc) {
   GamePlayerprefs* prefs = GamePlayerprefs::instance;
   if (prefs) prefs->readbase();
   const int level = GlobalInf::CurrentLevel;
+  engine::Debug::Log("Battle over: Level " + std::to_string(level / 6 + 1) + "-" +
+                     std::to_string(level % 6 + 1) + (issuc ? " won" : " lost"));
   if (issuc) {
     if (prefs && prefs->levelfirst_win == 1) prefs->setlevel_first_win(level);
-  } else {
-    if (prefs && prefs->levelfirst_lose == 1) prefs->setlevel_first_lose(level);
-    if (prefs && prefs->falsefirst == 1) prefs->setmenufirst();
+    if (resultuilevel_win) resultuilevel_win->enable();
+    return;
   }
-  if (resultui)
-    resultui->enable("Level " + std::to_string(level / 6 + 1) + "-" + std::to_string(level % 6 + 1), issuc);
+  if (prefs && prefs->levelfirst_lose == 1) prefs->setlevel_first_lose(level);
+  const bool firstloss = prefs && prefs->falsefirst == 1;
+  if (resultuilevel_lose) resultuilevel_lose->enable(firstloss);
+  if (firstloss) prefs->setmenufirst();
 }
 
 void GameUIController::enable_reliveui() {
@@ -159,6 +172,31 @@ void GameUIController::enable_reliveui() {
 
 void GameUIController::ablerelive() {
   if (GlobalInf::gameover) return;
-  // The battle has no revive offer yet: the death ends it as a declined revive would.
-  if (TasksController::instance) TasksController::instance->gameover_relive();
+  if (!reliveui) return;
+  reliveui->enable();
+  Push(GameUIState::relive);
+}
+
+void GameUIController::disabel_relive() {
+  if (reliveui) reliveui->OnClicknoBtn(nullptr);
+}
+
+void GameUIController::enable_rankui() {
+  if (!showrankui) return;
+  showrankui->enable();
+  Push(GameUIState::rank);
+}
+
+void GameUIController::enable_pieceui(const PieceData& pd) {
+  if (!showpieceui) return;
+  showpieceui->enable(pd);
+  Push(GameUIState::piece);
+}
+
+void GameUIController::disable_pieceui() {
+  if (showpieceui) showpieceui->disable();
+}
+
+void GameUIController::disable_rankui() {
+  if (showrankui) showrankui->disable();
 }

@@ -4,7 +4,10 @@
 #include <string>
 #include <tuple>
 
-#include "battle/BattleEndUI.h"
+#include "battle/ResultUIDTB.h"
+#include "battle/ResultUIFFA.h"
+#include "battle/ResultUISur.h"
+#include "battle/ResultUITDM.h"
 #include "battle/UIController.h"
 #include "combat/PlaneMoveController.h"
 #include "combat/plane_smothfollow.h"
@@ -61,6 +64,12 @@ std::string PlayChallenge(int id, int tier) {
   const planefightinfo me = plane_smothfollow::instance->GetPlayerFightinfo();
   const auto enemies = AIPool::instance->GetFightInfo();
   const auto friends = FriendPool::instance->GetFightInfo();
+  const GameUIController* ui = GameUIController::instance;
+  std::string result = "none";
+  if (ui->isresult && id == 6) result = "waves " + ui->result_sur->wavelabel->text;
+  if (ui->isresult && id == 7) result = ui->result_tdm->iswin ? "won" : "lost";
+  if (ui->isresult && id == 8) result = ui->result_dtb->iswin ? "won" : "lost";
+  if (ui->isresult && id == 9) result = "place " + std::to_string(ui->result_ffa->ranknum + 1);
   char line[400];
   std::snprintf(
       line, sizeof line,
@@ -69,9 +78,7 @@ std::string PlayChallenge(int id, int tier) {
       kModes[id - 6], tier, frames, left, runner->curwave + 1, me.selfinfo->killnum_plane,
       me.selfinfo->killnum_build, me.selfinfo->diednum, Sum(friends, &FightInfo::killnum_plane),
       Sum(friends, &FightInfo::killnum_build), Sum(enemies, &FightInfo::killnum_plane),
-      Sum(enemies, &FightInfo::killnum_build), LiveEnemies(BuildingKind),
-      GameUIController::instance->isresult ? GameUIController::instance->resultui->outcomelabel->text.c_str()
-                                           : "none");
+      Sum(enemies, &FightInfo::killnum_build), LiveEnemies(BuildingKind), result.c_str());
   EXPECT_TRUE(runner->is_gameover) << line;
   EXPECT_TRUE(GameUIController::instance->isresult) << line;
   EndBattle();

@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <string>
 
-#include "battle/BattleEndUI.h"
 #include "battle/GameGuideUI.h"
 #include "battle/GuideTask.h"
 #include "battle/InterfaceUI.h"
 #include "battle/PauseUITDM.h"
 #include "battle/PauseUI_level.h"
+#include "battle/ResultUI_level_win.h"
 #include "battle/UIController.h"
 #include "battle/gamebackctl.h"
 #include "combat/Joystick.h"
@@ -96,7 +96,7 @@ TEST_F(GuideTaskTest, StepsWaitForThePlayerAndTheGunAloneEndsIt) {
   EXPECT_TRUE(TasksController::instance->gamesucc);
   EXPECT_EQ(PrefsKeys::Get(PrefsKeys::gamefirst), 0);
   Frames(60 * 4);
-  EXPECT_EQ(GameUIController::instance->resultui->outcomelabel->text, "Mission Complete");
+  EXPECT_TRUE(GameUIController::instance->resultuilevel_win->isopened);
 }
 
 // The tutorial as a player flies it: each hint answered, the enemy shot down from behind with
@@ -149,8 +149,9 @@ std::string PlayTutorial() {
       "tutorial: %s after %d frames, step %d, gun stage %d, time stopped %d times, gamefirst %d, result %s",
       runner->gamesucc ? "won" : "lost", frames, guide->curstep, guide->step4_index, stops,
       PrefsKeys::Get(PrefsKeys::gamefirst),
-      GameUIController::instance->isresult ? GameUIController::instance->resultui->outcomelabel->text.c_str()
-                                           : "none");
+      !GameUIController::instance->isresult                     ? "none"
+      : GameUIController::instance->resultuilevel_win->isopened ? "won screen"
+                                                                : "other");
   EndBattle();
   return line;
 }
@@ -159,7 +160,7 @@ TEST(GuideTaskRun, FlownToItsEndTheSameEveryTime) {
   const std::string first = PlayTutorial();
   std::printf("%s\n", first.c_str());
   EXPECT_NE(first.find("tutorial: won"), std::string::npos) << first;
-  EXPECT_NE(first.find("gamefirst 0, result Mission Complete"), std::string::npos) << first;
+  EXPECT_NE(first.find("gamefirst 0, result won screen"), std::string::npos) << first;
   EXPECT_EQ(PlayTutorial(), first);
 }
 

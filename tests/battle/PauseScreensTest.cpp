@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleEndUI.h"
 #include "battle/PauseUIDTB.h"
 #include "battle/PauseUIFFA.h"
 #include "battle/PauseUISur.h"

@@ -94,7 +94,6 @@ std::string RunCircuit() {
   engine::Engine::Init(7);
   RegisterGameScenes();
   GlobalInf::gamemode = TASKMODE::level;
-  GlobalInf::CurrentLevel = 0;
   GlobalInf::gameover = false;
   // The flight starts at once, as after a transition scene that handed over a finished load.
   GameLoad::curprogress = 100;

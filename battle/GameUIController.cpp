@@ -4,6 +4,10 @@
 
 #include "battle/GameLoad.h"
 #include "battle/InterfaceUI.h"
+#include "battle/PauseUIDTB.h"
+#include "battle/PauseUIFFA.h"
+#include "battle/PauseUISur.h"
+#include "battle/PauseUI_level.h"
 #include "battle/ReliveUI.h"
 #include "battle/ResultUIDTB.h"
 #include "battle/ResultUIFFA.h"
@@ -13,10 +17,6 @@
 #include "battle/ResultUI_level_win.h"
 #include "battle/ShowPieceUI.h"
 #include "battle/ShowRankUI.h"
-#include "battle/PauseUIDTB.h"
-#include "battle/PauseUIFFA.h"
-#include "battle/PauseUISur.h"
-#include "battle/PauseUI_level.h"
 #include "battle/TasksController.h"
 #include "battle/gamebackctl.h"
 #include "engine/core/Log.h"
@@ -124,6 +124,9 @@ bool GameUIController::ClaimResult() {
   // A result opened on another path (a quit, a declined revive) leaves no delayed opening behind.
   if (TasksController::instance) TasksController::instance->CancelInvoke("UIgameover");
   if (Audio()) Audio()->stopAll();
+  // The result screens stand over the battle without its HUD.
+  if (mainui2d) mainui2d->SetAlpha(0.0f);
+  if (mainui3d) mainui3d->SetAlpha(0.0f);
   return true;
 }
 

@@ -1,6 +1,7 @@
 #include "battle/ResultUIChallenge.h"
 
 #include <string>
+#include <vector>
 
 #include "battle/BaseTask.h"
 #include "battle/ResultExit.h"
@@ -48,6 +49,7 @@ void ResultUIChallenge::rewardShow(const ResultRewards::Challenge& r, int dropid
   if (diamondobj) diamondobj->SetActive(r.hasdiamond);
   const bool dropped = r.piece && ResultRewards::Roll(dropid, gailv) && ResultPiece::Grant(dropid, pieceitem);
   if (pieceobj) pieceobj->SetActive(dropped);
+  CentreBoxes();
   GamePlayerprefs* prefs = GamePlayerprefs::instance;
   if (!prefs) return;
   prefs->readbase();
@@ -55,6 +57,19 @@ void ResultUIChallenge::rewardShow(const ResultRewards::Challenge& r, int dropid
   prefs->add_exp(r.exp);
   prefs->add_money(r.gold);
   if (r.hasdiamond) prefs->add_diamond(r.diamond);
+}
+
+void ResultUIChallenge::CentreBoxes() {
+  std::vector<GameObject*> shown;
+  for (const auto& label : {explabel, moneylabel, diamondlabel})
+    if (label) shown.push_back(label->transform()->parent()->gameObject());
+  if (pieceobj) shown.push_back(pieceobj.get());
+  std::erase_if(shown, [](GameObject* box) { return !box->activeSelf(); });
+  for (size_t k = 0; k < shown.size(); ++k) {
+    const Vector3 at = shown[k]->transform()->localPosition();
+    const float x = (static_cast<float>(k) - static_cast<float>(shown.size() - 1) * 0.5f) * 70.0f;
+    shown[k]->transform()->SetLocalPosition(Vector3(x, at.y, at.z));
+  }
 }
 
 void ResultUIChallenge::saveAchi(void (*more)(ResultUIChallenge&)) {
@@ -88,7 +103,7 @@ void ResultUIChallenge::BuildCommon(GameObject* root, float rewardsy) {
   ResultLayout::RewardBox("piecebox", t, Vector3(105.0f, rewardsy, 0.0f), "GY_SP_0", &box)->text = "x1";
   pieceobj = box;
   pieceitem = box->transform()->GetChild(0)->gameObject()->GetComponent<engine::Sprite>();
-  expbar = ResultLayout::ExpBar(t, Vector3(0.0f, rewardsy - 76.0f, 0.0f));
+  expbar = ResultLayout::ExpBar(t, Vector3(0.0f, rewardsy - 100.0f, 0.0f));
   mainbtn = ResultLayout::Button("mainbtn", t, Vector3(0.0f, -204.0f, 0.0f), 180.0f, 48.0f, "Main Menu");
   engine::Widget* cover = ResultLayout::Group("cover", t, Vector3::zero(), 4000.0f, 4000.0f);
   cover->depth = 50;

@@ -41,11 +41,13 @@ class ResultUIChallenge : public engine::Behaviour {
   virtual void Fill() = 0;
   // Shows the rewards, rolls and stores the piece, then stores experience, gold and diamonds.
   void rewardShow(const ResultRewards::Challenge& r, int dropid, int gailv);
+  // The shown reward boxes side by side, centred.
+  void CentreBoxes();
   // The achievements and daily tasks of every challenge around the mode's own `more`.
   void saveAchi(void (*more)(ResultUIChallenge&));
   static void PlaySuccess();
   // The mode's task's elapsed match time.
   static float Elapsed(const engine::Ref<class BaseTask>& task);
-  // Builds the shared boxes, bar, button and cover under `root`; `top` is the title's height.
+  // Builds the shared boxes (at height `rewardsy`), bar, button and cover under `root`.
   void BuildCommon(engine::GameObject* root, float rewardsy);
 };

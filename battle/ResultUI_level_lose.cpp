@@ -108,17 +108,6 @@ ResultUI_level_lose* ResultUI_level_lose::Build(engine::Transform* uiroot) {
   cover->depth = 50;
   engine::EventListener::Get(cover->gameObject());
   ui->colliderwi = cover;
-  engine::Widget* guide = ResultLayout::Group("guidepanel", t, Vector3::zero(), 10.0f, 10.0f);
-  guide->depth = 55;
-  ResultLayout::Picture("shade", guide->transform(), "white", Vector3::zero(), 4000.0f, 4000.0f)->color =
-      Color(0.0f, 0.0f, 0.0f, 0.6f);
-  ResultLayout::Text("tip", guide->transform(), Vector3(0.0f, 40.0f, 0.0f), 600.0f, 22.0f,
-                     "A stronger fighter wins: visit the hangar!", Color(1.0f, 0.85f, 0.3f, 1.0f));
-  guide->SetAlpha(0.0f);
-  ui->guidepanel = guide;
-  engine::Widget* above = ResultLayout::Group("parentwi", t, Vector3::zero(), 10.0f, 10.0f);
-  above->depth = 60;
-  ui->parentwi = above;
   ui->mainbtn = ResultLayout::Button("mainbtn", t, Vector3(-200.0f, -180.0f, 0.0f), 160.0f, 50.0f,
                                      "Main Menu", "JS_anNiuHui");
   ui->strongbtn = ResultLayout::Button("strongbtn", t, Vector3(0.0f, -180.0f, 0.0f), 160.0f, 50.0f,
@@ -130,6 +119,18 @@ ResultUI_level_lose* ResultUI_level_lose::Build(engine::Transform* uiroot) {
                         22.0f);
   ui->energylabel =
       ResultLayout::Text("energy", retry->transform(), Vector3(16.0f, -40.0f, 0.0f), 60.0f, 18.0f);
+  // The guide dims the screen; the layer above it holds the get-stronger button.
+  engine::Widget* guide = ResultLayout::Group("guidepanel", t, Vector3::zero(), 10.0f, 10.0f);
+  guide->depth = 55;
+  ResultLayout::Picture("shade", guide->transform(), "white", Vector3::zero(), 4000.0f, 4000.0f)->color =
+      Color(0.0f, 0.0f, 0.0f, 0.6f);
+  ResultLayout::Text("tip", guide->transform(), Vector3(0.0f, -118.0f, 0.0f), 600.0f, 22.0f,
+                     "A stronger fighter wins: visit the hangar!", Color(1.0f, 0.85f, 0.3f, 1.0f));
+  guide->SetAlpha(0.0f);
+  ui->guidepanel = guide;
+  engine::Widget* above = ResultLayout::Group("parentwi", t, Vector3::zero(), 10.0f, 10.0f);
+  above->depth = 60;
+  ui->parentwi = above;
   engine::Sprite* finger = ResultLayout::Picture("finger", t, "arrow", Vector3::zero(), 36.0f, 36.0f);
   finger->enabled = false;
   ui->fingerflag = finger;

@@ -236,10 +236,10 @@ ResultUI_level_win* ResultUI_level_win::Build(engine::Transform* uiroot) {
     label->alignment = engine::TextAlignment::Left;
     ui->taskstarlabel[k] = label;
   }
-  ResultLayout::Text("timecaption", t, Vector3(-40.0f, -10.0f, 0.0f), 120.0f, 18.0f, "Time:");
-  ui->timelabel = ResultLayout::Text("time", t, Vector3(40.0f, -10.0f, 0.0f), 120.0f, 18.0f);
+  ResultLayout::Text("timecaption", t, Vector3(-40.0f, -2.0f, 0.0f), 120.0f, 18.0f, "Time:");
+  ui->timelabel = ResultLayout::Text("time", t, Vector3(40.0f, -2.0f, 0.0f), 120.0f, 18.0f);
   engine::Transform* rewards =
-      ResultLayout::Group("rewards", t, Vector3(0.0f, -40.0f, 0.0f), 10.0f, 10.0f)->transform();
+      ResultLayout::Group("rewards", t, Vector3(0.0f, -30.0f, 0.0f), 10.0f, 10.0f)->transform();
   GameObject* box = nullptr;
   ui->explabel = ResultLayout::RewardBox("expbox", rewards, Vector3(-90.0f, -18.0f, 0.0f), "JS_xing2", &box);
   ui->fixobj[0] = box;
@@ -253,7 +253,7 @@ ResultUI_level_win* ResultUI_level_win::Build(engine::Transform* uiroot) {
     ui->getobj[k] = box;
     ui->getpiece[k] = box->transform()->GetChild(0)->gameObject()->GetComponent<engine::Sprite>();
   }
-  ui->expbar = ResultLayout::ExpBar(t, Vector3(0.0f, -130.0f, 0.0f));
+  ui->expbar = ResultLayout::ExpBar(t, Vector3(0.0f, -142.0f, 0.0f));
   ui->mainbtn = ResultLayout::Button("mainbtn", t, Vector3(-200.0f, -196.0f, 0.0f), 160.0f, 50.0f,
                                      "Main Menu", "JS_anNiuHui");
   ui->adsBonusbtn = ResultLayout::Button("adsbonusbtn", t, Vector3(0.0f, -196.0f, 0.0f), 160.0f, 50.0f,

@@ -89,3 +89,10 @@ ResultExpBar* ResultLayout::ExpBar(Transform* parent, Vector3 pos) {
   bar->nextrankflag = Picture("nextrank", go->transform(), "2.", Vector3(180.0f, 0.0f, 0.0f), 40.0f, 44.0f);
   return bar;
 }
+
+engine::Widget* ResultLayout::Cover(Transform* parent) {
+  engine::Widget* cover = Group("cover", parent, Vector3::zero(), 4000.0f, 4000.0f);
+  cover->depth = 50;
+  engine::EventListener::Get(cover->gameObject());
+  return cover;
+}

@@ -35,6 +35,8 @@ class ResultLayout {
                                   const std::string& icon, engine::GameObject** box = nullptr);
   // The experience bar with its rank badges at `pos` under `parent`.
   static ResultExpBar* ExpBar(engine::Transform* parent, engine::Vector3 pos);
+  // The screen's cover over its buttons: it takes every tap while its alpha is 1.
+  static engine::Widget* Cover(engine::Transform* parent);
   // The pop-in clip "PopWinAnimation" (scale 0.1 to 1) on `go`.
   static engine::Animation* PopClip(engine::GameObject* go);
   // The pop-in clip's length.

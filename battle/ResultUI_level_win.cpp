@@ -268,10 +268,7 @@ ResultUI_level_win* ResultUI_level_win::Build(engine::Transform* uiroot) {
   fade->enabled = false;
   ui->hintinfo_label = hint;
   ui->hintinfo_anim = fade;
-  engine::Widget* cover = ResultLayout::Group("cover", t, Vector3::zero(), 4000.0f, 4000.0f);
-  cover->depth = 50;
-  engine::EventListener::Get(cover->gameObject());
-  ui->colliderwi = cover;
+  ui->colliderwi = ResultLayout::Cover(t);
   engine::Widget* rate = ResultLayout::Group("ratewi", t, Vector3::zero(), 10.0f, 10.0f);
   rate->depth = 60;
   rate->SetAlpha(0.0f);

@@ -18,7 +18,10 @@
 
 namespace {
 
+// Written with the fields in declaration order; read into plain objects, which parse in
+// half the time (the order does not matter there).
 using Json = nlohmann::ordered_json;
+using ReadJson = nlohmann::json;
 
 // The fields of every stored record, in declaration order. Each visitor is called as
 // v(name, field).
@@ -339,10 +342,10 @@ Json ToJson(const T& value) {
 // Reading: the first fault wins and names the field's path.
 
 template <class T>
-void FromJson(const Json& j, T& value, const std::string& path, std::string& error);
+void FromJson(const ReadJson& j, T& value, const std::string& path, std::string& error);
 
 struct JsonIn {
-  const Json& obj;
+  const ReadJson& obj;
   const std::string& path;
   std::string& error;
   template <class T>
@@ -359,7 +362,7 @@ struct JsonIn {
 };
 
 template <class T>
-void FromJson(const Json& j, T& value, const std::string& path, std::string& error) {
+void FromJson(const ReadJson& j, T& value, const std::string& path, std::string& error) {
   auto fail = [&](const char* expected) { error = path + ": expected " + expected; };
   if constexpr (std::is_same_v<T, bool>) {
     if (!j.is_boolean()) return fail("true or false");
@@ -445,7 +448,7 @@ bool ReadStore(Store& store, const std::filesystem::path& file, std::string& err
   }
   std::ostringstream text;
   text << in.rdbuf();
-  const Json j = Json::parse(text.str(), nullptr, false);
+  const ReadJson j = ReadJson::parse(text.str(), nullptr, false);
   if (j.is_discarded()) {
     error = file.string() + ": damaged (not valid JSON)";
     return false;

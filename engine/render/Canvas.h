@@ -41,9 +41,11 @@ class Canvas {
  private:
   void Blend(int x, int y, Color32 color, float coverage);
   // What the two Paint overloads do, with the shape and colour inlined (painting the atlas
-  // is most of the start-up without them).
-  template <class Inside, class RowColor>
-  void PaintShape(float x0, float y0, float x1, float y1, const Inside& inside, const RowColor& rowColor);
+  // is most of the start-up without them). `whole(x, y)` may tell a pixel that lies wholly
+  // inside (16) or outside (0) the shape, sparing its samples; -1 has it sampled.
+  template <class Inside, class RowColor, class Whole>
+  void PaintShape(float x0, float y0, float x1, float y1, const Inside& inside, const RowColor& rowColor,
+                  const Whole& whole);
 
   Image& image_;
   int x_, y_, width_, height_;

@@ -85,6 +85,9 @@ std::string RunCircuit() {
   engine::PlayerPrefs::DeleteAll();
   PrefsKeys::Set(PrefsKeys::gamefirst, 0);
   flighttest::ResetFlightSettings();
+  // As a fresh start finds them, whatever earlier tests of this process left.
+  GlobalInf::CurrentLevel = 0;
+  GlobalInf::hasInit = false;
   DataAssets::SetFolder(std::filesystem::path(TIDEWING_EXE).parent_path() / "assets");
   engine::Engine::Init(7);
   RegisterGameScenes();

@@ -345,12 +345,13 @@ void GlRenderer::Render(const RenderFrame& frame, int width, int height) {
   gl::Viewport(0, 0, width, height);
   gl::Disable(GL_SCISSOR_TEST);
   gl::DepthMask(GL_TRUE);
+  // By depth; views of equal depth keep their order.
   views_.clear();
-  for (const RenderView& v : frame.views) views_.push_back(&v);
-  // By depth; views of equal depth keep their order (the frame's list is contiguous).
-  std::sort(views_.begin(), views_.end(), [](const RenderView* a, const RenderView* b) {
-    return a->depth < b->depth || (a->depth == b->depth && a < b);
-  });
+  for (const RenderView& v : frame.views) {
+    views_.insert(std::upper_bound(views_.begin(), views_.end(), v.depth,
+                                   [](float depth, const RenderView* w) { return depth < w->depth; }),
+                  &v);
+  }
   viewStats_.assign(views_.size(), ViewStats{});
   if (views_.empty()) {
     gl::ClearColor(0.0f, 0.0f, 0.0f, 1.0f);

@@ -80,6 +80,9 @@ class BattleFlowTest : public ::testing::Test {
     GlobalInf::CurrentLevel = 0;
     GlobalInf::gamefirst = false;
     GlobalInf::isInternalInjury = false;
+    GlobalInf::gameover = false;
+    GlobalInf::loading_over = false;
+    GlobalInf::CurPlayerAtt = PlayerAtt{};
     GameLoad::curprogress = 0;
   }
 

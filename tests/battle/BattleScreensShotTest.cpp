@@ -85,6 +85,8 @@ TEST(BattleScreensShot, LoadingIntroductionAndBothEnds) {
   engine::PlayerPrefs::DeleteAll();
   SetQualityTier("200");
   GameLoad::curprogress = 0;
+  GlobalInf::gameover = false;
+  GlobalInf::loading_over = false;
   if (!wanted) fs::remove_all(dir);
 }
 

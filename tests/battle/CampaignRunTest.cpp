@@ -155,6 +155,9 @@ std::string PlayLevelOne(bool shotdown) {
   PlayerPrefs::DeleteAll();
   SetQualityTier("200");
   GameLoad::curprogress = 0;
+  GlobalInf::gameover = false;
+  GlobalInf::loading_over = false;
+  GlobalInf::CurPlayerAtt = PlayerAtt{};
   return line;
 }
 

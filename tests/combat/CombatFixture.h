@@ -35,6 +35,7 @@ class CombatTest : public ::testing::Test {
   void SetUp() override {
     SetQualityTier("200");
     GlobalInf::isInternalInjury = false;
+    GlobalInf::gameover = false;
     engine::Engine::Init(1);
     CombatTemplates::Register();
     engine::GameObject* cam = engine::GameObject::Create("Main Camera");

@@ -19,6 +19,7 @@
 #include "engine/platform/headless/HeadlessBackend.h"
 #include "engine/store/PlayerPrefs.h"
 #include "foundation/DataAssets.h"
+#include "foundation/GlobalInf.h"
 #include "foundation/PrefsKeys.h"
 #include "scenes/GameScenes.h"
 #include "tests/combat/FlightFixture.h"
@@ -91,6 +92,8 @@ std::string RunCircuit() {
   DataAssets::SetFolder(std::filesystem::path(TIDEWING_EXE).parent_path() / "assets");
   engine::Engine::Init(7);
   RegisterGameScenes();
+  GlobalInf::gamemode = TASKMODE::level;
+  GlobalInf::gameover = false;
   // The flight starts at once, as after a transition scene that handed over a finished load.
   GameLoad::curprogress = 100;
   if (!engine::Input::LoadScript(kScript)) return "no input feed";

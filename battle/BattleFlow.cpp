@@ -7,8 +7,10 @@
 #include "battle/FightingTask.h"
 #include "battle/FlyToTask.h"
 #include "battle/FreeForAll.h"
+#include "battle/GameGuideUI.h"
 #include "battle/GameLoad.h"
 #include "battle/GameUIController.h"
+#include "battle/GuideTask.h"
 #include "battle/HideTask.h"
 #include "battle/InterfaceUI.h"
 #include "battle/LandingTask.h"
@@ -134,6 +136,9 @@ void Runner() {
                    {1300.0f, 120.0f, 1700.0f},
                    {1900.0f, 120.0f, 500.0f}};
   runner->hidetask = hide;
+  GuideTask* guide = Task<GuideTask>("GuideTask", t);
+  guide->desobj = des;
+  runner->guidetask = guide;
   runner->survivalchanllenge = Task<SurvivalChanllenge>("SurvivalChanllenge", t);
   runner->teamdeathmatch = Task<TeamDeathmatch>("TeamDeathmatch", t);
   runner->defendthebase = Task<DefendTheBase>("DefendTheBase", t);
@@ -223,6 +228,7 @@ void Screens() {
   ui->showrankui = ShowRankUI::Build(root->transform());
   ui->showpieceui = ShowPieceUI::Build(root->transform());
   PauseScreens::Build(root->transform(), ui);
+  ui->gameguideui = GameGuideUI::Build(root->transform());
   // The HUD fades in when loading is over. (The scene's components wake when it stands.)
   if (UIController* controller = GameObject::FindObjectOfType<UIController>()) {
     engine::Widget* hud = controller->gameObject()->AddComponent<engine::Widget>();

@@ -52,13 +52,7 @@ void DefendTheBase::timeone() {
 }
 
 void DefendTheBase::timethree() {
-  Begin(true);
-}
-
-void DefendTheBase::ResetFighters() {
-  engine::Transform* rig = ChallengeForces::PlayerRig();
-  if (AIPool::instance) AIPool::instance->aiplane_reset(rig);
-  if (FriendPool::instance) FriendPool::instance->friplane_reset(rig);
+  Begin();
 }
 
 void DefendTheBase::CheckbuildNum(int num) {

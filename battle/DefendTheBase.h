@@ -23,7 +23,4 @@ class DefendTheBase : public TimedChallenge {
   void CheckbuildNum(int num);
   void CheckbuildNum_fri(int num);
   void creat_NPC();
-
- protected:
-  void ResetFighters() override;
 };

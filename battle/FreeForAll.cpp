@@ -8,6 +8,7 @@
 void FreeForAll::MyStart() {
   BaseTask::MyStart();
   if (!instance) instance = this;
+  teams = false;
   const DataController* store = DataController::instance;
   const FFAData* row = store ? ChallengeForces::Tier(store->ffadata, "free for all") : nullptr;
   if (!row) return;
@@ -24,11 +25,7 @@ void FreeForAll::timeone() {
 }
 
 void FreeForAll::timethree() {
-  Begin(false);
-}
-
-void FreeForAll::ResetFighters() {
-  if (AIPool::instance) AIPool::instance->aiplane_reset(ChallengeForces::PlayerRig());
+  Begin();
 }
 
 void FreeForAll::MyEnd() {

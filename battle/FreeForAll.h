@@ -15,7 +15,4 @@ class FreeForAll : public TimedChallenge {
   void OnDestroy() override;
   void timeone() override;
   void timethree() override;
-
- protected:
-  void ResetFighters() override;
 };

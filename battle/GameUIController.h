@@ -7,6 +7,7 @@
 
 class GameLoad;
 class InterfaceUI;
+class GameGuideUI;
 class ResultUIChallenge;
 class ResultUISur;
 class ResultUITDM;
@@ -49,7 +50,7 @@ class GameUIController : public engine::Behaviour {
   engine::Ref<PauseUIDTB> pause_dtb;
   engine::Ref<PauseUIFFA> pause_ffa;
   engine::Ref<PauseUISur> pause_sur;
-  // The end-of-battle screen.
+  engine::Ref<GameGuideUI> gameguideui;
   // A result screen was opened.
   bool isresult = false;
 

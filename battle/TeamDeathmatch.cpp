@@ -25,13 +25,7 @@ void TeamDeathmatch::timeone() {
 }
 
 void TeamDeathmatch::timethree() {
-  Begin(true);
-}
-
-void TeamDeathmatch::ResetFighters() {
-  engine::Transform* rig = ChallengeForces::PlayerRig();
-  if (AIPool::instance) AIPool::instance->aiplane_reset(rig);
-  if (FriendPool::instance) FriendPool::instance->friplane_reset(rig);
+  Begin();
 }
 
 void TeamDeathmatch::MyEnd() {

@@ -1,5 +1,6 @@
 #include "battle/TimedChallenge.h"
 
+#include "battle/ChallengeForces.h"
 #include "battle/RespawnCountdown.h"
 #include "battle/TaskPlayer.h"
 #include "combat/ai/AIPool.h"
@@ -24,8 +25,14 @@ void TimedChallenge::Announce(const char* text) {
   TaskPlayer::ShowMessage(text);
 }
 
-void TimedChallenge::Begin(bool withFriends) {
+void TimedChallenge::Begin() {
   TaskPlayer::HideMessage();
   if (AIPool::instance) AIPool::instance->EnableAllAI();
-  if (withFriends && FriendPool::instance) FriendPool::instance->EnableAllFri();
+  if (teams && FriendPool::instance) FriendPool::instance->EnableAllFri();
+}
+
+void TimedChallenge::ResetFighters() {
+  engine::Transform* rig = ChallengeForces::PlayerRig();
+  if (AIPool::instance) AIPool::instance->aiplane_reset(rig);
+  if (teams && FriendPool::instance) FriendPool::instance->friplane_reset(rig);
 }

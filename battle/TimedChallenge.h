@@ -16,10 +16,12 @@ class TimedChallenge : public BaseTask {
   void MyUpdate() override;
 
  protected:
+  // Both pools' fighters play (team modes), or the enemy pool's alone.
+  bool teams = true;
   // Every inactive fighter of the mode's pools re-armed and placed behind the player.
-  virtual void ResetFighters() = 0;
+  void ResetFighters();
   // The intro's centre message at 1 s.
   void Announce(const char* text);
   // The intro's end at 4 s: the message fades and the mode's fighters enter the fight.
-  void Begin(bool withFriends);
+  void Begin();
 };

@@ -14,6 +14,7 @@
 #include "combat/Joystick.h"
 #include "combat/PlaneMoveController.h"
 #include "combat/ai/AIPool.h"
+#include "combat/ai/UnitCore.h"
 #include "combat/bulletmove.h"
 #include "combat/bulletpool.h"
 #include "combat/groundtrigger.h"
@@ -356,22 +357,9 @@ void plane_smothfollow::decaimMissile(missilemove* mis) {
 }
 
 void plane_smothfollow::change_fightinfo(AI_TYPE diedtype) {
-  switch (diedtype) {
-    case AI_TYPE::aiplane:
-      ++fightinfo->killnum_plane;
-      ++curconti;
-      break;
-    case AI_TYPE::aiship:
-      ++fightinfo->killnum_ship;
-      break;
-    case AI_TYPE::aihgtw:
-    case AI_TYPE::aibunker:
-    case AI_TYPE::building:
-    case AI_TYPE::aiboss:
-    case AI_TYPE::smallbuild:
-      ++fightinfo->killnum_build;
-      break;
-  }
+  unitcore::CountKill(*fightinfo, diedtype);
+  // Only fighter kills extend the streak.
+  if (diedtype == AI_TYPE::aiplane) ++curconti;
 }
 
 planefightinfo plane_smothfollow::GetPlayerFightinfo() const {

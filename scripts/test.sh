@@ -15,7 +15,9 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp
 ctest --test-dir "$root/build/test" --output-on-failure -j "$jobs"
 # The whole test binary once more as one process: tests must not depend on running alone.
-(cd "$root/build/test" && ./tests/tidewing_tests --gtest_brief=1)
+# The minute of battle on every map and tier (60 cases, about 4.5 min in a row) runs only above,
+# in parallel.
+(cd "$root/build/test" && ./tests/tidewing_tests --gtest_brief=1 --gtest_filter='-Maps/EveryMapTest.*')
 
 cmake -S "$root" -B "$root/build/release" -DCMAKE_BUILD_TYPE=Release -DTIDEWING_TESTS=OFF -DTIDEWING_BENCH=ON \
   -DTIDEWING_WERROR=ON

@@ -64,23 +64,11 @@ int AIPool::check_ai_type(AI_TYPE needtype) const {
 }
 
 AIController* AIPool::GetUnit(const char* path, int& counter, int cap, bool anyFighter) {
-  backindex = anyFighter ? check_ai_type(AI_TYPE::aiplane) : check_ai_name(forcepool::FreeName(path));
-  if (backindex >= 0) {
-    AIController* unit = AIList[static_cast<size_t>(backindex)].get();
-    unit->gameObject()->SetActive(true);
-    return unit;
-  }
-  if (forcepool::Capped() && counter >= cap) return nullptr;
-  AIController* unit = forcepool::Create<AIController>(path, nullptr);
-  if (unit) ++counter;
-  return unit;
+  return forcepool::GetUnit(AIList, backindex, path, counter, cap, anyFighter, KindOf);
 }
 
 void AIPool::Enlist(AIController* unit, int& radarindex) {
-  if (backindex >= 0) return;
-  unit->TypeIndex = ailist_index++;
-  unit->minimapindex = radarindex++;
-  AIList.emplace_back(unit);
+  forcepool::Enlist(AIList, unit, backindex, ailist_index, radarindex);
 }
 
 AI_plane* AIPool::SpawnFighter(const char* path, int cap, bool anyFighter, const Attribute& curatt) {
@@ -109,50 +97,25 @@ template <class U>
 void AIPool::SpawnSurface(const char* path, int num, int& counter, int cap, Transform* parent,
                           int& radarindex, const Attribute& curatt, const std::vector<PosRot>* posrot,
                           bool boss) {
-  for (int i = 0; i < num; ++i) {
-    auto* unit = dynamic_cast<U*>(GetUnit(path, counter, cap, false));
-    if (!unit) return;
-    tempobj = unit->gameObject();
-    unit->transform()->SetParent(parent, false);
-    // The indices first, so that the set-up hands the right pool index to the mounts.
-    Enlist(unit, radarindex);
-    if constexpr (requires { unit->init_ship(); }) {
-      unit->init_ship();
-    } else {
-      unit->init_build();
-    }
-    unit->init_info(curatt);
-    unit->changeHP();
-    forcepool::Place(unit->transform(), posrot, i);
-    if (boss) {
-      ishaveboss = true;
-      bossai = unit;
-    }
-  }
+  forcepool::SpawnSurface<U>(
+      num, parent, curatt, posrot, [&] { return GetUnit(path, counter, cap, false); },
+      [&](U* unit) {
+        tempobj = unit->gameObject();
+        Enlist(unit, radarindex);
+      },
+      [&](U* unit) {
+        if (!boss) return;
+        ishaveboss = true;
+        bossai = unit;
+      });
 }
 
 void AIPool::creat_AI(const NPC_ID_num& id_num) {
-  if (id_num.ID == -1 || id_num.num <= 0) return;
-  const NpcData* npc = forcepool::Npc(id_num.ID);
-  if (!npc) return;
-  const Attribute* att = forcepool::AttributeAt(npc->attribute_id);
-  if (!att) return;
-  const std::vector<PosRot>* pr = id_num.pos_rot.empty() ? nullptr : &id_num.pos_rot;
-  switch (npc->npctype) {
-    case 0:
-      init_aiplane(npc->npcmode, id_num.num, *att, pr);
-      break;
-    case 1:
-      init_aiship(npc->npcmode, id_num.num, *att, pr);
-      break;
-    case 2:
-      init_build(npc->npcmode, id_num.num, *att, pr);
-      break;
-    default:
-      engine::Debug::LogError(forcepool::Where() + ": unit " + std::to_string(id_num.ID) + " has unit type " +
-                              std::to_string(npc->npctype) + ", spawn skipped");
-      break;
-  }
+  forcepool::SpawnGroup(
+      id_num,
+      [this](int k, int n, const Attribute& a, const std::vector<PosRot>* p) { init_aiplane(k, n, a, p); },
+      [this](int k, int n, const Attribute& a, const std::vector<PosRot>* p) { init_aiship(k, n, a, p); },
+      [this](int k, int n, const Attribute& a, const std::vector<PosRot>* p) { init_build(k, n, a, p); });
 }
 
 void AIPool::init_aiplane(int planetype, int planenum, const Attribute& curatt,
@@ -225,17 +188,11 @@ void AIPool::creat_plane_random(Transform* playertr, int num, int attnum) {
 }
 
 Vector3 AIPool::Cal_Pos(const Transform& bastra) {
-  const Vector3 right = tempobj ? tempobj->transform()->right() : Vector3::right();
-  return forcepool::Anchor(bastra, false) +
-         right * (50.0f * static_cast<float>(engine::Random::RangeInclusive(-20, 19))) +
-         Vector3::up() * (450.0f + 20.0f * static_cast<float>(engine::Random::RangeInclusive(0, 9)));
+  return forcepool::Spread(bastra, tempobj ? tempobj->transform()->right() : Vector3::right(), false);
 }
 
 Vector3 AIPool::Cal_Pos_back(const Transform& bastra) {
-  const Vector3 right = tempobj ? tempobj->transform()->right() : Vector3::right();
-  return forcepool::Anchor(bastra, true) +
-         right * (50.0f * static_cast<float>(engine::Random::RangeInclusive(-20, 19))) +
-         Vector3::up() * (450.0f + 20.0f * static_cast<float>(engine::Random::RangeInclusive(0, 9)));
+  return forcepool::Spread(bastra, tempobj ? tempobj->transform()->right() : Vector3::right(), true);
 }
 
 Vector3 AIPool::Cal_Pos_guide(const Transform& bastra) const {
@@ -263,24 +220,8 @@ AIController* AIPool::ship_creat_plane() {
 
 AIController* AIPool::calaitarget(Vector3 pos, bool isplane, int listindex, bool isai) {
   if (AIList.empty()) return nullptr;
-  AIController* choice = nullptr;
-  float best = std::numeric_limits<float>::infinity();
-  for (size_t i = 0; i < AIList.size(); ++i) {
-    AIController* u = AIList[i].get();
-    if (static_cast<int>(i) == listindex || !u || !u->IsLive()) continue;
-    const bool fighter = u->ai_type == AI_TYPE::aiplane;
-    if (!isplane && !fighter) continue;
-    if (isplane && !fighter && engine::Random::RangeInclusive(0, 9) > 7) {
-      choice = u;
-      best = 0.0f;
-      continue;
-    }
-    const float d = Vector3::Distance(u->RootPosition(), pos);
-    if (d < best) {
-      best = d;
-      choice = u;
-    }
-  }
+  float best = 0.0f;
+  AIController* choice = forcepool::PickTarget(AIList, pos, isplane, listindex, KindOf, best);
   if (!isai) return choice;
   plane_smothfollow* player = plane_smothfollow::instance;
   if (choice && player && player->m_Transform &&
@@ -291,17 +232,7 @@ AIController* AIPool::calaitarget(Vector3 pos, bool isplane, int listindex, bool
 }
 
 bool AIPool::check_list_num(int typeID) const {
-  if (typeID < 0 || typeID > 3) return false;
-  for (const auto& ref : AIList) {
-    const AIController* u = ref.get();
-    if (!u || u->isdie) continue;
-    const AI_TYPE t = u->ai_type;
-    if (typeID == 0 || (typeID == 1 && t == AI_TYPE::aiplane) || (typeID == 2 && IsBuilding(t)) ||
-        (typeID == 3 && t == AI_TYPE::aiship)) {
-      return false;
-    }
-  }
-  return true;
+  return forcepool::AllLost(AIList, typeID, KindOf, [](const AIController& u) { return u.isdie; });
 }
 
 bool AIPool::CheckBoss() const {
@@ -309,42 +240,20 @@ bool AIPool::CheckBoss() const {
 }
 
 void AIPool::SetAllFalse() {
-  for (const auto& ref : AIList) {
-    AIController* u = ref.get();
-    if (u && u->gameObject()->activeSelf() && !u->isdie &&
-        (u->ai_type == AI_TYPE::aihgtw || u->ai_type == AI_TYPE::aibunker)) {
-      u->Setdied();
-    }
-  }
+  forcepool::KillTowers(AIList, KindOf);
 }
 
 std::vector<planefightinfo> AIPool::GetFightInfo() const {
-  std::vector<planefightinfo> out;
-  for (const auto& ref : AIList) {
-    const AIController* u = ref.get();
-    if (u && u->ai_type == AI_TYPE::aiplane) out.push_back(planefightinfo{u->TypeIndex, u->fightinfo});
-  }
-  return out;
+  return forcepool::FightInfos(AIList, KindOf);
 }
 
 void AIPool::DisableAllAI() {
-  for (const auto& ref : AIList) {
-    if (AIController* u = ref.get()) {
-      u->gameObject()->SetActive(false);
-      u->isdie = true;
-    }
-  }
+  forcepool::DisableAll(AIList);
   ishaveboss = false;
 }
 
 void AIPool::EnableAllAI() {
-  for (const auto& ref : AIList) {
-    if (AIController* u = ref.get()) {
-      u->gameObject()->SetActive(true);
-      u->isdie = false;
-      u->Reset_AI();
-    }
-  }
+  forcepool::EnableAll(AIList, [](AIController& u) { u.Reset_AI(); });
 }
 
 void AIPool::Update() {

@@ -63,6 +63,11 @@ const Attribute* AttributeAt(int index) {
   return nullptr;
 }
 
+void BadType(int id, int npctype) {
+  engine::Debug::LogError(Where() + ": unit " + std::to_string(id) + " has unit type " +
+                          std::to_string(npctype) + ", spawn skipped");
+}
+
 bool EnoughPoints(const std::vector<PosRot>* posrot, int num, const char* what) {
   if (!posrot || static_cast<int>(posrot->size()) >= num) return true;
   engine::Debug::LogError(Where() + ": " + what + " needs " + std::to_string(num) + " placements but has " +
@@ -83,6 +88,12 @@ Vector3 Anchor(const engine::Transform& bastra, bool behind) {
   if (Vector3::Distance(pos, c) > static_cast<float>(GlobalInf::flyrange_AI) + 1000.0f)
     return c + flat * 3000.0f;
   return behind ? pos - flat * 3000.0f : pos + flat * 3000.0f;
+}
+
+Vector3 Spread(const engine::Transform& bastra, Vector3 right, bool behind) {
+  return Anchor(bastra, behind) +
+         right * (50.0f * static_cast<float>(engine::Random::RangeInclusive(-20, 19))) +
+         Vector3::up() * (450.0f + 20.0f * static_cast<float>(engine::Random::RangeInclusive(0, 9)));
 }
 
 Vector3 RandomPlace() {

@@ -47,21 +47,7 @@ void Fri_AIController::Setdied() {
 }
 
 void Fri_AIController::change_fightinfo(AI_TYPE diedtype) {
-  switch (diedtype) {
-    case AI_TYPE::aiplane:
-      ++fightinfo->killnum_plane;
-      break;
-    case AI_TYPE::aiship:
-      ++fightinfo->killnum_ship;
-      break;
-    case AI_TYPE::aihgtw:
-    case AI_TYPE::aibunker:
-    case AI_TYPE::building:
-    case AI_TYPE::aiboss:
-    case AI_TYPE::smallbuild:
-      ++fightinfo->killnum_build;
-      break;
-  }
+  unitcore::CountKill(*fightinfo, diedtype);
 }
 
 void Fri_AIController::diedfun() {

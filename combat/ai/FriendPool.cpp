@@ -55,23 +55,11 @@ int FriendPool::check_ai_type(AI_TYPE needtype) const {
 }
 
 Fri_AIController* FriendPool::GetUnit(const char* path, int& counter, int cap, bool anyFighter) {
-  backindex = anyFighter ? check_ai_type(AI_TYPE::aiplane) : check_ai_name(forcepool::FreeName(path));
-  if (backindex >= 0) {
-    Fri_AIController* unit = friendlist[static_cast<size_t>(backindex)].get();
-    unit->gameObject()->SetActive(true);
-    return unit;
-  }
-  if (forcepool::Capped() && counter >= cap) return nullptr;
-  Fri_AIController* unit = forcepool::Create<Fri_AIController>(path, nullptr);
-  if (unit) ++counter;
-  return unit;
+  return forcepool::GetUnit(friendlist, backindex, path, counter, cap, anyFighter, KindOf);
 }
 
 void FriendPool::Enlist(Fri_AIController* unit, int& radarindex) {
-  if (backindex >= 0) return;
-  unit->TypeIndex = frilist_index++;
-  unit->minimapindex = radarindex++;
-  friendlist.emplace_back(unit);
+  forcepool::Enlist(friendlist, unit, backindex, frilist_index, radarindex);
 }
 
 Fri_plane* FriendPool::SpawnFighter(const char* path, int cap, bool anyFighter, const Attribute& curatt) {
@@ -91,49 +79,25 @@ template <class U>
 void FriendPool::SpawnSurface(const char* path, int num, int& counter, int cap, Transform* parent,
                               int& radarindex, const Attribute& curatt, const std::vector<PosRot>* posrot,
                               bool boss) {
-  for (int i = 0; i < num; ++i) {
-    auto* unit = dynamic_cast<U*>(GetUnit(path, counter, cap, false));
-    if (!unit) return;
-    tempobj = unit->gameObject();
-    unit->transform()->SetParent(parent, false);
-    Enlist(unit, radarindex);
-    if constexpr (requires { unit->init_ship(); }) {
-      unit->init_ship();
-    } else {
-      unit->init_build();
-    }
-    unit->init_info(curatt);
-    unit->changeHP();
-    forcepool::Place(unit->transform(), posrot, i);
-    if (boss) {
-      ishaveboss = true;
-      bossobj = unit->gameObject();
-    }
-  }
+  forcepool::SpawnSurface<U>(
+      num, parent, curatt, posrot, [&] { return GetUnit(path, counter, cap, false); },
+      [&](U* unit) {
+        tempobj = unit->gameObject();
+        Enlist(unit, radarindex);
+      },
+      [&](U* unit) {
+        if (!boss) return;
+        ishaveboss = true;
+        bossobj = unit->gameObject();
+      });
 }
 
 void FriendPool::creat_AI_Fri(const NPC_ID_num& id_num) {
-  if (id_num.ID == -1 || id_num.num <= 0) return;
-  const NpcData* npc = forcepool::Npc(id_num.ID);
-  if (!npc) return;
-  const Attribute* att = forcepool::AttributeAt(npc->attribute_id);
-  if (!att) return;
-  const std::vector<PosRot>* pr = id_num.pos_rot.empty() ? nullptr : &id_num.pos_rot;
-  switch (npc->npctype) {
-    case 0:
-      init_friplane(npc->npcmode, id_num.num, *att, pr);
-      break;
-    case 1:
-      init_friship(npc->npcmode, id_num.num, *att, pr);
-      break;
-    case 2:
-      init_build(npc->npcmode, id_num.num, *att, pr);
-      break;
-    default:
-      engine::Debug::LogError(forcepool::Where() + ": unit " + std::to_string(id_num.ID) + " has unit type " +
-                              std::to_string(npc->npctype) + ", spawn skipped");
-      break;
-  }
+  forcepool::SpawnGroup(
+      id_num,
+      [this](int k, int n, const Attribute& a, const std::vector<PosRot>* p) { init_friplane(k, n, a, p); },
+      [this](int k, int n, const Attribute& a, const std::vector<PosRot>* p) { init_friship(k, n, a, p); },
+      [this](int k, int n, const Attribute& a, const std::vector<PosRot>* p) { init_build(k, n, a, p); });
 }
 
 void FriendPool::init_friplane(int planetype, int num, const Attribute& curatt,
@@ -211,10 +175,7 @@ Vector3 FriendPool::Cal_Pos_near(const Transform& bastra) {
 }
 
 Vector3 FriendPool::Cal_Pos_back(const Transform& bastra) {
-  const Vector3 right = tempobj ? tempobj->transform()->right() : Vector3::right();
-  return forcepool::Anchor(bastra, true) +
-         right * (50.0f * static_cast<float>(engine::Random::RangeInclusive(-20, 19))) +
-         Vector3::up() * (450.0f + 20.0f * static_cast<float>(engine::Random::RangeInclusive(0, 9)));
+  return forcepool::Spread(bastra, tempobj ? tempobj->transform()->right() : Vector3::right(), true);
 }
 
 void FriendPool::friplane_reset(Transform* player_tra) {
@@ -237,24 +198,8 @@ Fri_AIController* FriendPool::ship_creat_plane() {
 
 Fri_AIController* FriendPool::calfirhttarget(Vector3 pos, bool isplane) {
   if (friendlist.empty()) return nullptr;
-  Fri_AIController* choice = nullptr;
-  float best = std::numeric_limits<float>::infinity();
-  for (const auto& ref : friendlist) {
-    Fri_AIController* u = ref.get();
-    if (!u || !u->IsLive()) continue;
-    const bool fighter = u->fri_type == AI_TYPE::aiplane;
-    if (!isplane && !fighter) continue;
-    if (isplane && !fighter && engine::Random::RangeInclusive(0, 9) > 7) {
-      choice = u;
-      best = 0.0f;
-      continue;
-    }
-    const float d = Vector3::Distance(u->RootPosition(), pos);
-    if (d < best) {
-      best = d;
-      choice = u;
-    }
-  }
+  float best = 0.0f;
+  Fri_AIController* choice = forcepool::PickTarget(friendlist, pos, isplane, -1, KindOf, best);
   plane_smothfollow* player = plane_smothfollow::instance;
   if (choice && player && player->m_Transform &&
       Vector3::Distance(player->m_Transform->position(), pos) < best) {
@@ -264,17 +209,8 @@ Fri_AIController* FriendPool::calfirhttarget(Vector3 pos, bool isplane) {
 }
 
 bool FriendPool::check_list_num(int typeID) const {
-  if (typeID < 0 || typeID > 3) return false;
-  for (const auto& ref : friendlist) {
-    const Fri_AIController* u = ref.get();
-    if (!u || u->gameObject()->activeSelf()) continue;
-    const AI_TYPE t = u->fri_type;
-    if (typeID == 0 || (typeID == 1 && t == AI_TYPE::aiplane) || (typeID == 2 && IsBuilding(t)) ||
-        (typeID == 3 && t == AI_TYPE::aiship)) {
-      return false;
-    }
-  }
-  return true;
+  return forcepool::AllLost(friendlist, typeID, KindOf,
+                            [](const Fri_AIController& u) { return !u.gameObject()->activeSelf(); });
 }
 
 bool FriendPool::CheckFriBoss() const {
@@ -282,42 +218,20 @@ bool FriendPool::CheckFriBoss() const {
 }
 
 void FriendPool::SetAllFalse() {
-  for (const auto& ref : friendlist) {
-    Fri_AIController* u = ref.get();
-    if (u && u->gameObject()->activeSelf() && !u->isdie &&
-        (u->fri_type == AI_TYPE::aihgtw || u->fri_type == AI_TYPE::aibunker)) {
-      u->Setdied();
-    }
-  }
+  forcepool::KillTowers(friendlist, KindOf);
 }
 
 std::vector<planefightinfo> FriendPool::GetFightInfo() const {
-  std::vector<planefightinfo> out;
-  for (const auto& ref : friendlist) {
-    const Fri_AIController* u = ref.get();
-    if (u && u->fri_type == AI_TYPE::aiplane) out.push_back(planefightinfo{u->TypeIndex, u->fightinfo});
-  }
-  return out;
+  return forcepool::FightInfos(friendlist, KindOf);
 }
 
 void FriendPool::DisableAllFri() {
-  for (const auto& ref : friendlist) {
-    if (Fri_AIController* u = ref.get()) {
-      u->gameObject()->SetActive(false);
-      u->isdie = true;
-    }
-  }
+  forcepool::DisableAll(friendlist);
   ishaveboss = false;
 }
 
 void FriendPool::EnableAllFri() {
-  for (const auto& ref : friendlist) {
-    if (Fri_AIController* u = ref.get()) {
-      u->gameObject()->SetActive(true);
-      u->isdie = false;
-      u->Reset_Fri_AI();
-    }
-  }
+  forcepool::EnableAll(friendlist, [](Fri_AIController& u) { u.Reset_Fri_AI(); });
 }
 
 void FriendPool::Update() {

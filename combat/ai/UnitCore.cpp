@@ -43,21 +43,21 @@ int SmokeEffect(AI_TYPE kind) {
   }
 }
 
-int ReturnedSmoke(AI_TYPE kind) {
-  return SmokeEffect(kind);
-}
-
-int ReturnedExplosion(AI_TYPE kind) {
-  switch (kind) {
+void CountKill(FightInfo& info, AI_TYPE victim) {
+  switch (victim) {
     case AI_TYPE::aiplane:
-    case AI_TYPE::smallbuild:
-      return static_cast<int>(EFFECTTYPE::diedexplosion);
-    case AI_TYPE::building:
+      ++info.killnum_plane;
+      break;
     case AI_TYPE::aiship:
+      ++info.killnum_ship;
+      break;
+    case AI_TYPE::aihgtw:
+    case AI_TYPE::aibunker:
+    case AI_TYPE::building:
     case AI_TYPE::aiboss:
-      return static_cast<int>(EFFECTTYPE::diedexplosion_ship);
-    default:
-      return -1;
+    case AI_TYPE::smallbuild:
+      ++info.killnum_build;
+      break;
   }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/render/Camera.h"
 #include "foundation/AudioController.h"
+#include "foundation/FightRecords.h"
 
 class missilemove;
 
@@ -19,12 +20,12 @@ class missilemove;
 // The functions take either core (same field names; the kind is passed by the caller).
 namespace unitcore {
 
-// Pooled effect kind by unit kind at death, at low health, and under which kind the smoke and
-// the explosion go back to the effect pool; -1 for none.
+// Pooled effect kind by unit kind at death and at low health (they go back to the effect pool
+// under the same kind); -1 for none.
 int ExplosionEffect(AI_TYPE kind);
 int SmokeEffect(AI_TYPE kind);
-int ReturnedSmoke(AI_TYPE kind);
-int ReturnedExplosion(AI_TYPE kind);
+// A kill of a unit of kind `victim` in a tally: fighters, warships, any other kind a building.
+void CountKill(FightInfo& info, AI_TYPE victim);
 // Death sound of the kind; false for none.
 bool DeathSound(AI_TYPE kind, AudioType& sound);
 
@@ -96,8 +97,8 @@ bool TakeHit(U& u, AI_TYPE kind, int hurt, int pene, Credit credit) {
 template <class U>
 void ReturnEffects(U& u, AI_TYPE kind) {
   if (EffectPool* pool = EffectPool::instance) {
-    if (u.lowhpsmoke) pool->RecycleEffect(ReturnedSmoke(kind), u.lowhpsmoke.get());
-    if (u.explosionobj) pool->RecycleEffect(ReturnedExplosion(kind), u.explosionobj.get());
+    if (u.lowhpsmoke) pool->RecycleEffect(SmokeEffect(kind), u.lowhpsmoke.get());
+    if (u.explosionobj) pool->RecycleEffect(ExplosionEffect(kind), u.explosionobj.get());
   }
   u.lowhpsmoke = nullptr;
   u.explosionobj = nullptr;

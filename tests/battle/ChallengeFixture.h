@@ -7,14 +7,17 @@
 #include "battle/GameLoad.h"
 #include "battle/GameUIController.h"
 #include "battle/TasksController.h"
+#include "combat/PlaneMoveController.h"
 #include "combat/QualityTier.h"
 #include "combat/ai/AIController.h"
 #include "combat/ai/AIPool.h"
 #include "combat/ai/Fri_AIController.h"
 #include "combat/ai/FriendPool.h"
+#include "combat/plane_smothfollow.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/math/Quaternion.h"
 #include "engine/store/PlayerPrefs.h"
 #include "foundation/DataAssets.h"
 #include "foundation/GlobalInf.h"
@@ -73,6 +76,16 @@ inline void UntilPlaying() {
   for (int i = 0; i < 200 && !GlobalInf::loading_over; ++i) Frames(1);
   TasksController* runner = TasksController::instance;
   for (int i = 0; i < 600 && runner->CurTask && runner->CurTask->timebegin; ++i) Frames(1);
+}
+
+// The flight pivot and the fighter at p, facing along dir.
+inline void Place(engine::Vector3 p, engine::Vector3 dir) {
+  const engine::Quaternion facing = engine::Quaternion::LookRotation(dir);
+  for (engine::Transform* t :
+       {PlaneMoveController::instance->transform(), plane_smothfollow::instance->transform()}) {
+    t->SetPosition(p);
+    t->SetRotation(facing);
+  }
 }
 
 inline int LiveEnemies(bool (*kind)(AI_TYPE)) {

@@ -20,15 +20,6 @@ namespace {
 using namespace challengetest;
 using engine::Vector3;
 
-void Place(Vector3 p, Vector3 dir) {
-  const engine::Quaternion facing = engine::Quaternion::LookRotation(dir);
-  for (engine::Transform* t :
-       {PlaneMoveController::instance->transform(), plane_smothfollow::instance->transform()}) {
-    t->SetPosition(p);
-    t->SetRotation(facing);
-  }
-}
-
 // The unit the pilot goes after: buildings first in defend the base, else the first live fighter.
 AIController* Target(bool buildingsFirst) {
   AIController* fighter = nullptr;

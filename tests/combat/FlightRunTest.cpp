@@ -87,6 +87,7 @@ std::string RunCircuit() {
   PrefsKeys::Set(PrefsKeys::gamefirst, 0);
   flighttest::ResetFlightSettings();
   // As a fresh start finds them, whatever earlier tests of this process left.
+  GlobalInf::gamemode = TASKMODE::level;
   GlobalInf::CurrentLevel = 0;
   GlobalInf::hasInit = false;
   DataAssets::SetFolder(std::filesystem::path(TIDEWING_EXE).parent_path() / "assets");

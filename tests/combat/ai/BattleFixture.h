@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/TasksController.h"
 #include "combat/QualityTier.h"
+#include "combat/ai/AIPool.h"
+#include "combat/plane_smothfollow.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/store/PlayerPrefs.h"
@@ -114,17 +115,26 @@ class BattleTest : public ::testing::Test {
     GlobalInf::CurrentLevel = 1;
     return out;
   }
+  // Runs until n enemy units are in play (a mission step may bring them in after its intro),
+  // at most 10 s; true when they are.
+  static bool RunUntilActive(size_t n) {
+    for (int i = 0; i < 600; ++i) {
+      size_t active = 0;
+      if (AIPool::instance)
+        for (const auto& u : AIPool::instance->AIList) active += u && u->IsLive() ? 1 : 0;
+      if (active >= n) return true;
+      engine::Engine::RunFrame(1.0f / 60.0f);
+    }
+    return false;
+  }
+  // Puts the enemy units at points in the player's own frame.
+  static void PlaceAhead(const std::vector<engine::Vector3>& local) {
+    const engine::Transform* rig = plane_smothfollow::instance->m_Transform.get();
+    for (size_t i = 0; i < local.size() && i < AIPool::instance->AIList.size(); ++i)
+      AIPool::instance->AIList[i]->transform()->SetPosition(rig->TransformPoint(local[i]));
+  }
   static void Run(int frames) {
     for (int i = 0; i < frames; ++i) engine::Engine::RunFrame(1.0f / 60.0f);
-  }
-  // Runs until the level's first step has brought its units in.
-  static void UntilUnitsIn() {
-    Run(1);
-    for (int i = 0;
-         i < 800 && !(GlobalInf::loading_over && TasksController::instance &&
-                      TasksController::instance->CurTask && !TasksController::instance->CurTask->timebegin);
-         ++i)
-      Run(1);
   }
 };
 

@@ -2,7 +2,6 @@
 
 #include "battle/UIController.h"
 #include "combat/HealthController.h"
-#include "combat/PlaneMoveController.h"
 #include "combat/ai/AIPool.h"
 #include "combat/plane_smothfollow.h"
 #include "tests/combat/ai/BattleFixture.h"
@@ -25,12 +24,14 @@ class HudFeedTest : public BattleTest {
       ahead.push_back(
           {{-40.0f + 20.0f * static_cast<float>(i), 262.0f, -2150.0f + 30.0f * static_cast<float>(i)},
            {0, 0, 0}});
-    const PosRot start{{0, 250, -2500}, {0, 0, 0}};
-    WriteSeaLevel(dir, {{true, 0, 0, Att(0, 1, 1, 1000, 10), ahead}}, start);
+    WriteSeaLevel(dir, {{true, 0, 0, Att(0, 1, 1, 1000, 10), ahead}}, {{0, 250, -2500}, {0, 0, 0}});
     Start("200", 9);
-    // The units come at the end of the step's intro; the player starts again behind them.
-    UntilUnitsIn();
-    PlaneMoveController::instance->init_posrot(start);
+    // Once the units are in play they hover just ahead of the player.
+    ASSERT_TRUE(RunUntilActive(5));
+    std::vector<engine::Vector3> near;
+    for (int i = 0; i < 5; ++i)
+      near.push_back({-40.0f + 20.0f * static_cast<float>(i), 10.0f, 350.0f + 30.0f * static_cast<float>(i)});
+    PlaceAhead(near);
     Run(3);
   }
   void TearDown() override {

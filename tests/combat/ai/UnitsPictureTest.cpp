@@ -4,6 +4,7 @@
 
 #include "combat/ai/AIPool.h"
 #include "combat/ai/FriendPool.h"
+#include "combat/plane_smothfollow.h"
 #include "engine/core/Log.h"
 #include "engine/platform/sdl/SdlDisplay.h"
 #include "engine/render/PngFile.h"
@@ -48,6 +49,14 @@ TEST_F(UnitsPictureTest, BothSidesInView) {
                 {{0, 250, -2500}, {0, 0, 0}});
   Start("300", 3);
   engine::RenderSystem::SetTarget(&display);
+  // Once they are in play, the units keep where they stood from the player's start.
+  ASSERT_TRUE(RunUntilActive(6));
+  const engine::Vector3 moved =
+      plane_smothfollow::instance->m_Transform->position() - engine::Vector3(0, 250, -2500);
+  for (const auto& u : AIPool::instance->AIList)
+    u->transform()->SetPosition(u->transform()->position() + moved);
+  for (const auto& u : FriendPool::instance->friendlist)
+    u->transform()->SetPosition(u->transform()->position() + moved);
   Run(3);
   ASSERT_NE(AIPool::instance, nullptr);
   EXPECT_EQ(AIPool::instance->AIList.size(), 6u);

@@ -137,6 +137,33 @@ TEST_F(UnitsTest, TargetChoiceRolls) {
   GlobalInf::gameover = false;
 }
 
+// A target that died or went back to its pool between two frames is dropped, and the pilot
+// chooses again; a mount stops firing at it.
+TEST_F(UnitsTest, DeadTargetsAreLetGo) {
+  Fri_plane* wingman = Spawn<Fri_plane>("Planes/F22_Fri", {0, 1000, 600});
+  wingman->init_plane();
+  wingman->init_info(Att(0, 100));
+  wingman->enabled = false;
+  AI_plane* p = Enemy({0, 1000, 0});
+  p->transform()->SetRotation(Quaternion::Euler(0, 90, 0));  // turning toward it, not firing yet
+  p->AIspeed = 0.0f;
+  p->CurAIState = AIPLANESTATE::fight;
+  p->targetFri = wingman;
+  p->targetTrans = wingman->transform();
+  WeaponFight* gun = GameObject::Create("gun")->AddComponent<WeaponFight>();
+  gun->fighttarget = wingman->transform();
+  gun->target_fri = wingman;
+  Frames(1);
+  EXPECT_GT(gun->curbulletnum, 0);
+  wingman->Setdied();
+  const int fired = gun->curbulletnum;
+  Frames(1);
+  EXPECT_FALSE(p->targetFri);
+  EXPECT_NE(p->targetTrans.get(), wingman->transform());
+  EXPECT_EQ(gun->curbulletnum, fired);
+  EXPECT_FALSE(gun->isfight);
+}
+
 TEST_F(UnitsTest, PilotStates) {
   struct Case {
     const char* name;

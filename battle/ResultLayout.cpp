@@ -96,3 +96,15 @@ engine::Widget* ResultLayout::Cover(Transform* parent) {
   engine::EventListener::Get(cover->gameObject());
   return cover;
 }
+
+float ResultLayout::PlayPop(engine::Animation* anim, bool forward) {
+  if (!anim) return popLength;
+  float length = popLength;
+  if (engine::AnimationState* s = (*anim)["PopWinAnimation"]) {
+    length = s->length;
+    s->time = forward ? 0.0f : length;
+    s->speed = forward ? 1.0f : -1.0f;
+  }
+  anim->Play("PopWinAnimation");
+  return length;
+}

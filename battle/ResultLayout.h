@@ -39,6 +39,8 @@ class ResultLayout {
   static engine::Widget* Cover(engine::Transform* parent);
   // The pop-in clip "PopWinAnimation" (scale 0.1 to 1) on `go`.
   static engine::Animation* PopClip(engine::GameObject* go);
+  // Plays "PopWinAnimation" forward from its start or backward from its end; returns its length.
+  static float PlayPop(engine::Animation* anim, bool forward);
   // The pop-in clip's length.
   static constexpr float popLength = 0.25f;
 };

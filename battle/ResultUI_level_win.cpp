@@ -147,12 +147,7 @@ void ResultUI_level_win::showrate() {
 }
 
 void ResultUI_level_win::animplay() {
-  if (!scaleanima) return;
-  if (engine::AnimationState* s = (*scaleanima)["PopWinAnimation"]) {
-    s->time = 0.0f;
-    s->speed = 1.0f;
-  }
-  scaleanima->Play("PopWinAnimation");
+  ResultLayout::PlayPop(scaleanima.get(), true);
 }
 
 void ResultUI_level_win::closerate() {

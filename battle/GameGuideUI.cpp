@@ -143,7 +143,8 @@ GameGuideUI* GameGuideUI::Build(engine::Transform* uiroot) {
     guide->setobj = of(hud->setbtn);
     guide->midviewobj = of(hud->playerAimFlag);
   }
-  if (auto* radar = GameObject::FindObjectOfType<minimapcontroller>()) guide->minimapobj = radar->gameObject();
+  if (auto* radar = GameObject::FindObjectOfType<minimapcontroller>())
+    guide->minimapobj = radar->gameObject();
   go->SetActive(false);
   return guide;
 }

@@ -89,3 +89,22 @@ ResultExpBar* ResultLayout::ExpBar(Transform* parent, Vector3 pos) {
   bar->nextrankflag = Picture("nextrank", go->transform(), "2.", Vector3(180.0f, 0.0f, 0.0f), 40.0f, 44.0f);
   return bar;
 }
+
+engine::Widget* ResultLayout::Cover(Transform* parent) {
+  engine::Widget* cover = Group("cover", parent, Vector3::zero(), 4000.0f, 4000.0f);
+  cover->depth = 50;
+  engine::EventListener::Get(cover->gameObject());
+  return cover;
+}
+
+float ResultLayout::PlayPop(engine::Animation* anim, bool forward) {
+  if (!anim) return popLength;
+  float length = popLength;
+  if (engine::AnimationState* s = (*anim)["PopWinAnimation"]) {
+    length = s->length;
+    s->time = forward ? 0.0f : length;
+    s->speed = forward ? 1.0f : -1.0f;
+  }
+  anim->Play("PopWinAnimation");
+  return length;
+}

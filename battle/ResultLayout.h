@@ -35,8 +35,12 @@ class ResultLayout {
                                   const std::string& icon, engine::GameObject** box = nullptr);
   // The experience bar with its rank badges at `pos` under `parent`.
   static ResultExpBar* ExpBar(engine::Transform* parent, engine::Vector3 pos);
+  // The screen's cover over its buttons: it takes every tap while its alpha is 1.
+  static engine::Widget* Cover(engine::Transform* parent);
   // The pop-in clip "PopWinAnimation" (scale 0.1 to 1) on `go`.
   static engine::Animation* PopClip(engine::GameObject* go);
+  // Plays "PopWinAnimation" forward from its start or backward from its end; returns its length.
+  static float PlayPop(engine::Animation* anim, bool forward);
   // The pop-in clip's length.
   static constexpr float popLength = 0.25f;
 };

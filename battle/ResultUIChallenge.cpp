@@ -105,8 +105,5 @@ void ResultUIChallenge::BuildCommon(GameObject* root, float rewardsy) {
   pieceitem = box->transform()->GetChild(0)->gameObject()->GetComponent<engine::Sprite>();
   expbar = ResultLayout::ExpBar(t, Vector3(0.0f, rewardsy - 100.0f, 0.0f));
   mainbtn = ResultLayout::Button("mainbtn", t, Vector3(0.0f, -204.0f, 0.0f), 180.0f, 48.0f, "Main Menu");
-  engine::Widget* cover = ResultLayout::Group("cover", t, Vector3::zero(), 4000.0f, 4000.0f);
-  cover->depth = 50;
-  engine::EventListener::Get(cover->gameObject());
-  colliderwi = cover;
+  colliderwi = ResultLayout::Cover(t);
 }

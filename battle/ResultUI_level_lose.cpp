@@ -104,10 +104,7 @@ ResultUI_level_lose* ResultUI_level_lose::Build(engine::Transform* uiroot) {
   ui->explabel = ResultLayout::RewardBox("expbox", t, Vector3(-40.0f, 40.0f, 0.0f), "JS_xing2");
   ui->moneylabel = ResultLayout::RewardBox("goldbox", t, Vector3(40.0f, 40.0f, 0.0f), "CZ_jinBi_02");
   ui->expbar = ResultLayout::ExpBar(t, Vector3(0.0f, -60.0f, 0.0f));
-  engine::Widget* cover = ResultLayout::Group("cover", t, Vector3::zero(), 4000.0f, 4000.0f);
-  cover->depth = 50;
-  engine::EventListener::Get(cover->gameObject());
-  ui->colliderwi = cover;
+  ui->colliderwi = ResultLayout::Cover(t);
   ui->mainbtn = ResultLayout::Button("mainbtn", t, Vector3(-200.0f, -180.0f, 0.0f), 160.0f, 50.0f,
                                      "Main Menu", "JS_anNiuHui");
   ui->strongbtn = ResultLayout::Button("strongbtn", t, Vector3(0.0f, -180.0f, 0.0f), 160.0f, 50.0f,

@@ -147,12 +147,7 @@ void ResultUI_level_win::showrate() {
 }
 
 void ResultUI_level_win::animplay() {
-  if (!scaleanima) return;
-  if (engine::AnimationState* s = (*scaleanima)["PopWinAnimation"]) {
-    s->time = 0.0f;
-    s->speed = 1.0f;
-  }
-  scaleanima->Play("PopWinAnimation");
+  ResultLayout::PlayPop(scaleanima.get(), true);
 }
 
 void ResultUI_level_win::closerate() {
@@ -268,10 +263,7 @@ ResultUI_level_win* ResultUI_level_win::Build(engine::Transform* uiroot) {
   fade->enabled = false;
   ui->hintinfo_label = hint;
   ui->hintinfo_anim = fade;
-  engine::Widget* cover = ResultLayout::Group("cover", t, Vector3::zero(), 4000.0f, 4000.0f);
-  cover->depth = 50;
-  engine::EventListener::Get(cover->gameObject());
-  ui->colliderwi = cover;
+  ui->colliderwi = ResultLayout::Cover(t);
   engine::Widget* rate = ResultLayout::Group("ratewi", t, Vector3::zero(), 10.0f, 10.0f);
   rate->depth = 60;
   rate->SetAlpha(0.0f);

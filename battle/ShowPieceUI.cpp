@@ -37,13 +37,7 @@ void ShowPieceUI::enable(const PieceData& pd) {
   objui->SetActive(true);
   isshow = true;
   isopen = true;
-  if (scaleanima) {
-    if (engine::AnimationState* s = (*scaleanima)["PopWinAnimation"]) {
-      s->time = 0.0f;
-      s->speed = 1.0f;
-    }
-    scaleanima->Play("PopWinAnimation");
-  }
+  ResultLayout::PlayPop(scaleanima.get(), true);
   if (pieceflag) pieceflag->spriteName = "GY_SP_" + std::to_string(pd.id);
   if (piecekuang) piecekuang->spriteName = pd.id % 2 != 0 ? "JS_jiangLi_S" : "JS_jiangLi_Z";
   if (namelabel)
@@ -55,15 +49,7 @@ void ShowPieceUI::OnClickcloseBtn(GameObject* /*btn*/) {
   if (!isshow) return;
   isshow = false;
   if (AudioController::instance) AudioController::instance->play(AudioType::UI_BTN, 0.0f);
-  float length = ResultLayout::popLength;
-  if (scaleanima) {
-    if (engine::AnimationState* s = (*scaleanima)["PopWinAnimation"]) {
-      length = s->length;
-      s->time = length;
-      s->speed = -1.0f;
-    }
-    scaleanima->Play("PopWinAnimation");
-  }
+  const float length = ResultLayout::PlayPop(scaleanima.get(), false);
   Invoke("disable", length, [this] { disable(); });
 }
 

@@ -21,13 +21,7 @@ void ShowRankUI::enable() {
   objui->SetActive(true);
   isshow = true;
   isopen = true;
-  if (scaleanima) {
-    if (engine::AnimationState* s = (*scaleanima)["PopWinAnimation"]) {
-      s->time = 0.0f;
-      s->speed = 1.0f;
-    }
-    scaleanima->Play("PopWinAnimation");
-  }
+  ResultLayout::PlayPop(scaleanima.get(), true);
   GamePlayerprefs* prefs = GamePlayerprefs::instance;
   if (!rankflag || !prefs) return;
   const expdata e = prefs->GetExp(-1);
@@ -44,15 +38,7 @@ void ShowRankUI::enable() {
 void ShowRankUI::OnClickcloseBtn(GameObject* /*btn*/) {
   if (!isshow) return;
   isshow = false;
-  float length = ResultLayout::popLength;
-  if (scaleanima) {
-    if (engine::AnimationState* s = (*scaleanima)["PopWinAnimation"]) {
-      length = s->length;
-      s->time = length;
-      s->speed = -1.0f;
-    }
-    scaleanima->Play("PopWinAnimation");
-  }
+  const float length = ResultLayout::PlayPop(scaleanima.get(), false);
   Invoke("disable", length, [this] { disable(); });
 }
 

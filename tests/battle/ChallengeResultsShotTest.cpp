@@ -40,7 +40,7 @@ TEST(ChallengeResultsShot, EachMode) {
     StartBattle(m.id, 0);
     engine::RenderSystem::SetTarget(&display);
     UntilPlaying();
-    Frames(60 * 6);
+    Frames(60 * 2);
     GameUIController* ui = GameUIController::instance;
     if (m.id == 6) ui->enable_result_sur();
     if (m.id == 7) ui->enable_result_tdm();

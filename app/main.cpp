@@ -26,6 +26,7 @@
 #include "foundation/DataAssets.h"
 #include "foundation/GlobalInf.h"
 #include "foundation/SoundClips.h"
+#include "menus/MidLoading.h"
 #include "scenes/GameScenes.h"
 #include "scenes/RenderDemo.h"
 #include "scenes/UISprites.h"
@@ -42,6 +43,9 @@ constexpr const char* kUsage =
     "  --data-dir DIR          the data folder (settings and progress)\n"
     "  --input FILE            a scripted input feed\n"
     "  --scene N               the scene to start in (0 menu, 1 transition, 2 battle)\n"
+    "  --level N               start campaign level N (0..47) through the transition scene\n"
+    "  --challenge M:D         start challenge M (6 survival, 7 team death match, 8 defend the base,\n"
+    "                          9 free for all) at difficulty D (0..2) through the transition scene\n"
     "  --quality T             the device quality tier instead of the measured one (0, 100, 200, 300)\n"
     "  --screenshot-at F:FILE  save a screenshot after frame F into FILE (repeatable)\n"
     "  --dump-data             print a summary of the two data stores and exit\n"
@@ -58,6 +62,10 @@ struct Options {
   std::string dataDir;
   std::string input;
   int scene = 0;
+  // A battle chosen on the command line: level, or challenge id and difficulty (-1: none).
+  int level = -1;
+  int challenge = -1;
+  int difficulty = 0;
   std::vector<engine::LaunchOptions::Screenshot> screenshots;
 };
 
@@ -122,6 +130,19 @@ bool Parse(int argc, char** argv, Options& o) {
       if (!ParseNumber(v, o.scene) || o.scene < 0 || o.scene > 2) {
         return Fail("--scene needs 0, 1 or 2, not " + Quote(v));
       }
+    } else if (arg == "--level") {
+      if (!value(v)) return false;
+      if (!ParseNumber(v, o.level) || o.level < 0 || o.level > 47) {
+        return Fail("--level needs a level 0..47, not " + Quote(v));
+      }
+    } else if (arg == "--challenge") {
+      if (!value(v)) return false;
+      const size_t colon = v.find(':');
+      if (colon == std::string_view::npos || !ParseNumber(v.substr(0, colon), o.challenge) ||
+          !ParseNumber(v.substr(colon + 1), o.difficulty) || o.challenge < 6 || o.challenge > 9 ||
+          o.difficulty < 0 || o.difficulty > 2) {
+        return Fail("--challenge needs MODE:DIFFICULTY with MODE 6..9 and DIFFICULTY 0..2, not " + Quote(v));
+      }
     } else if (arg == "--quality") {
       if (!value(v)) return false;
       if (!SetQualityTier(v)) return Fail("--quality needs 0, 100, 200 or 300, not " + Quote(v));
@@ -139,6 +160,7 @@ bool Parse(int argc, char** argv, Options& o) {
       return Fail("unknown option " + Quote(arg));
     }
   }
+  if (o.level >= 0 && o.challenge >= 0) return Fail("--level and --challenge choose two battles");
   for (const auto& shot : o.screenshots) {
     if (o.frames > 0 && shot.frame > o.frames) {
       return Fail("--screenshot-at frame " + std::to_string(shot.frame) +
@@ -193,8 +215,19 @@ int main(int argc, char** argv) {
     engine::Engine::Shutdown();
     return 2;
   }
+  // A battle chosen here goes through the transition scene as the menus' choice would.
+  if (o.level >= 0 || o.challenge >= 0) {
+    GlobalInf::gamemode = o.level >= 0 ? TASKMODE::level : TASKMODE::chanllenge;
+    if (o.level >= 0) GlobalInf::CurrentLevel = o.level;
+    if (o.challenge >= 0) {
+      GlobalInf::chanllengeid = o.challenge;
+      GlobalInf::chanllenge_mode = o.difficulty;
+    }
+    if (o.scene == 0) o.scene = 1;
+    MidLoading::loadlevel = 2;
+  }
   // Straight into a battle: the stored settings apply as the menu would have applied them.
-  if (o.scene == 2) GlobalInf::SetBegin();
+  if (o.scene >= 1) GlobalInf::SetBegin();
   engine::SceneManager::LoadScene(o.scene);
   int frames = 0;
   if (o.headless) {

@@ -2,18 +2,33 @@
 
 #include <string>
 
-#include "battle/BattleEndUI.h"
+#include "battle/DefendTheBase.h"
 #include "battle/Destask.h"
 #include "battle/FightingTask.h"
 #include "battle/FlyToTask.h"
+#include "battle/FreeForAll.h"
+#include "battle/GameGuideUI.h"
 #include "battle/GameLoad.h"
 #include "battle/GameUIController.h"
+#include "battle/GuideTask.h"
 #include "battle/HideTask.h"
 #include "battle/InterfaceUI.h"
 #include "battle/LandingTask.h"
+#include "battle/PauseScreens.h"
+#include "battle/ReliveUI.h"
+#include "battle/ResultUIDTB.h"
+#include "battle/ResultUIFFA.h"
+#include "battle/ResultUISur.h"
+#include "battle/ResultUITDM.h"
+#include "battle/ResultUI_level_lose.h"
+#include "battle/ResultUI_level_win.h"
+#include "battle/ShowPieceUI.h"
+#include "battle/ShowRankUI.h"
+#include "battle/SurvivalChanllenge.h"
 #include "battle/SurvivalTask.h"
 #include "battle/TakeoffTask.h"
 #include "battle/TasksController.h"
+#include "battle/TeamDeathmatch.h"
 #include "battle/UIController.h"
 #include "battle/gamebackctl.h"
 #include "engine/core/GameObject.h"
@@ -121,6 +136,13 @@ void Runner() {
                    {1300.0f, 120.0f, 1700.0f},
                    {1900.0f, 120.0f, 500.0f}};
   runner->hidetask = hide;
+  GuideTask* guide = Task<GuideTask>("GuideTask", t);
+  guide->desobj = des;
+  runner->guidetask = guide;
+  runner->survivalchanllenge = Task<SurvivalChanllenge>("SurvivalChanllenge", t);
+  runner->teamdeathmatch = Task<TeamDeathmatch>("TeamDeathmatch", t);
+  runner->defendthebase = Task<DefendTheBase>("DefendTheBase", t);
+  runner->freeforall = Task<FreeForAll>("FreeForAll", t);
 }
 
 GameLoad* LoadingOverlay(Transform* ui) {
@@ -196,7 +218,17 @@ void Screens() {
   GameUIController* ui = root->AddComponent<GameUIController>();
   ui->loadui = LoadingOverlay(root->transform());
   ui->interfaceui = ControlsIntro(root->transform());
-  ui->resultui = BattleEndUI::Build(root->transform());
+  ui->result_tdm = ResultUITDM::Build(root->transform());
+  ui->result_dtb = ResultUIDTB::Build(root->transform());
+  ui->result_ffa = ResultUIFFA::Build(root->transform());
+  ui->result_sur = ResultUISur::Build(root->transform());
+  ui->resultuilevel_win = ResultUI_level_win::Build(root->transform());
+  ui->resultuilevel_lose = ResultUI_level_lose::Build(root->transform());
+  ui->reliveui = ReliveUI::Build(root->transform());
+  ui->showrankui = ShowRankUI::Build(root->transform());
+  ui->showpieceui = ShowPieceUI::Build(root->transform());
+  PauseScreens::Build(root->transform(), ui);
+  ui->gameguideui = GameGuideUI::Build(root->transform());
   // The HUD fades in when loading is over. (The scene's components wake when it stands.)
   if (UIController* controller = GameObject::FindObjectOfType<UIController>()) {
     engine::Widget* hud = controller->gameObject()->AddComponent<engine::Widget>();

@@ -213,6 +213,8 @@ void Instruments(UIController* hud, Transform* root, float w) {
   Widget* line = Make<Widget>("hitinfo", root, {0, 180}, {520, 30}, kInstrumentDepth);
   line->SetAlpha(0.0f);
   hud->hitinfo_anim = Fade(line->gameObject(), 0.0f, 1.0f, 0.3f, engine::TweenStyle::Once);
+  // The first battle's messages fade while its game time stands still.
+  hud->hitinfo_anim->ignoreTimeScale = true;
   Pic("box", "hud_box", line->transform(), {}, {520, 30}, kInstrumentDepth);
   hud->hitinfo_label = Text("label", line->transform(), {}, {510, 30}, 18, kInstrumentDepth + 1,
                             engine::TextAlignment::Center, kAmber);

@@ -2,11 +2,24 @@
 
 #include <string>
 
-#include "battle/BattleEndUI.h"
 #include "battle/GameLoad.h"
 #include "battle/InterfaceUI.h"
+#include "battle/PauseUIDTB.h"
+#include "battle/PauseUIFFA.h"
+#include "battle/PauseUISur.h"
+#include "battle/PauseUI_level.h"
+#include "battle/ReliveUI.h"
+#include "battle/ResultUIDTB.h"
+#include "battle/ResultUIFFA.h"
+#include "battle/ResultUISur.h"
+#include "battle/ResultUITDM.h"
+#include "battle/ResultUI_level_lose.h"
+#include "battle/ResultUI_level_win.h"
+#include "battle/ShowPieceUI.h"
+#include "battle/ShowRankUI.h"
 #include "battle/TasksController.h"
 #include "battle/gamebackctl.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "foundation/AudioController.h"
 #include "foundation/GamePlayerprefs.h"
@@ -61,46 +74,48 @@ void GameUIController::showmainui() {
   if (mainui3d) mainui3d->SetAlpha(1.0f);
 }
 
-void GameUIController::OpenPause(GameUIState state) {
+void GameUIController::OpenPause(PauseScreen* screen, GameUIState state) {
   if (Audio()) Audio()->pauseSounds();
+  if (screen) screen->enable();
   Push(state);
 }
 
-void GameUIController::ClosePause() {
+void GameUIController::ClosePause(PauseScreen* screen) {
   engine::Time::timeScale = 1.0f;
+  if (screen) screen->disable();
   Pop();
   if (Audio()) Audio()->resumeSounds();
 }
 
 void GameUIController::enable_pauseui_level() {
-  OpenPause(GameUIState::pauselevel);
+  OpenPause(pauseuilevel.get(), GameUIState::pauselevel);
 }
 void GameUIController::enable_pause_tdm() {
-  OpenPause(GameUIState::pausetdm);
+  OpenPause(pause_tdm.get(), GameUIState::pausetdm);
 }
 void GameUIController::enable_pause_dtb() {
-  OpenPause(GameUIState::pausedtb);
+  OpenPause(pause_dtb.get(), GameUIState::pausedtb);
 }
 void GameUIController::enable_pause_ffa() {
-  OpenPause(GameUIState::pauseffa);
+  OpenPause(pause_ffa.get(), GameUIState::pauseffa);
 }
 void GameUIController::enable_pause_sur() {
-  OpenPause(GameUIState::pausesur);
+  OpenPause(pause_sur.get(), GameUIState::pausesur);
 }
 void GameUIController::disable_pauseui_level() {
-  ClosePause();
+  ClosePause(pauseuilevel.get());
 }
 void GameUIController::disable_pause_tdm() {
-  ClosePause();
+  ClosePause(pause_tdm.get());
 }
 void GameUIController::disable_pause_dtb() {
-  ClosePause();
+  ClosePause(pause_dtb.get());
 }
 void GameUIController::disable_pause_ffa() {
-  ClosePause();
+  ClosePause(pause_ffa.get());
 }
 void GameUIController::disable_pause_sur() {
-  ClosePause();
+  ClosePause(pause_sur.get());
 }
 
 bool GameUIController::ClaimResult() {
@@ -109,26 +124,30 @@ bool GameUIController::ClaimResult() {
   // A result opened on another path (a quit, a declined revive) leaves no delayed opening behind.
   if (TasksController::instance) TasksController::instance->CancelInvoke("UIgameover");
   if (Audio()) Audio()->stopAll();
+  // The result screens stand over the battle without its HUD.
+  if (mainui2d) mainui2d->SetAlpha(0.0f);
+  if (mainui3d) mainui3d->SetAlpha(0.0f);
   return true;
 }
 
-void GameUIController::OpenChallengeResult(const char* mode) {
+void GameUIController::OpenChallengeResult(ResultUIChallenge* screen, const char* mode) {
   if (!ClaimResult()) return;
-  if (resultui) resultui->enable(mode, true);
+  engine::Debug::Log(std::string("Battle over: ") + mode);
+  if (screen) screen->enable();
   Push(GameUIState::result);
 }
 
 void GameUIController::enable_result_sur() {
-  OpenChallengeResult("Survival");
+  OpenChallengeResult(result_sur.get(), "Survival");
 }
 void GameUIController::enable_result_tdm() {
-  OpenChallengeResult("Team Deathmatch");
+  OpenChallengeResult(result_tdm.get(), "Team Deathmatch");
 }
 void GameUIController::enable_result_dtb() {
-  OpenChallengeResult("Defend the Base");
+  OpenChallengeResult(result_dtb.get(), "Defend the Base");
 }
 void GameUIController::enable_result_ffa() {
-  OpenChallengeResult("Free for All");
+  OpenChallengeResult(result_ffa.get(), "Free for All");
 }
 
 void GameUIController::enable_resultui_level(bool issuc) {
@@ -137,14 +156,17 @@ void GameUIController::enable_resultui_level(bool issuc) {
   GamePlayerprefs* prefs = GamePlayerprefs::instance;
   if (prefs) prefs->readbase();
   const int level = GlobalInf::CurrentLevel;
+  engine::Debug::Log("Battle over: Level " + std::to_string(level / 6 + 1) + "-" +
+                     std::to_string(level % 6 + 1) + (issuc ? " won" : " lost"));
   if (issuc) {
     if (prefs && prefs->levelfirst_win == 1) prefs->setlevel_first_win(level);
-  } else {
-    if (prefs && prefs->levelfirst_lose == 1) prefs->setlevel_first_lose(level);
-    if (prefs && prefs->falsefirst == 1) prefs->setmenufirst();
+    if (resultuilevel_win) resultuilevel_win->enable();
+    return;
   }
-  if (resultui)
-    resultui->enable("Level " + std::to_string(level / 6 + 1) + "-" + std::to_string(level % 6 + 1), issuc);
+  if (prefs && prefs->levelfirst_lose == 1) prefs->setlevel_first_lose(level);
+  const bool firstloss = prefs && prefs->falsefirst == 1;
+  if (resultuilevel_lose) resultuilevel_lose->enable(firstloss);
+  if (firstloss) prefs->setmenufirst();
 }
 
 void GameUIController::enable_reliveui() {
@@ -153,6 +175,31 @@ void GameUIController::enable_reliveui() {
 
 void GameUIController::ablerelive() {
   if (GlobalInf::gameover) return;
-  // The battle has no revive offer yet: the death ends it as a declined revive would.
-  if (TasksController::instance) TasksController::instance->gameover_relive();
+  if (!reliveui) return;
+  reliveui->enable();
+  Push(GameUIState::relive);
+}
+
+void GameUIController::disabel_relive() {
+  if (reliveui) reliveui->OnClicknoBtn(nullptr);
+}
+
+void GameUIController::enable_rankui() {
+  if (!showrankui) return;
+  showrankui->enable();
+  Push(GameUIState::rank);
+}
+
+void GameUIController::enable_pieceui(const PieceData& pd) {
+  if (!showpieceui) return;
+  showpieceui->enable(pd);
+  Push(GameUIState::piece);
+}
+
+void GameUIController::disable_pieceui() {
+  if (showpieceui) showpieceui->disable();
+}
+
+void GameUIController::disable_rankui() {
+  if (showrankui) showrankui->disable();
 }

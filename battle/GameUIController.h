@@ -7,7 +7,24 @@
 
 class GameLoad;
 class InterfaceUI;
-class BattleEndUI;
+class GameGuideUI;
+class ResultUIChallenge;
+class ResultUISur;
+class ResultUITDM;
+class ResultUIDTB;
+class ResultUIFFA;
+class ResultUI_level_win;
+class ResultUI_level_lose;
+class ReliveUI;
+class ShowRankUI;
+class ShowPieceUI;
+struct PieceData;
+class PauseScreen;
+class PauseUI_level;
+class PauseUITDM;
+class PauseUIDTB;
+class PauseUIFFA;
+class PauseUISur;
 
 // The battle screen switcher: every battle screen opens and closes through it, pushing and
 // popping its state on gamebackctl. A battle's result opens once.
@@ -19,8 +36,21 @@ class GameUIController : public engine::Behaviour {
   engine::Ref<engine::Widget> mainui3d;
   engine::Ref<GameLoad> loadui;
   engine::Ref<InterfaceUI> interfaceui;
-  // The end-of-battle screen.
-  engine::Ref<BattleEndUI> resultui;
+  engine::Ref<ResultUI_level_win> resultuilevel_win;
+  engine::Ref<ResultUI_level_lose> resultuilevel_lose;
+  engine::Ref<ResultUITDM> result_tdm;
+  engine::Ref<ResultUIDTB> result_dtb;
+  engine::Ref<ResultUIFFA> result_ffa;
+  engine::Ref<ResultUISur> result_sur;
+  engine::Ref<ShowPieceUI> showpieceui;
+  engine::Ref<ShowRankUI> showrankui;
+  engine::Ref<ReliveUI> reliveui;
+  engine::Ref<PauseUI_level> pauseuilevel;
+  engine::Ref<PauseUITDM> pause_tdm;
+  engine::Ref<PauseUIDTB> pause_dtb;
+  engine::Ref<PauseUIFFA> pause_ffa;
+  engine::Ref<PauseUISur> pause_sur;
+  engine::Ref<GameGuideUI> gameguideui;
   // A result screen was opened.
   bool isresult = false;
 
@@ -53,11 +83,17 @@ class GameUIController : public engine::Behaviour {
   // The player died in a campaign level: the revive offer 3 s of game time later.
   void enable_reliveui();
   void ablerelive();
+  // The back key in state relive: declines the offer.
+  void disabel_relive();
+  void enable_rankui();
+  void enable_pieceui(const PieceData& pd);
+  void disable_pieceui();
+  void disable_rankui();
 
  private:
-  void OpenPause(GameUIState state);
-  void ClosePause();
+  void OpenPause(PauseScreen* screen, GameUIState state);
+  void ClosePause(PauseScreen* screen);
   // Claims the battle's one result opening; false when a result is already open.
   bool ClaimResult();
-  void OpenChallengeResult(const char* mode);
+  void OpenChallengeResult(ResultUIChallenge* screen, const char* mode);
 };

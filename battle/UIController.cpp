@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/GameUIController.h"
 #include "battle/TickMove.h"
 #include "battle/UIhole.h"
 #include "battle/UIshake.h"
@@ -495,6 +496,29 @@ void UIController::setcontrollUI() {
 
 void UIController::pausegame(GameObject* btn) {
   if (btn) Sound(AudioType::UI_BTN, true);
+  engine::Time::timeScale = 0.0f;
+  GameUIController* ui = GameUIController::instance;
+  if (!ui) return;
+  if (GlobalInf::gamemode == TASKMODE::level) {
+    ui->enable_pauseui_level();
+    return;
+  }
+  switch (GlobalInf::chanllengeid) {
+    case 6:
+      ui->enable_pause_sur();
+      break;
+    case 7:
+      ui->enable_pause_tdm();
+      break;
+    case 8:
+      ui->enable_pause_dtb();
+      break;
+    case 9:
+      ui->enable_pause_ffa();
+      break;
+    default:
+      break;
+  }
 }
 
 void UIController::settingBtn(GameObject*) {

@@ -2,6 +2,7 @@
 
 #include "battle/GameUIController.h"
 #include "battle/InterfaceUI.h"
+#include "battle/ResultUI_level_win.h"
 #include "battle/UIController.h"
 #include "engine/input/Input.h"
 #include "foundation/GlobalInf.h"
@@ -55,8 +56,20 @@ void gamebackctl::BackAction() {
     case GameUIState::inter:
       ui->disable_inter();
       break;
+    case GameUIState::relive:
+      ui->disabel_relive();
+      break;
+    case GameUIState::rank:
+      ui->disable_rankui();
+      break;
+    case GameUIState::piece:
+      ui->disable_pieceui();
+      break;
+    case GameUIState::rate:
+      if (ui->resultuilevel_win) ui->resultuilevel_win->dis_rate();
+      break;
     default:
-      // Loading and result: nothing.
+      // Loading, options and result: nothing.
       break;
   }
 }

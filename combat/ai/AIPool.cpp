@@ -2,7 +2,9 @@
 
 #include <limits>
 
+#include "battle/DefendTheBase.h"
 #include "battle/FightingTask.h"
+#include "battle/SurvivalChanllenge.h"
 #include "battle/UIController.h"
 #include "battle/UIweaponCDcon.h"
 #include "combat/ai/AI_plane.h"
@@ -361,8 +363,12 @@ void AIPool::showflaghp_frame_dir() {
     ui->setred_flag_showbtn(!player->curAIList.empty() && missiles > 0);
   }
   if (GlobalInf::gamefirst) return;
-  if (GlobalInf::gamemode == TASKMODE::level && FightingTask::instance)
+  if (GlobalInf::gamemode == TASKMODE::chanllenge) {
+    if (SurvivalChanllenge::instance) SurvivalChanllenge::instance->CheckNum(ai_active_num);
+    if (DefendTheBase::instance) DefendTheBase::instance->CheckbuildNum(build_num);
+  } else if (FightingTask::instance) {
     FightingTask::instance->CheckNum(ai_active_num);
+  }
 }
 
 std::string AIPool::check_fightinfo(AI_TYPE dietype, int ai_index, int fri_index) {

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "battle/DefendTheBase.h"
 #include "battle/UIController.h"
 #include "combat/ai/AIPool.h"
 #include "combat/ai/ForcePoolSteps.h"
@@ -251,6 +252,8 @@ void FriendPool::showFri_hp_dir() {
     u->minimapshow();
     if (IsBuilding(u->fri_type)) ++buildnum;
   }
+  if (GlobalInf::gamemode == TASKMODE::chanllenge && DefendTheBase::instance)
+    DefendTheBase::instance->CheckbuildNum_fri(buildnum);
 }
 
 std::string FriendPool::check_fightinfo(AI_TYPE dietype, int fri_index, int ai_index) {

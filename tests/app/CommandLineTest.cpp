@@ -75,6 +75,11 @@ TEST_F(CommandLineTest, BadOptionsNameThemselvesAndExitWith2) {
       {"--headless --frames 0", "--frames"},
       {"--headless --seed -3", "--seed"},
       {"--headless --scene 3", "--scene"},
+      {"--headless --level 48", "--level"},
+      {"--headless --challenge 5:0", "--challenge"},
+      {"--headless --challenge 8:3", "--challenge"},
+      {"--headless --challenge 8", "--challenge"},
+      {"--headless --level 2 --challenge 8:0", "--level and --challenge"},
       {"--headless --screenshot-at 12", "--screenshot-at"},
       {"--headless --screenshot-at x:shot.png", "--screenshot-at"},
       {"--headless --input '" + (dir_ / "missing.feed").string() + "'", "missing.feed"},
@@ -93,6 +98,19 @@ TEST_F(CommandLineTest, BadOptionsNameThemselvesAndExitWith2) {
     EXPECT_EQ(r.err.find('\x1b'), std::string::npos);
     EXPECT_TRUE(r.out.empty());
   }
+}
+
+// The command line's battle choice goes through the transition scene into the chosen battle:
+// a free-for-all match runs its 300 s clock to the end screen.
+TEST_F(CommandLineTest, ChallengeAndLevelStartTheirBattle) {
+  const std::string data = " --data-dir '" + (dir_ / "data").string() + "'";
+  Result r = Run("--headless --challenge 9:0 --frames 18700" + data);
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_NE((r.out + r.err).find("Battle over: Free for All"), std::string::npos) << r.out << r.err;
+  EXPECT_NE(r.out.find("scene 2 \"battle\""), std::string::npos) << r.out;
+  r = Run("--headless --level 5 --frames 300" + data);
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find("scene 2 \"battle\""), std::string::npos) << r.out;
 }
 
 TEST_F(CommandLineTest, HelpAndGoodValuesAreAccepted) {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,7 @@ class BattleFlowTest : public ::testing::Test {
       l.starid = stars;
       store.DataLevel.push_back(l);
     }
+    if (shape) shape(store);
     std::string error;
     ASSERT_TRUE(DataAssets::Write(store, dir / DataAssets::battlefile, error)) << error;
     DataAssets::SetFolder(dir);
@@ -133,6 +135,8 @@ class BattleFlowTest : public ::testing::Test {
     if (plane_smothfollow* f = plane_smothfollow::instance) f->transform()->SetPosition(p);
   }
 
+  // Changes the store before it is written.
+  std::function<void(DataController&)> shape;
   fs::path dir;
   TasksController* runner = nullptr;
   GameUIController* ui = nullptr;

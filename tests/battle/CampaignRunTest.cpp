@@ -4,11 +4,12 @@
 #include <filesystem>
 #include <string>
 
-#include "battle/BattleEndUI.h"
 #include "battle/FightingTask.h"
 #include "battle/GameLoad.h"
 #include "battle/GameUIController.h"
 #include "battle/LandingTask.h"
+#include "battle/ReliveUI.h"
+#include "battle/ResultUI_level_win.h"
 #include "battle/TakeoffTask.h"
 #include "battle/TasksController.h"
 #include "battle/UIController.h"
@@ -95,6 +96,9 @@ std::string PlayLevelOne(bool shotdown) {
   for (; frames < 60 * 180 && !runner->is_gameover; ++frames) {
     BaseTask* task = runner->CurTask.get();
     if (GlobalInf::loading_over && before.empty()) before = Progress();
+    // The player gives the revive offer up.
+    if (ReliveUI* relive = GameUIController::instance->reliveui.get(); relive && relive->isshow)
+      relive->OnClicknoBtn(nullptr);
     if (task && !task->timebegin && GlobalInf::loading_over) {
       if (task == runner->takeofftask.get()) {
         // Climb toward the marker at 250 per second.
@@ -131,9 +135,9 @@ std::string PlayLevelOne(bool shotdown) {
                 "before [%s] at the end [%s] with the result [%s] later [%s]",
                 runner->gamesucc ? "won" : "lost", frames, runner->TaskIsSuccess[0], runner->TaskIsSuccess[1],
                 runner->TaskIsSuccess[2], runner->alltime, stars[0], stars[1], stars[2],
-                GameUIController::instance->isresult
-                    ? GameUIController::instance->resultui->outcomelabel->text.c_str()
-                    : "none",
+                !GameUIController::instance->isresult                     ? "none"
+                : GameUIController::instance->resultuilevel_win->isopened ? "won screen"
+                                                                          : "lost screen",
                 before.c_str(), after.c_str(), opened.c_str(), Progress().c_str());
   EXPECT_EQ(opened, Progress());
   EXPECT_NE(before, opened);  // the result stored, once
@@ -162,19 +166,19 @@ TEST(CampaignRun, LevelOneTakeOffFightLandToItsResultTheSameEveryTime) {
   std::printf("%s\n", first.c_str());
   EXPECT_NE(first.find("level 1-1: won"), std::string::npos) << first;
   EXPECT_NE(first.find("steps 111"), std::string::npos) << first;
-  EXPECT_NE(first.find("result Mission Complete"), std::string::npos) << first;
+  EXPECT_NE(first.find("result won screen"), std::string::npos) << first;
   EXPECT_NE(first.find("with the result [levelfirst_win0 0 "), std::string::npos) << first;
   EXPECT_EQ(PlayLevelOne(false), first);
 }
 
-// Shot down in the fight: the revive path runs out 3 s later and the battle ends lost, its
+// Shot down in the fight: the revive offer opens 3 s later, is given up and the battle ends lost, its
 // result stored once.
 TEST(CampaignRun, ShotDownInLevelOneEndsLost) {
   const std::string line = PlayLevelOne(true);
   std::printf("%s\n", line.c_str());
   EXPECT_NE(line.find("level 1-1: lost"), std::string::npos) << line;
   EXPECT_NE(line.find("steps 100"), std::string::npos) << line;
-  EXPECT_NE(line.find("result Mission Failed"), std::string::npos) << line;
+  EXPECT_NE(line.find("result lost screen"), std::string::npos) << line;
   EXPECT_NE(line.find("with the result [levelfirst_win0 1 levelfirst_lose0 0 falsefirst 0 "),
             std::string::npos)
       << line;

@@ -1,9 +1,12 @@
 #include <functional>
 #include <string>
 
-#include "battle/BattleEndUI.h"
 #include "battle/InterfaceUI.h"
 #include "battle/LandingTask.h"
+#include "battle/ReliveUI.h"
+#include "battle/ResultUITDM.h"
+#include "battle/ResultUI_level_lose.h"
+#include "battle/ResultUI_level_win.h"
 #include "battle/TakeoffTask.h"
 #include "combat/CamMove.h"
 #include "engine/input/Input.h"
@@ -105,8 +108,7 @@ TEST_F(BattleFlowTest, ThirdStepEndsTheLevelWonAfterTheEndCamera) {
   Frames(20);
   EXPECT_TRUE(ui->isresult);
   EXPECT_EQ(back->curstate, GameUIState::result);
-  EXPECT_EQ(ui->resultui->outcomelabel->text, "Mission Complete");
-  EXPECT_EQ(ui->resultui->titlelabel->text, "Level 1-1");
+  EXPECT_TRUE(ui->resultuilevel_win->isopened);
   EXPECT_EQ(engine::PlayerPrefs::GetInt("levelfirst_win0", 1), 0);
   EXPECT_FALSE(engine::PlayerPrefs::HasKey("levelfirst_lose0"));
   EXPECT_EQ(runner->check_star(), (std::array<bool, 3>{true, true, true}));
@@ -127,7 +129,8 @@ TEST_F(BattleFlowTest, FriendlyBossLostLosesAfterThreeAndAHalfSeconds) {
   EXPECT_FALSE(runner->TaskIsSuccess[1]);
   Frames(60 * 4);
   ASSERT_TRUE(ui->isresult);
-  EXPECT_EQ(ui->resultui->outcomelabel->text, "Mission Failed");
+  EXPECT_TRUE(ui->resultuilevel_lose->isopened);
+  EXPECT_TRUE(ui->resultuilevel_lose->isshowguide);  // the first loss points to the hangar
   EXPECT_EQ(engine::PlayerPrefs::GetInt("levelfirst_lose0", 1), 0);
   EXPECT_EQ(engine::PlayerPrefs::GetInt("falsefirst", 1), 0);
   EXPECT_EQ(engine::PlayerPrefs::GetInt("menufirst", 1), 2);
@@ -149,7 +152,8 @@ TEST_F(BattleFlowTest, PausingDelaysTheResult) {
   EXPECT_TRUE(ui->isresult);
 }
 
-// The player's death: 3 s later the battle ends as a declined revive, at once, lost.
+// The player's death: 3 s later the revive offer stops the battle; declining it ends the battle
+// at once, lost.
 TEST_F(BattleFlowTest, DeathEndsTheLevelLostThreeSecondsLater) {
   engine::LogCapture log;
   Start(TakeoffFightLand());
@@ -157,12 +161,18 @@ TEST_F(BattleFlowTest, DeathEndsTheLevelLostThreeSecondsLater) {
   plane_smothfollow::instance->getdamage(100000, 0, -2, true);
   EXPECT_TRUE(ui->IsInvoking("ablerelive"));
   Frames(170);
-  EXPECT_FALSE(runner->is_gameover);
+  EXPECT_FALSE(ui->reliveui->isshow);
   Frames(15);
+  EXPECT_TRUE(ui->reliveui->isshow);
+  EXPECT_EQ(back->curstate, GameUIState::relive);
+  EXPECT_EQ(engine::Time::timeScale, 0.0f);
+  EXPECT_FALSE(runner->is_gameover);
+  back->BackAction();  // the back key declines
+  back->BackAction();  // and a second decline does nothing
   EXPECT_TRUE(runner->is_gameover);
   EXPECT_TRUE(ui->isresult);
   EXPECT_FALSE(runner->gamesucc);
-  EXPECT_EQ(ui->resultui->outcomelabel->text, "Mission Failed");
+  EXPECT_TRUE(ui->resultuilevel_lose->isopened);
   EXPECT_FALSE(runner->IsInvoking("UIgameover"));
   EXPECT_EQ(engine::Time::timeScale, 1.0f);
   Frames(300);
@@ -178,7 +188,8 @@ TEST_F(BattleFlowTest, BattleEndWithinThreeSecondsOfADeathOpensNoRevive) {
   Frames(60 * 4);
   ASSERT_TRUE(ui->isresult);
   EXPECT_TRUE(runner->gamesucc);
-  EXPECT_EQ(ui->resultui->outcomelabel->text, "Mission Complete");
+  EXPECT_TRUE(ui->resultuilevel_win->isopened);
+  EXPECT_FALSE(ui->reliveui->isshow);
 }
 
 // A quit from a challenge pause screen while the delayed result is pending, and a declined
@@ -196,7 +207,7 @@ TEST_F(BattleFlowTest, TheResultOpensOnceWhicheverPathAsksAgain) {
   ui->enable_resultui_level(false);
   Frames(60 * 5);
   EXPECT_EQ(Count(log.text(), "Battle over:"), 1);
-  EXPECT_EQ(ui->resultui->titlelabel->text, "Team Deathmatch");
+  EXPECT_TRUE(ui->result_tdm->isopened);
   EXPECT_FALSE(engine::PlayerPrefs::HasKey("levelfirst_lose0"));
   int results = 0;
   for (GameUIState s : back->prestate) results += s == GameUIState::result;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "battle/BattleEndUI.h"
 #include "battle/GameUIController.h"
+#include "battle/ResultUI_level_lose.h"
 #include "battle/TasksController.h"
 #include "foundation/PrefsKeys.h"
 #include "menus/BattleUI.h"
@@ -43,15 +43,16 @@ TEST_F(MenuTest, MenuLevelOneBattleResultAndBackToTheMenu) {
   ASSERT_TRUE(TasksController::instance);
   TasksController::instance->gameover(false);
   Frames(230);  // 3.5 s to the result screen
-  ASSERT_TRUE(GameUIController::instance && GameUIController::instance->resultui);
-  ASSERT_TRUE(GameUIController::instance->resultui->isshow);
-  GameUIController::instance->resultui->OnClickmenuBtn(nullptr);
+  ASSERT_TRUE(GameUIController::instance && GameUIController::instance->resultuilevel_lose);
+  ASSERT_TRUE(GameUIController::instance->resultuilevel_lose->isopened);
+  const std::string lost = Progress();
+  GameUIController::instance->resultuilevel_lose->OnClickMainBtn(nullptr);
 
   ASSERT_TRUE(FramesUntilScene(0));
   for (int i = 0; i < 200 && !GlobalInf::loading_over; ++i) Frames(1);
   EXPECT_EQ(Back().curstate, S::mainui);
   EXPECT_EQ(Stack(), (std::vector<S>{S::selectage}));
-  EXPECT_EQ(Progress(), spent);  // the start's spend was the only change
+  EXPECT_EQ(Progress(), lost);  // the loss's share was stored on the result screen, nothing after
 }
 
 }  // namespace

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "menus/MenuUIState.h"
+
+// The ways out of a result screen: to a menu panel, or the same level again.
+class ResultExit {
+ public:
+  // The menu opens on `panel` behind the transition scene.
+  static void ToMenu(BeginShow panel);
+  // The level again for its energy; without enough energy the menu's energy panel.
+  static void Retry(int energy);
+};

@@ -6,9 +6,10 @@ class UIController;
 // frames, instruments, messages, the radar, the stick, the throttle and fire buttons.
 class BattleHUD {
  public:
-  // Widgets per pool index of each force pool, and radar marks per kind and side.
-  static constexpr int kUnits = 20;
-  static constexpr int kRadarMarks = 20;
+  // Widgets per pool index of each force pool, and radar marks per kind and side: more than
+  // the pools hold on any shipped map at any tier (checked by the every-map test).
+  static constexpr int kUnits = 64;
+  static constexpr int kRadarMarks = 48;
   // Bullet-hole overlays.
   static constexpr int kHoles = 6;
 

@@ -5,24 +5,20 @@
 #include <string>
 
 #include "combat/BuildingLook.h"
-#include "combat/Effectobj.h"
+#include "combat/EffectLooks.h"
 #include "combat/IslandHeightField.h"
 #include "combat/JDController.h"
-#include "combat/PlayerFighters.h"
 #include "combat/Rotate.h"
 #include "combat/bulletmove.h"
 #include "combat/islandcon.h"
 #include "combat/langhua.h"
 #include "combat/lookatcam.h"
 #include "combat/missilemove.h"
-#include "combat/speedline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/ProceduralMeshes.h"
-#include "engine/render/TrailRenderer.h"
 
 using engine::BoxCollider;
 using engine::GameObject;
@@ -51,8 +47,7 @@ GameObject* Bullet(bool player) {
   bulletmove* b = root->AddComponent<bulletmove>();
   b->isplayerbullet = player;
   b->limitedtime = 2;
-  Show(root,
-       engine::Meshes::BulletTracer(6.0f, 0.3f, player ? Color32{255, 230, 120} : Color32{255, 120, 90}));
+  EffectLooks::Tracer(root, player);
   return root;
 }
 
@@ -61,57 +56,7 @@ GameObject* Missile(bool player) {
   missilemove* m = root->AddComponent<missilemove>();
   m->isplayerbullet = player;
   m->limitedtime = 8;
-  Show(root,
-       engine::Meshes::Missile(4.0f, {225, 225, 230}, player ? Color32{60, 90, 200} : Color32{200, 60, 50}));
-  engine::TrailRenderer* trail = root->AddComponent<engine::TrailRenderer>();
-  trail->time = 0.0f;
-  trail->startWidth = 1.2f;
-  trail->startColor = {0.9f, 0.9f, 0.9f, 0.8f};
-  trail->enabled = false;
-  m->tralline = trail;
-  return root;
-}
-
-// Look of each effect kind, by EFFECTTYPE value: colour, size, lifetime of its particles and
-// emission, and the display time of the timed kinds (attached kinds: 0).
-struct EffectLook {
-  engine::Color color;
-  float size, lifetime, rate;
-  int burst;
-  bool loop;
-  float time;
-};
-constexpr EffectLook kEffectLooks[9] = {
-    {{0.9f, 0.95f, 1.0f, 0.9f}, 6.0f, 0.5f, 0.0f, 12, false, 0.6f},    // splash
-    {{0.25f, 0.25f, 0.25f, 0.7f}, 8.0f, 1.5f, 20.0f, 0, true, 0.0f},   // fighter smoke
-    {{0.2f, 0.2f, 0.2f, 0.7f}, 30.0f, 3.0f, 10.0f, 0, true, 0.0f},     // warship smoke
-    {{1.0f, 0.55f, 0.15f, 1.0f}, 18.0f, 1.2f, 0.0f, 30, false, 0.0f},  // fighter explosion
-    {{0.55f, 0.45f, 0.35f, 0.8f}, 5.0f, 0.5f, 0.0f, 10, false, 0.6f},  // ground puff
-    {{1.0f, 0.7f, 0.25f, 1.0f}, 14.0f, 0.8f, 0.0f, 24, false, 1.5f},   // missile explosion
-    {{1.0f, 0.95f, 0.7f, 1.0f}, 3.0f, 1.5f, 30.0f, 0, false, 2.5f},    // decoy flares
-    {{1.0f, 0.5f, 0.1f, 1.0f}, 45.0f, 2.0f, 0.0f, 40, false, 0.0f},    // warship explosion
-    {{0.25f, 0.22f, 0.2f, 0.7f}, 25.0f, 3.0f, 10.0f, 0, true, 0.0f},   // building smoke
-};
-
-GameObject* Effect(int kind) {
-  const std::string path = CombatTemplates::effectkinds[kind].path;
-  GameObject* root = GameObject::Create(path.substr(path.find('/') + 1));
-  Effectobj* e = root->AddComponent<Effectobj>();
-  e->cureffecttype = static_cast<EFFECTTYPE>(kind);
-  const EffectLook& look = kEffectLooks[kind];
-  e->limitedtime = look.time;
-  engine::ParticleSystem* ps = root->AddComponent<engine::ParticleSystem>();
-  ps->startColor = look.color;
-  ps->endColor = {look.color.r, look.color.g, look.color.b, 0.0f};
-  ps->startSize = look.size;
-  ps->endSize = look.size * 2.0f;
-  ps->startLifetime = look.lifetime;
-  ps->emissionRate = look.rate;
-  ps->burstCount = look.burst;
-  ps->loop = look.loop;
-  ps->duration = look.loop ? 1.0f : look.lifetime;
-  ps->startSpeed = look.size;
-  ps->coneAngle = 60.0f;
+  m->tralline = EffectLooks::Missile(root, player);
   return root;
 }
 
@@ -230,7 +175,8 @@ IslandShape Shape(uint32_t seed, float radius, float height, bool runway, float 
   s.resolution = 48;
   s.runway = runway;
   s.runwayLength = runwayLength;
-  s.runwayWidth = 300.0f;
+  s.runwayWidth = 60.0f;
+  s.apronWidth = 300.0f;
   s.runwayHeight = 10.0f;
   return s;
 }
@@ -324,33 +270,6 @@ GameObject* Sun() {
   return root;
 }
 
-// Streaks around the battle camera, scrolled by speedline.
-GameObject* SpeedLines() {
-  GameObject* root = GameObject::Create("speedeffect");
-  root->layer = PlayerFighters::kNearLayer;
-  Mesh streaks;
-  for (int i = 0; i < 8; ++i) {
-    const float a = static_cast<float>(i) * 0.785398f;
-    // At rest the streaks lie behind the camera; moved forward they reach into view.
-    const Vector3 side(std::cos(a) * 3.0f, std::sin(a) * 2.0f, -12.0f);
-    const Vector3 along(0, 0, 11.5f);
-    const Vector3 w = Vector3(-std::sin(a), std::cos(a), 0) * 0.03f;
-    const Color32 c{255, 255, 255, 90};
-    const uint32_t v0 = streaks.AddVertex(side - w, Vector3::back(), c);
-    const uint32_t v1 = streaks.AddVertex(side + w, Vector3::back(), c);
-    const uint32_t v2 = streaks.AddVertex(side + w + along, Vector3::back(), c);
-    const uint32_t v3 = streaks.AddVertex(side - w + along, Vector3::back(), c);
-    streaks.uvs.insert(streaks.uvs.end(), {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
-    streaks.indices.insert(streaks.indices.end(), {v0, v1, v2, v0, v2, v3, v0, v2, v1, v0, v3, v2});
-  }
-  MeshRenderer* r = Show(root, std::move(streaks), {1, 1, 1, 0.35f});
-  r->sharedMaterial->stripes = true;
-  r->sharedMaterial->transparent = true;
-  r->sharedMaterial->lit = false;
-  root->AddComponent<speedline>()->speed = 2.0f;
-  return root;
-}
-
 }  // namespace
 
 void CombatTemplates::Register() {
@@ -359,9 +278,9 @@ void CombatTemplates::Register() {
   Resources::Register(playermissile, [] { return Missile(true); });
   Resources::Register(npcmissile, [] { return Missile(false); });
   for (const EffectKind& k : effectkinds) {
-    Resources::Register(k.path, [kind = static_cast<int>(k.kind)] { return Effect(kind); });
+    Resources::Register(k.path, [kind = static_cast<int>(k.kind)] { return EffectLooks::Effect(kind); });
   }
-  Resources::Register(speedeffect, SpeedLines);
+  Resources::Register(speedeffect, EffectLooks::SpeedLines);
   Resources::Register("Island/bigisland_single", BigIslandSingle);
   Resources::Register("Island/qundao_single", QundaoSingle);
   Resources::Register("Island/island_double", IslandDouble);

@@ -51,8 +51,8 @@ float IslandHeightField::Height(float x, float z) const {
   const float falloff = 1.0f - SmoothStep(0.5f, 0.95f, r);
   float h = shape_.height * Noise(x, z) * falloff + 10.0f * falloff - 14.0f * (1.0f - falloff);
   if (shape_.runway) {
-    const float d =
-        std::max(std::abs(x) - shape_.runwayLength * 0.5f, std::abs(z) - shape_.runwayWidth * 0.5f);
+    const float flat = std::max(shape_.runwayWidth, shape_.apronWidth);
+    const float d = std::max(std::abs(x) - shape_.runwayLength * 0.5f, std::abs(z) - flat * 0.5f);
     const float blend = SmoothStep(0.0f, 80.0f, d);
     h = shape_.runwayHeight + (h - shape_.runwayHeight) * blend;
   }
@@ -81,7 +81,10 @@ engine::Mesh IslandHeightField::BuildMesh() const {
   const Color32 sand{214, 198, 150, 255}, grass{92, 140, 70, 255}, forest{64, 108, 58, 255};
   const Color32 rock{128, 120, 108, 255}, asphalt{64, 66, 70, 255};
   auto ground = [&](Vector3 c, int i, int k) {
-    if (field.OnRunway(c.x, c.z)) return asphalt;
+    // The runway itself is a strip of its own on the flat ground (the cells are coarser).
+    if (field.OnRunway(c.x, c.z)) {
+      return Shade(grass, 0.95f + 0.1f * Hash01(i, k, shape.seed + 17u));
+    }
     const float t = c.y / std::max(1.0f, shape.height);
     Color32 base = c.y < 2.5f ? sand : t < 0.35f ? grass : t < 0.6f ? forest : rock;
     return Shade(base, 0.92f + 0.16f * Hash01(i, k, shape.seed + 17u));
@@ -114,7 +117,9 @@ engine::Mesh IslandHeightField::BuildMesh() const {
   }
   if (shape.runway) {
     const Color32 paint{235, 235, 225, 255};
-    const float y = shape.runwayHeight + 0.15f;
+    AddBox(m, {0.0f, shape.runwayHeight + 0.15f, 0.0f},
+           {shape.runwayLength * 0.5f, 0.15f, shape.runwayWidth * 0.5f}, asphalt);
+    const float y = shape.runwayHeight + 0.45f;
     for (float x = -shape.runwayLength * 0.5f + 20.0f; x < shape.runwayLength * 0.5f - 20.0f; x += 40.0f) {
       AddBox(m, {x + 10.0f, y, 0.0f}, {8.0f, 0.15f, 0.6f}, paint);
     }

@@ -25,7 +25,8 @@ struct IslandShape {
   float runwayLength = 420.0f;
   float runwayWidth = 40.0f;
   float runwayHeight = 8.0f;
-  float depth = 30.0f;  // the underside, below the sea
+  float apronWidth = 0.0f;  // the flat grass strip the runway lies on (at least its width)
+  float depth = 30.0f;      // the underside, below the sea
   std::vector<IslandPad> pads;
 };
 

@@ -64,10 +64,11 @@ engine::BoxCollider* Box(Transform* on, Vector3 center, Vector3 size, bool trigg
   return box;
 }
 
-// Draws a mesh on the object; unlit for flames and flashes.
+// Draws a mesh on the object; flames and flashes are unlit and add their light.
 void Draw(Transform* on, engine::Mesh mesh, const char* material, bool lit = true) {
   auto m = engine::MakeMaterial(material, engine::Color::white());
   m->lit = lit;
+  m->additive = !lit;
   on->gameObject()->AddComponent<engine::MeshRenderer>(std::make_shared<engine::Mesh>(std::move(mesh)), m);
 }
 
@@ -84,10 +85,21 @@ void OnLayer(Transform* t, int layer) {
   for (Transform* child : t->children()) OnLayer(child, layer);
 }
 
-// A muzzle: its object is also the flash.
+// A muzzle: its object is also the flash, a short flame and a soft glow across it that faces
+// the chase camera behind.
 Transform* Muzzle(Transform* body, const char* name, Vector3 at, float s) {
   Transform* muzzle = Child(body, name, at);
-  Draw(muzzle, engine::Meshes::BulletTracer(2.5f * s, 0.9f * s, {255, 240, 150, 255}), "flash", false);
+  engine::Mesh flash = engine::Meshes::BulletTracer(3.0f * s, 0.6f * s, {200, 110, 35, 255});
+  Draw(muzzle, std::move(flash), "flash", false);
+  engine::Mesh glow;
+  engine::Meshes::AppendBillboard(glow, Vector3(0, 0, 1.5f * s), 2.2f * s, 45.0f, {255, 170, 70, 190},
+                                  Vector3::right(), Vector3::up());
+  auto m = engine::MakeMaterial("flash glow", engine::Color::white());
+  m->lit = false;
+  m->additive = true;
+  m->soft = true;
+  engine::GameObject* g = engine::GameObject::Create("glow", muzzle);
+  g->AddComponent<engine::MeshRenderer>(std::make_shared<engine::Mesh>(std::move(glow)), m);
   return muzzle;
 }
 

@@ -2,6 +2,7 @@
 
 #include "battle/BattleFlow.h"
 #include "battle/BattleHUD.h"
+#include "combat/BattleLooks.h"
 #include "combat/CombatTemplates.h"
 #include "combat/DesktopControls.h"
 #include "combat/EffectPool.h"
@@ -120,6 +121,7 @@ void Assembly() {
   scene->water1 = engine::MakeMaterial("water1", Color(0.10f, 0.38f, 0.60f));
   scene->water2 = engine::MakeMaterial("water2", Color(0.20f, 0.29f, 0.36f));
   scene->watermesh = Sea();
+  BattleLooks::Build(*scene);
   GameObject* sun = GameObject::Create("Directional Light");
   sun->transform()->SetEulerAngles(engine::Vector3(50, -30, 0));
   scene->mainlight = sun->AddComponent<engine::Light>();

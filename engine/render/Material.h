@@ -24,6 +24,14 @@ class Material {
   bool stripes = false;
   bool transparent = false;  // also when color.a < 1
   bool lit = true;
+  // Adds its light to what lies behind (fire, flashes, tracers) instead of covering it.
+  bool additive = false;
+  // A soft round spot over the mesh's 0..1 texture square (clouds, shadows).
+  bool soft = false;
+  // Sea surface: moving waves, sun glints and horizon haze at shader level 300 and up.
+  bool water = false;
+  // Thin things (tracers) are widened to stay at least this many pixels across.
+  float minPixelWidth = 0.0f;
 };
 
 using MaterialRef = std::shared_ptr<Material>;

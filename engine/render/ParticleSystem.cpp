@@ -24,7 +24,8 @@ ParticleSystem::ParticleSystem(const ParticleSystem& o)
       burstCount(o.burstCount),
       coneAngle(o.coneAngle),
       gravity(o.gravity),
-      maxParticles(o.maxParticles) {}
+      maxParticles(o.maxParticles),
+      additive(o.additive) {}
 
 ParticleSystem::~ParticleSystem() {
   EnabledList<ParticleSystem>::Remove(this);

@@ -29,6 +29,7 @@ class ParticleSystem final : public Behaviour {
   float coneAngle = 25.0f;     // degrees off the forward axis
   float gravity = 0.0f;        // units per second squared, downward
   int maxParticles = 500;
+  bool additive = false;  // adds its light (fire, sparks) instead of covering
 
   struct Particle {
     Vector3 position;

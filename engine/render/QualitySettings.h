@@ -14,6 +14,10 @@ class QualitySettings {
   // Clamped to the levels there are.
   static void SetQualityLevel(int level) { level_ = level < 0 ? 0 : (level > 5 ? 5 : level); }
 
+  // Samples per pixel asked for (0 or 1: none; 2, 4, 8: multisampling). A display that cannot
+  // multisample sets it back to 0; a software rasteriser draws without.
+  static inline int antiAliasing = 0;
+
  private:
   static inline int level_ = 5;
 };

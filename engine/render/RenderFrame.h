@@ -41,6 +41,10 @@ struct RenderItem {
   bool transparent = false;
   bool lit = true;
   bool stripes = false;
+  bool additive = false;
+  bool soft = false;
+  bool water = false;
+  float minPixelWidth = 0.0f;
 };
 
 struct RenderParticle {
@@ -49,6 +53,7 @@ struct RenderParticle {
   float rotation = 0.0f;
   Color32 color{255, 255, 255, 255};
   int layer = 0;
+  bool additive = false;
 };
 
 struct RenderTrail {
@@ -67,6 +72,8 @@ struct RenderEnvironment {
   Color ambient{0.45f, 0.45f, 0.5f, 1.0f};
   Color lightColor = Color::white();
   Vector3 lightDirection{0.3f, -0.8f, 0.5f};  // the way the light travels
+  float time = 0.0f;                          // scaled seconds: moves the waves
+  int shaderLevel = 0;                        // Shader::globalMaximumLOD
 };
 
 // Everything one frame draws: the views of the 3D scene, then the 2D pass on top.

@@ -12,8 +12,10 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/render/Shader.h"
 #include "engine/render/TrailRenderer.h"
 
 namespace engine {
@@ -49,6 +51,7 @@ UIDrawList& RenderSystem::ui() {
 
 void RenderSystem::Init() {
   RenderSettings::Reset();
+  QualitySettings::antiAliasing = 0;
   S().frame.Clear();
 }
 
@@ -66,6 +69,8 @@ void RenderSystem::Gather(RenderFrame& frame) {
   env.fogStart = RenderSettings::fogStartDistance;
   env.fogEnd = RenderSettings::fogEndDistance;
   env.ambient = RenderSettings::ambientLight;
+  env.time = Time::time;
+  env.shaderLevel = Shader::globalMaximumLOD;
   if (!Light::all().empty()) {
     const Light* sun = Light::all().front();
     env.lightColor = sun->color * sun->intensity;
@@ -112,13 +117,18 @@ void RenderSystem::Gather(RenderFrame& frame) {
       item.transparent = m->transparent;
       item.lit = m->lit;
       item.stripes = m->stripes;
+      item.additive = m->additive;
+      item.soft = m->soft;
+      item.water = m->water;
+      item.minPixelWidth = m->minPixelWidth;
     }
     frame.items.push_back(item);
   }
   for (const ParticleSystem* ps : ParticleSystem::all()) {
     const int layer = ps->gameObject()->layer;
     for (const ParticleSystem::Particle& p : ps->particles()) {
-      frame.particles.push_back({p.position, ps->SizeOf(p), p.rotation, Color32(ps->ColorOf(p)), layer});
+      frame.particles.push_back(
+          {p.position, ps->SizeOf(p), p.rotation, Color32(ps->ColorOf(p)), layer, ps->additive});
     }
   }
   for (const TrailRenderer* trail : TrailRenderer::all()) {

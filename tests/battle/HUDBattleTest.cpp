@@ -91,6 +91,7 @@ void EndBattle() {
   DataAssets::SetFolder({});
   engine::PlayerPrefs::DeleteAll();
   GlobalInf::CurPlayerAtt = PlayerAtt{};
+  GlobalInf::CurrentLevel = 0;
 }
 
 // A finger on a HUD button for a frame, then off.
@@ -185,7 +186,7 @@ TEST(HUDBattle, ScreenshotsAtDesktopAndPhoneSizes) {
   const fs::path dir =
       wanted ? fs::path(wanted) : fs::temp_directory_path() / ("tidewing-hud-" + std::to_string(::getpid()));
   fs::create_directories(dir);
-  UISprites::Paint(engine::SpriteAtlas::Default());
+  if (!engine::SpriteAtlas::Default().Has("hud_aim")) UISprites::Paint(engine::SpriteAtlas::Default());
   for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{2400, 1080}}) {
     engine::SdlDisplay display;
     engine::DisplayOptions options;

@@ -26,7 +26,13 @@ class HUDTest : public ::testing::Test {
     radar = minimapcontroller::instance;
     Frames(1, 1.0f / 60.0f);
   }
-  void TearDown() override { engine::Engine::Shutdown(); }
+  void TearDown() override {
+    engine::Engine::Shutdown();
+    engine::Screen::width = 1280;
+    engine::Screen::height = 720;
+    GlobalInf::InitScreen();
+    GlobalInf::PlaneCtrlType = PLANECTRLTYPE::BUTTON;
+  }
   void Frames(int n, float dt) {
     for (int i = 0; i < n; ++i) engine::Engine::RunFrame(dt);
   }

@@ -112,11 +112,11 @@ TEST_F(HUDTest, PoolIndicesOutsideTheListsAreIgnoredAndCallSignsWrap) {
     hud->missileframe_yellow({1, 1, 0}, num, true);
     EXPECT_FALSE(hud->missilelockai_red(num, true));
   }
-  // A scene with more name labels than call signs starts again at the first.
-  engine::Label* extra = GameObject::Create("name")->AddComponent<engine::Label>();
-  while (hud->aiplanenames.size() < 21) hud->aiplanenames.emplace_back(extra);
+  // Pool indices past the 20 call signs start again at the first.
   hud->ai_nameshow({1, 1, 0}, 20, true);
-  EXPECT_EQ(extra->text, "[FF0000]" + GlobalInf::ai_names[0] + "[-]");
+  hud->fri_nameshow({1, 1, 0}, 41, true);
+  EXPECT_EQ(hud->aiplanenames[20]->text, "[FF0000]" + GlobalInf::ai_names[0] + "[-]");
+  EXPECT_EQ(hud->friplanenames[41]->text, "[0000FF]" + GlobalInf::fri_names[1] + "[-]");
 }
 
 TEST_F(HUDTest, HealthBarsFillByTheShareLeft) {

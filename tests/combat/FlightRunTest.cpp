@@ -6,6 +6,7 @@
 
 #include "battle/GameLoad.h"
 #include "combat/PlaneMoveController.h"
+#include "combat/QualityTier.h"
 #include "combat/ai/AIPool.h"
 #include "combat/ai/FriendPool.h"
 #include "combat/groundtrigger.h"

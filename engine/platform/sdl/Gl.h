@@ -49,6 +49,7 @@ namespace engine::gl {
   X(PFNGLDELETERENDERBUFFERSPROC, DeleteRenderbuffers)                                  \
   X(PFNGLBINDRENDERBUFFERPROC, BindRenderbuffer)                                        \
   X(PFNGLRENDERBUFFERSTORAGEPROC, RenderbufferStorage)                                  \
+  X(PFNGLRENDERBUFFERSTORAGEMULTISAMPLEPROC, RenderbufferStorageMultisample)            \
   X(PFNGLFINISHPROC, Finish)
 // clang-format on
 

@@ -28,8 +28,10 @@ out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
 out float vDistance;
+out vec3 vWorld;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
   gl_Position = uViewProjection * world;
   vNormal = uNormal * aNormal;
   vColor = aColor;
@@ -38,12 +40,19 @@ void main() {
 }
 )";
 
-constexpr const char* kMeshFragment = R"(#version 330 core
+// The mesh fragment shader; the sea's program is the same source with WATER defined (a
+// software rasteriser pays for every branch, so the waves live in a program of their own).
+constexpr const char* kMeshFragment = R"(
 in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
 in float vDistance;
+in vec3 vWorld;
 uniform vec4 uColor;
+uniform vec3 uEye;
+uniform float uTime;
+uniform vec3 uHorizon;
+uniform int uAdditive;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
@@ -54,12 +63,48 @@ uniform vec2 uFogRange;
 uniform vec2 uOffset;
 uniform int uShape;
 out vec4 fragColor;
+#ifdef WATER
+// Travelling waves over the sea plane, long swell to short chop: their slope (dh/dx, dh/dz)
+// and their height (-1..1), both faded out with distance so the horizon stays calm.
+vec3 Waves(vec2 p, float t, float fade) {
+  const vec4 waves[6] = vec4[](vec4(0.8, 0.6, 0.012, 0.9), vec4(-0.3, 0.95, 0.021, 1.3),
+                               vec4(0.9, -0.45, 0.043, 1.9), vec4(-0.7, -0.7, 0.081, 2.6),
+                               vec4(0.2, 0.98, 0.16, 3.4), vec4(0.96, 0.28, 0.29, 4.3));
+  vec3 sum = vec3(0.0);
+  for (int i = 0; i < 6; ++i) {
+    float phase = dot(waves[i].xy, p) * waves[i].z + t * waves[i].w;
+    float near = i < 3 ? 1.0 : fade;
+    sum.xy += waves[i].xy * (0.09 * near * cos(phase));
+    sum.z += sin(phase) * near / 6.0;
+  }
+  sum.xy *= fade;
+  return sum;
+}
+#endif
 void main() {
   vec4 c = vColor * uColor;
+#ifdef WATER
+  {
+    // Waves fade out with distance (no shimmer at the horizon); the sun glints on them and
+    // the sky shows in them toward the horizon.
+    vec3 w = Waves(vWorld.xz, uTime, 1.0 / (1.0 + vDistance / 700.0));
+    vec3 n = normalize(vec3(-w.x, 1.0, -w.y));
+    c.rgb *= 0.92 + 0.16 * w.z;
+    vec3 v = normalize(uEye - vWorld);
+    float d = max(dot(n, -uLightDirection), 0.0);
+    c.rgb *= uAmbient + uLightColor * d * 0.8;
+    float fresnel = pow(1.0 - max(dot(n, v), 0.0), 4.0);
+    c.rgb = mix(c.rgb, uHorizon, clamp(fresnel * 0.8, 0.0, 0.8));
+    float glint = pow(max(dot(reflect(uLightDirection, n), v), 0.0), 180.0);
+    c.rgb += uLightColor * glint * 1.6;
+    c.rgb = mix(c.rgb, uHorizon, smoothstep(1500.0, 9000.0, vDistance) * 0.55);
+  }
+#else
   if (uLit == 1) {
     float d = max(dot(normalize(vNormal), -uLightDirection), 0.0);
     c.rgb *= uAmbient + uLightColor * d;
   }
+#endif
   if (uShape == 1) {
     c.a *= 1.0 - smoothstep(0.25, 0.5, length(vUv - vec2(0.5)));
   } else if (uShape == 2) {
@@ -70,7 +115,8 @@ void main() {
   }
   if (uFog == 1) {
     float f = clamp((uFogRange.y - vDistance) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
-    c.rgb = mix(uFogColor, c.rgb, f);
+    // Added light fades away in the fog instead of turning fog-coloured.
+    c.rgb = uAdditive == 1 ? c.rgb * f : mix(uFogColor, c.rgb, f);
   }
   fragColor = c;
 }
@@ -139,12 +185,16 @@ enum MeshUniform {
   kFogRange,
   kOffset,
   kShape,
+  kTime,
+  kHorizon,
+  kAdditive,
   kMeshUniformCount
 };
 constexpr const char* kMeshUniforms[] = {
-    "uModel",          "uNormal",     "uViewProjection", "uEye",  "uColor",
-    "uLightDirection", "uLightColor", "uAmbient",        "uLit",  "uFog",
-    "uFogColor",       "uFogRange",   "uOffset",         "uShape"};
+    "uModel",          "uNormal",     "uViewProjection", "uEye",   "uColor",
+    "uLightDirection", "uLightColor", "uAmbient",        "uLit",   "uFog",
+    "uFogColor",       "uFogRange",   "uOffset",         "uShape", "uTime",
+    "uHorizon",        "uAdditive"};
 enum SkyUniform { kSkyViewProjection, kSkyTop, kSkyHorizon, kSkyFog, kSkyFogColor, kSkyUniformCount };
 constexpr const char* kSkyUniforms[] = {"uViewProjection", "uTop", "uHorizon", "uFog", "uFogColor"};
 enum UiUniform { kUiScale, kUiTexture, kUiUniformCount };
@@ -215,7 +265,9 @@ void Uniform3(GLint location, Color c) {
 GlRenderer::~GlRenderer() {
   if (!ready_) return;
   for (auto& [id, gpu] : meshes_) Release(gpu);
-  for (GLuint program : {mesh_.id, sky_.id, ui_.id}) gl::DeleteProgram(program);
+  for (GLuint program : {mesh_.id, water_.id, sky_.id, ui_.id}) {
+    if (program != 0) gl::DeleteProgram(program);
+  }
   for (Texture* t : {&spriteTexture_, &glyphTexture_}) gl::DeleteTextures(1, &t->id);
   gl::DeleteBuffers(1, &uiVbo_);
   gl::DeleteBuffers(1, &uiIbo_);
@@ -223,7 +275,8 @@ GlRenderer::~GlRenderer() {
 }
 
 bool GlRenderer::Init() {
-  if (!Link(mesh_.id, mesh_.locations, kMeshVertex, kMeshFragment, kMeshUniforms, "mesh") ||
+  const std::string meshFragment = std::string("#version 330 core\n") + kMeshFragment;
+  if (!Link(mesh_.id, mesh_.locations, kMeshVertex, meshFragment.c_str(), kMeshUniforms, "mesh") ||
       !Link(sky_.id, sky_.locations, kSkyVertex, kSkyFragment, kSkyUniforms, "sky") ||
       !Link(ui_.id, ui_.locations, kUiVertex, kUiFragment, kUiUniforms, "ui")) {
     return false;
@@ -297,6 +350,7 @@ GlRenderer::GpuMesh& GlRenderer::Upload(const Mesh& mesh) {
   const Vector3 lo = mesh.boundsMin(), hi = mesh.boundsMax();
   gpu.centre = (lo + hi) * 0.5f;
   gpu.radius = (hi - lo).magnitude() * 0.5f;
+  gpu.thickness = std::max(hi.x - lo.x, hi.y - lo.y);
   return gpu;
 }
 
@@ -343,6 +397,7 @@ void GlRenderer::Render(const RenderFrame& frame, int width, int height) {
   width = std::max(1, width);
   height = std::max(1, height);
   gl::Viewport(0, 0, width, height);
+  viewportHeight_ = height;
   gl::Disable(GL_SCISSOR_TEST);
   gl::DepthMask(GL_TRUE);
   // By depth; views of equal depth keep their order.
@@ -405,9 +460,11 @@ bool GlRenderer::ViewCull::Shows(int layer, Vector3 centre, float radius, Vector
   return std::abs(p.y) - p.z * tanY <= radius * ky;
 }
 
-void GlRenderer::UseMeshProgram(const RenderEnvironment& env, const Matrix4x4& viewProjection, Vector3 eye) {
-  const GLint* u = mesh_.locations;
-  gl::UseProgram(mesh_.id);
+void GlRenderer::UseMeshProgram(const RenderEnvironment& env, const Matrix4x4& viewProjection, Vector3 eye,
+                                const Program& program) {
+  current_ = &program;
+  const GLint* u = program.locations;
+  gl::UseProgram(program.id);
   gl::UniformMatrix4fv(u[kViewProjection], 1, GL_FALSE, viewProjection.m);
   gl::Uniform3f(u[kEye], eye.x, eye.y, eye.z);
   const Vector3 light =
@@ -418,6 +475,23 @@ void GlRenderer::UseMeshProgram(const RenderEnvironment& env, const Matrix4x4& v
   gl::Uniform1i(u[kFog], env.fog ? 1 : 0);
   Uniform3(u[kFogColor], env.fogColor);
   gl::Uniform2f(u[kFogRange], env.fogStart, env.fogEnd);
+  gl::Uniform1f(u[kTime], env.time);
+  Uniform3(u[kHorizon], env.sky ? env.skyHorizon : env.fogColor);
+  gl::Uniform1i(u[kAdditive], 0);
+}
+
+bool GlRenderer::WaterReady() {
+  // Made on first use: frames without a wavy sea never pay for compiling it.
+  if (water_.id == 0 && !waterFailed_) {
+    const std::string fragment = std::string("#version 330 core\n#define WATER 1\n") + kMeshFragment;
+    waterFailed_ = !Link(water_.id, water_.locations, kMeshVertex, fragment.c_str(), kMeshUniforms, "water");
+  }
+  return !waterFailed_;
+}
+
+void GlRenderer::SetBlend(bool additive) {
+  gl::BlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+  gl::Uniform1i(current_->locations[kAdditive], additive ? 1 : 0);
 }
 
 void GlRenderer::Count(GLsizei indices) {
@@ -429,7 +503,7 @@ void GlRenderer::Count(GLsizei indices) {
 
 void GlRenderer::DrawMesh(const GpuMesh& gpu, const Matrix4x4& model, const float* normal, Color color,
                           Vector2 offset, int shape, bool lit) {
-  const GLint* u = mesh_.locations;
+  const GLint* u = current_->locations;
   gl::UniformMatrix4fv(u[kModel], 1, GL_FALSE, model.m);
   gl::UniformMatrix3fv(u[kNormal], 1, GL_FALSE, normal);
   Uniform(u[kColor], color);
@@ -502,7 +576,7 @@ void GlRenderer::DrawView(const RenderFrame& frame, const RenderView& view, floa
     const Vector3 anchor(item.localToWorld(0, 3), item.localToWorld(1, 3), item.localToWorld(2, 3));
     if (!cull.Shows(item.layer, p.centre, p.radius, anchor)) continue;
     const float depth = view.worldToCamera.MultiplyPoint3x4(p.centre).z;
-    if (item.transparent || item.color.a < 1.0f || item.stripes) {
+    if (item.transparent || item.color.a < 1.0f || item.stripes || item.additive || item.soft) {
       transparent_.push_back({depth, static_cast<uint32_t>(i)});
     } else {
       opaque_.push_back({depth + p.radius, static_cast<uint32_t>(i)});
@@ -525,10 +599,27 @@ void GlRenderer::DrawView(const RenderFrame& frame, const RenderView& view, floa
   gl::FrontFace(GL_CW);
   gl::Disable(GL_BLEND);
   UseMeshProgram(env, viewProjection, view.position);
+  // The sea with moving waves where the shader level allows them (after what stands in it).
+  const bool waves = env.shaderLevel >= 300;
+  waterQueue_.clear();
   for (const Queued& q : opaque_) {
     const Placed& p = placed_[q.index];
+    if (waves && p.item->water) {
+      waterQueue_.push_back(q.index);
+      continue;
+    }
     DrawMesh(*p.gpu, p.item->localToWorld, p.normal.data(), p.item->color, p.item->textureOffset, kPlain,
              p.item->lit);
+  }
+  if (!waterQueue_.empty()) {
+    const bool wavy = WaterReady();
+    if (wavy) UseMeshProgram(env, viewProjection, view.position, water_);
+    for (uint32_t index : waterQueue_) {
+      const Placed& p = placed_[index];
+      DrawMesh(*p.gpu, p.item->localToWorld, p.normal.data(), p.item->color, p.item->textureOffset, kPlain,
+               p.item->lit);
+    }
+    if (wavy) UseMeshProgram(env, viewProjection, view.position);
   }
 
   if (view.clear == RenderView::Clear::Sky && env.sky) {
@@ -545,11 +636,31 @@ void GlRenderer::DrawView(const RenderFrame& frame, const RenderView& view, floa
   gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   gl::DepthMask(GL_FALSE);
   gl::Disable(GL_CULL_FACE);
+  // World size of one pixel at unit distance.
+  const float pixelAtUnit = 2.0f * cull.tanY / static_cast<float>(std::max(1, viewportHeight_));
   for (const Queued& q : transparent_) {
     const Placed& p = placed_[q.index];
-    DrawMesh(*p.gpu, p.item->localToWorld, p.normal.data(), p.item->color, p.item->textureOffset,
-             p.item->stripes ? kStripes : kPlain, p.item->lit);
+    const RenderItem& item = *p.item;
+    Matrix4x4 model = item.localToWorld;
+    if (item.minPixelWidth > 0.0f && p.gpu->thickness > 0.0f) {
+      // Widen across (local X and Y) so that the mesh keeps its width in pixels far away.
+      const float across = std::max(Vector3(model(0, 0), model(1, 0), model(2, 0)).magnitude(),
+                                    Vector3(model(0, 1), model(1, 1), model(2, 1)).magnitude()) *
+                           p.gpu->thickness;
+      const float wanted = item.minPixelWidth * pixelAtUnit * std::max(q.key, zNear);
+      const float k = across > 0.0f ? wanted / across : 1.0f;
+      if (k > 1.0f) {
+        for (int r = 0; r < 3; ++r) {
+          model(r, 0) *= k;
+          model(r, 1) *= k;
+        }
+      }
+    }
+    SetBlend(item.additive);
+    DrawMesh(*p.gpu, model, p.normal.data(), item.color, item.textureOffset,
+             item.stripes ? kStripes : (item.soft ? kSoftDisc : kPlain), item.lit);
   }
+  SetBlend(false);
   DrawEffects(frame, cull);
   gl::DepthMask(GL_TRUE);
   gl::Disable(GL_BLEND);
@@ -569,15 +680,26 @@ void GlRenderer::DrawEffects(const RenderFrame& frame, const ViewCull& cull) {
   if (!trailMesh_.indices.empty()) {
     DrawMesh(Upload(trailMesh_), Matrix4x4::identity(), kIdentityNormal, Color::white(), {}, kPlain, false);
   }
-  particleMesh_.Clear();
-  for (const RenderParticle& p : frame.particles) {
-    if (!cull.Shows(p.layer, p.position, p.size, p.position)) continue;
-    Meshes::AppendBillboard(particleMesh_, p.position, p.size, p.rotation, p.color, right, up);
+  // Particles: the covering ones (smoke, spray), then the ones that add light (fire, sparks).
+  // Each is drawn pulled toward the camera by part of its size, so that a puff near the sea
+  // or the ground shows round instead of cut straight where it passes into the surface.
+  for (int pass = 0; pass < 2; ++pass) {
+    Mesh& batch = pass == 0 ? particleMesh_ : additiveMesh_;
+    batch.Clear();
+    for (const RenderParticle& p : frame.particles) {
+      if (p.additive != (pass == 1) || !cull.Shows(p.layer, p.position, p.size, p.position)) continue;
+      const Vector3 toEye = view.position - p.position;
+      const float distance = toEye.magnitude();
+      const float pull = std::min(p.size * 0.5f, distance * 0.5f);
+      const Vector3 at = distance > 0.0f ? p.position + toEye * (pull / distance) : p.position;
+      Meshes::AppendBillboard(batch, at, p.size * (distance > 0.0f ? (distance - pull) / distance : 1.0f),
+                              p.rotation, p.color, right, up);
+    }
+    if (batch.indices.empty()) continue;
+    SetBlend(pass == 1);
+    DrawMesh(Upload(batch), Matrix4x4::identity(), kIdentityNormal, Color::white(), {}, kSoftDisc, false);
   }
-  if (!particleMesh_.indices.empty()) {
-    DrawMesh(Upload(particleMesh_), Matrix4x4::identity(), kIdentityNormal, Color::white(), {}, kSoftDisc,
-             false);
-  }
+  SetBlend(false);
 }
 
 void GlRenderer::DrawUI(const UIDrawList& ui, int width, int height) {

@@ -49,6 +49,7 @@ class GlRenderer {
     uint64_t lastFrame = 0;
     Vector3 centre;
     float radius = 0.0f;
+    float thickness = 0.0f;  // the larger of its X and Y extents
   };
   struct Program {
     GLuint id = 0;
@@ -102,19 +103,32 @@ class GlRenderer {
   void DrawSky(const RenderEnvironment& env, const Matrix4x4& rotationOnly, const Matrix4x4& projection);
   void DrawEffects(const RenderFrame& frame, const ViewCull& cull);
   void DrawUI(const UIDrawList& ui, int width, int height);
-  void UseMeshProgram(const RenderEnvironment& env, const Matrix4x4& viewProjection, Vector3 eye);
+  void UseMeshProgram(const RenderEnvironment& env, const Matrix4x4& viewProjection, Vector3 eye,
+                      const Program& program);
+  void UseMeshProgram(const RenderEnvironment& env, const Matrix4x4& viewProjection, Vector3 eye) {
+    UseMeshProgram(env, viewProjection, eye, mesh_);
+  }
+  // The sea's program, linked on first use; false when it does not build (the sea then stays
+  // flat).
+  bool WaterReady();
+  // Blending of the transparent things drawn next: added light or covering.
+  void SetBlend(bool additive);
   void DrawMesh(const GpuMesh& gpu, const Matrix4x4& model, const float* normal, Color color, Vector2 offset,
                 int shape, bool lit);
   void Count(GLsizei indices);
 
-  Program mesh_, sky_, ui_;
+  Program mesh_, water_, sky_, ui_;
+  const Program* current_ = &mesh_;  // the mesh program in use
+  bool waterFailed_ = false;
+  std::vector<uint32_t> waterQueue_;  // this view's sea items, drawn with water_
   std::unordered_map<uint64_t, GpuMesh> meshes_;
-  Mesh skyDome_, particleMesh_, trailMesh_;
+  Mesh skyDome_, particleMesh_, additiveMesh_, trailMesh_;
   Texture spriteTexture_, glyphTexture_;
   GLuint uiVao_ = 0, uiVbo_ = 0, uiIbo_ = 0;
   size_t uiIndexCapacity_ = 0;
   uint64_t frame_ = 0;
   int drawCalls_ = 0;
+  int viewportHeight_ = 1;
   ViewStats* viewStat_ = nullptr;  // the view being drawn
   bool ready_ = false;
   // Working lists, kept between frames.

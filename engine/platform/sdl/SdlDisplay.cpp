@@ -9,6 +9,7 @@
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/platform/sdl/Gl.h"
+#include "engine/render/QualitySettings.h"
 
 namespace engine {
 namespace {
@@ -146,6 +147,15 @@ bool SdlDisplay::Open(const DisplayOptions& options) {
     return false;
   }
   SDL_GL_SetSwapInterval(offscreen_ ? 0 : 1);
+  {
+    // A software rasteriser shades every sample: multisampling would cost it most of its
+    // frame rate, so it draws without.
+    const auto* name = reinterpret_cast<const char*>(gl::GetString(GL_RENDERER));
+    const std::string renderer = name ? name : "";
+    softwareRenderer_ = !options.multisampleInSoftware && (renderer.find("llvmpipe") != std::string::npos ||
+                                                           renderer.find("softpipe") != std::string::npos ||
+                                                           renderer.find("swrast") != std::string::npos);
+  }
   renderer_ = std::make_unique<GlRenderer>();
   if (!renderer_->Init()) {
     Close();
@@ -176,48 +186,74 @@ void SdlDisplay::Close() {
 }
 
 bool SdlDisplay::EnsureTarget() {
-  if (framebuffer_ != 0 && targetWidth_ == width_ && targetHeight_ == height_) return true;
+  const int samples =
+      QualitySettings::antiAliasing > 1 && !softwareRenderer_ ? QualitySettings::antiAliasing : 0;
+  if (framebuffer_ != 0 && targetWidth_ == width_ && targetHeight_ == height_ && targetSamples_ == samples)
+    return true;
   ReleaseTarget();
-  gl::GenFramebuffers(1, &framebuffer_);
-  gl::GenRenderbuffers(1, &colorBuffer_);
-  gl::GenRenderbuffers(1, &depthBuffer_);
-  gl::BindRenderbuffer(GL_RENDERBUFFER, colorBuffer_);
-  gl::RenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width_, height_);
-  gl::BindRenderbuffer(GL_RENDERBUFFER, depthBuffer_);
-  gl::RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width_, height_);
-  gl::BindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorBuffer_);
-  gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthBuffer_);
-  if (gl::CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+  auto make = [&](unsigned& fbo, unsigned& color, unsigned* depth, int n) {
+    gl::GenFramebuffers(1, &fbo);
+    gl::BindFramebuffer(GL_FRAMEBUFFER, fbo);
+    gl::GenRenderbuffers(1, &color);
+    gl::BindRenderbuffer(GL_RENDERBUFFER, color);
+    gl::RenderbufferStorageMultisample(GL_RENDERBUFFER, n, GL_RGBA8, width_, height_);
+    gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+    if (depth != nullptr) {
+      gl::GenRenderbuffers(1, depth);
+      gl::BindRenderbuffer(GL_RENDERBUFFER, *depth);
+      gl::RenderbufferStorageMultisample(GL_RENDERBUFFER, n, GL_DEPTH_COMPONENT24, width_, height_);
+      gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, *depth);
+    }
+    return gl::CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  };
+  bool ok = make(framebuffer_, colorBuffer_, &depthBuffer_, samples);
+  if (ok && samples > 0) ok = make(resolveBuffer_, resolveColor_, nullptr, 0);
+  if (!ok) {
     Debug::LogError("cannot make a frame buffer of " + std::to_string(width_) + " x " +
-                    std::to_string(height_));
+                    std::to_string(height_) + " with " + std::to_string(samples) + " samples");
     ReleaseTarget();
+    // A device without multisampling still draws, without it.
+    if (samples > 0) {
+      QualitySettings::antiAliasing = 0;
+      return EnsureTarget();
+    }
     return false;
   }
+  if (samples == 0) resolveBuffer_ = framebuffer_;
   targetWidth_ = width_;
   targetHeight_ = height_;
+  targetSamples_ = samples;
   return true;
 }
 
 void SdlDisplay::ReleaseTarget() {
   if (framebuffer_ == 0) return;
   gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (resolveBuffer_ != framebuffer_ && resolveBuffer_ != 0) {
+    gl::DeleteFramebuffers(1, &resolveBuffer_);
+    gl::DeleteRenderbuffers(1, &resolveColor_);
+  }
   gl::DeleteFramebuffers(1, &framebuffer_);
   gl::DeleteRenderbuffers(1, &colorBuffer_);
   gl::DeleteRenderbuffers(1, &depthBuffer_);
-  framebuffer_ = colorBuffer_ = depthBuffer_ = 0;
-  targetWidth_ = targetHeight_ = 0;
+  framebuffer_ = colorBuffer_ = depthBuffer_ = resolveBuffer_ = resolveColor_ = 0;
+  targetWidth_ = targetHeight_ = targetSamples_ = 0;
 }
 
 void SdlDisplay::Render(const RenderFrame& frame) {
   if (!isOpen() || !EnsureTarget()) return;
   gl::BindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   renderer_->Render(frame, width_, height_);
+  if (resolveBuffer_ != framebuffer_) {
+    gl::BindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveBuffer_);
+    gl::BlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
 }
 
 void SdlDisplay::Present() {
   if (!isOpen() || offscreen_ || framebuffer_ == 0) return;
-  gl::BindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+  gl::BindFramebuffer(GL_READ_FRAMEBUFFER, resolveBuffer_);
   gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   gl::BlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   SDL_GL_SwapWindow(window_);
@@ -226,7 +262,7 @@ void SdlDisplay::Present() {
 Image SdlDisplay::ReadPixels() {
   if (!isOpen() || framebuffer_ == 0) return {};
   Image image(width_, height_);
-  gl::BindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+  gl::BindFramebuffer(GL_READ_FRAMEBUFFER, resolveBuffer_);
   gl::PixelStorei(GL_PACK_ALIGNMENT, 4);
   gl::ReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, image.data());
   image.FlipVertically();

@@ -18,6 +18,8 @@ struct DisplayOptions {
   int width = 1280;
   int height = 720;
   std::string title = "Tidewing";
+  // Multisample even on a software rasteriser (slow: for pictures, not play).
+  bool multisampleInSoftware = false;
 };
 
 // What the window tells the application; the frame loop routes them on.
@@ -66,10 +68,14 @@ class SdlDisplay final : public RenderTarget {
   std::unique_ptr<GlRenderer> renderer_;
   bool offscreen_ = false;
   bool videoStarted_ = false;
+  bool softwareRenderer_ = false;  // no multisampling: see Open
   bool minimised_ = false;
   int width_ = 0, height_ = 0;
+  // Frames are drawn into framebuffer_ (multisampled when QualitySettings asks for it) and
+  // resolved into resolveBuffer_, which screenshots read and Present shows.
   unsigned framebuffer_ = 0, colorBuffer_ = 0, depthBuffer_ = 0;
-  int targetWidth_ = 0, targetHeight_ = 0;
+  unsigned resolveBuffer_ = 0, resolveColor_ = 0;
+  int targetWidth_ = 0, targetHeight_ = 0, targetSamples_ = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include <cmath>
 #include <string>
 
+#include "battle/BattleHUD.h"
+#include "battle/UIController.h"
 #include "combat/ai/AIPool.h"
 #include "combat/ai/FriendPool.h"
 #include "combat/plane_smothfollow.h"
@@ -49,6 +51,12 @@ TEST_P(EveryMapTest, LoadsItsForcesAndFights) {
       EXPECT_LE(friends.FriShip_num, 3);
       EXPECT_LE(friends.FriBuild_num, 3);
     }
+    // The HUD has a marker set and a radar mark for every unit of both pools.
+    ASSERT_NE(UIController::instance, nullptr);
+    EXPECT_LE(enemy.AIList.size(), UIController::instance->frameflags.size());
+    EXPECT_LE(friends.friendlist.size(), UIController::instance->fri_hplist.size());
+    for (const auto& u : enemy.AIList) EXPECT_LT(u->minimapindex, BattleHUD::kRadarMarks);
+    for (const auto& u : friends.friendlist) EXPECT_LT(u->minimapindex, BattleHUD::kRadarMarks);
     for (const auto& u : enemy.AIList) {
       ASSERT_TRUE(u);
       const engine::Vector3 p = u->transform()->position();

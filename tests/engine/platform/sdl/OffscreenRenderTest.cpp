@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PngFile.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 
@@ -151,6 +152,48 @@ TEST_F(OffscreenRender, CameraProjectionMatchesThePicture) {
   ASSERT_TRUE(x > 2 && y > 2 && x < picture.width() - 3 && y < picture.height() - 3);
   EXPECT_EQ(picture.at(x, y), Color32(255, 0, 0, 255));
   EXPECT_NE(picture.at(x + 40 < picture.width() ? x + 40 : x - 40, y), Color32(255, 0, 0, 255));
+}
+
+// A turned white square on the plain background: multisampled, its edges get in-between greys; without, none
+// (4x gives steps of a quarter). Switching the samples between frames remakes the frame buffer.
+TEST_F(OffscreenRender, MultisamplingSmoothsEdges) {
+  SdlDisplay display;
+  DisplayOptions options;
+  options.offscreen = true;
+  options.width = 160;
+  options.height = 120;
+  options.multisampleInSoftware = true;
+  ASSERT_TRUE(display.Open(options));
+  Engine::Init(1);
+  RenderSystem::SetTarget(&display);
+  GameObject* cam = GameObject::Create("Main Camera");
+  cam->AddComponent<Camera>();
+  RenderSettings::skybox = nullptr;  // a plain background
+  GameObject* square = GameObject::Create("Square");
+  square->transform()->SetPosition({0, 0, 5});
+  square->transform()->SetEulerAngles({0, 0, 17});
+  MaterialRef white = MakeMaterial("white", Color::white());
+  white->lit = false;
+  square->AddComponent<MeshRenderer>(Square(), white);
+  auto greys = [&] {
+    Engine::RunFrame(1.0f / 60.0f);
+    const Image picture = display.ReadPixels();
+    int n = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+      for (int x = 0; x < picture.width(); ++x) n += picture.at(x, y).r > 80 && picture.at(x, y).r < 220;
+    }
+    return n;
+  };
+  for (int samples : {0, 4, 0}) {
+    QualitySettings::antiAliasing = samples;
+    if (samples == 0) {
+      EXPECT_EQ(greys(), 0);
+    } else {
+      EXPECT_GT(greys(), 40);
+    }
+  }
+  Engine::Shutdown();
+  RenderSystem::SetTarget(nullptr);
 }
 
 TEST(HeadlessScreenshot, WithoutADisplayItIsLoggedNotTaken) {

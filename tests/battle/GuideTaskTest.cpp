@@ -164,6 +164,29 @@ TEST(GuideTaskRun, FlownToItsEndTheSameEveryTime) {
   EXPECT_EQ(PlayTutorial(), first);
 }
 
+// Shot down in the tutorial: back in the air 3 s later, with no revive offer and the battle going on.
+TEST_F(GuideTaskTest, ThePlayerRespawnsAfterThreeSeconds) {
+  GuideTask* guide = Begin();
+  // Into the free flight of step 3, where the game time runs.
+  UIController::instance->pressacc(nullptr, true);
+  Until(guide, 2, 4000);
+  Frames(2);
+  Push();
+  Until(guide, 3);
+  ASSERT_EQ(guide->curstep, 3);
+  plane_smothfollow::instance->getdamage(100000000, 0, -1, true);
+  ASSERT_TRUE(plane_smothfollow::instance->isdied);
+  Frames(2);
+  EXPECT_EQ(UIController::instance->hitinfo_label_down->text, "you will respawn in 3 sec.");
+  int frames = 2;
+  for (; frames < 400 && plane_smothfollow::instance->isdied; ++frames) Frames(1);
+  EXPECT_NEAR(frames, 180, 2);
+  Frames(60 * 4);
+  EXPECT_FALSE(TasksController::instance->is_gameover);
+  EXPECT_NE(gamebackctl::instance->curstate, GameUIState::relive);
+  EXPECT_FLOAT_EQ(guide->resettime, GuideTask::respawnSeconds);
+}
+
 // The back key does nothing in the tutorial battle, and its pause and settings buttons stay hidden.
 TEST_F(GuideTaskTest, BackKeyIsIgnored) {
   GuideTask* guide = Begin();

@@ -98,10 +98,9 @@ void GamePlayerprefs::add_exp(int num) {
 
 bool GamePlayerprefs::DecEnergy(int num) {
   readbase();
-  if (allenergy < num) return false;
-  allenergy -= num;
-  PrefsKeys::Set(PrefsKeys::energy, allenergy);
-  return true;
+  // As the menu spends: leaving the cap restarts the regeneration anchor.
+  std::string anchor = PrefsKeys::Get(PrefsKeys::energystarttime);
+  return PrefsKeys::SpendEnergy(allenergy, maxenergy, num, anchor);
 }
 
 bool GamePlayerprefs::DecDiamond(int num) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -139,6 +140,21 @@ TEST_F(GamePlayerprefsTest, SpendingAndClaimedTasks) {
   store->setmenufirst();
   EXPECT_EQ(PlayerPrefs::GetInt("falsefirst", 1), 0);
   EXPECT_EQ(PlayerPrefs::GetInt("menufirst", 1), 2);
+}
+
+TEST_F(GamePlayerprefsTest, RetryFromTheCapRestartsTheEnergyTimer) {
+  engine::Clock::SetFixed(std::chrono::system_clock::time_point(std::chrono::hours(24 * 20000)));
+  GamePlayerprefs* store = Store();
+  PlayerPrefs::SetInt("energy", 30);
+  PlayerPrefs::SetInt("maxenergy", 30);
+  PrefsKeys::Set(PrefsKeys::energystarttime, "7");
+  EXPECT_TRUE(store->DecEnergy(6));
+  EXPECT_EQ(PlayerPrefs::GetInt("energy", 0), 24);
+  EXPECT_EQ(PrefsKeys::Get(PrefsKeys::energystarttime), PrefsKeys::TickText());
+  PrefsKeys::Set(PrefsKeys::energystarttime, "7");
+  EXPECT_TRUE(store->DecEnergy(6));  // below the cap: the timer runs already
+  EXPECT_EQ(PrefsKeys::Get(PrefsKeys::energystarttime), "7");
+  engine::Clock::UseSystemClock();
 }
 
 TEST_F(GamePlayerprefsTest, WinningALevelStoresStarsOnlyWhenImproved) {

@@ -26,6 +26,7 @@
 #include "foundation/DataAssets.h"
 #include "foundation/GlobalInf.h"
 #include "foundation/SoundClips.h"
+#include "menus/MainUI.h"
 #include "menus/MidLoading.h"
 #include "scenes/GameScenes.h"
 #include "scenes/RenderDemo.h"
@@ -226,8 +227,9 @@ int main(int argc, char** argv) {
     if (o.scene == 0) o.scene = 1;
     MidLoading::loadlevel = 2;
   }
-  // Straight into a battle: the stored settings apply as the menu would have applied them.
+  // Straight into a battle: the stored settings and loadout apply as the menu would have applied them.
   if (o.scene >= 1) GlobalInf::SetBegin();
+  if (o.scene == 2 || (o.scene == 1 && MidLoading::loadlevel == 2)) MainUI::PlaceStoredLoadout();
   engine::SceneManager::LoadScene(o.scene);
   int frames = 0;
   if (o.headless) {

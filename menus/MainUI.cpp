@@ -1,5 +1,6 @@
 #include "menus/MainUI.h"
 
+#include "engine/core/GameObject.h"
 #include "foundation/MenuDataController.h"
 #include "foundation/MenuPlayerprefs.h"
 #include "menus/MenuUIController.h"
@@ -10,10 +11,22 @@ void MainUI::enable() {
 
 void MainUI::disable() {
   Show(false);
+  PlaceLoadout();
+}
+
+void MainUI::PlaceLoadout() {
   MenuPlayerprefs* prefs = MenuPlayerprefs::instance;
   if (!prefs) return;
   prefs->readstartplane();
   if (MenuDataController::instance) MenuDataController::instance->SetGlobalWeapon(prefs->StartPlane);
+}
+
+void MainUI::PlaceStoredLoadout() {
+  engine::GameObject* stores = engine::GameObject::Create("MenuStores");
+  stores->AddComponent<MenuDataController>();
+  stores->AddComponent<MenuPlayerprefs>();
+  PlaceLoadout();
+  engine::Object::Destroy(stores);
 }
 
 void MainUI::OnClickbattleBtn(engine::GameObject*) {

@@ -8,6 +8,10 @@ class MainUI : public MenuPanel {
   void enable();
   // Closing the main menu places the chosen fighter's loadout for the battle.
   void disable();
+  // The stored fighter's loadout into the battle's run-time state.
+  static void PlaceLoadout();
+  // The same for a battle started without the menu (the command line): reads both menu stores.
+  static void PlaceStoredLoadout();
   void OnClickbattleBtn(engine::GameObject* clicked);
   void OnClickstoreBtn(engine::GameObject* clicked);
   void OnClickchallengeBtn(engine::GameObject* clicked);

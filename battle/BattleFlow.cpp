@@ -161,8 +161,11 @@ GameLoad* LoadingOverlay(Transform* ui) {
   load->percentlabel = Text("percent", go->transform(), Vector3(0.0f, -88.0f, 0.0f), 200.0f, 24.0f, "0%");
   load->tipslabel = Text("tips", go->transform(), Vector3(0.0f, -170.0f, 0.0f), barw, 20.0f, "",
                          Color(0.8f, 0.86f, 0.95f, 1.0f));
+  // The light's place (startx, 30) is taken in this holder's space: the bar's left end.
+  GameObject* holder = GameObject::Create("lightholder", go->transform());
+  holder->transform()->SetLocalPosition(Vector3(0.0f, -150.0f, 0.0f));
   engine::Sprite* light =
-      Picture("light", go->transform(), "light_spot", Vector3(-2000.0f, -2000.0f, 0.0f), 64.0f, 32.0f);
+      Picture("light", holder->transform(), "light_spot", Vector3(-2000.0f, -2000.0f, 0.0f), 64.0f, 32.0f);
   light->enabled = false;
   load->lightsp = light;
   load->lighttra = light->transform();

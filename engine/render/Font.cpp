@@ -11,34 +11,29 @@
 
 namespace engine {
 
+char32_t DecodeUtf8At(std::string_view text, size_t& i) {
+  const auto c = static_cast<unsigned char>(text[i]);
+  int extra = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : -1;
+  if (extra < 0 || i + static_cast<size_t>(extra) >= text.size()) {
+    ++i;
+    return 0xFFFD;
+  }
+  char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
+  for (int k = 1; k <= extra; ++k) {
+    const auto next = static_cast<unsigned char>(text[i + k]);
+    if ((next & 0xC0) != 0x80) {
+      ++i;
+      return 0xFFFD;
+    }
+    cp = (cp << 6) | (next & 0x3F);
+  }
+  i += static_cast<size_t>(extra) + 1;
+  return cp;
+}
+
 std::vector<char32_t> DecodeUtf8(std::string_view text) {
   std::vector<char32_t> out;
-  for (size_t i = 0; i < text.size();) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    int extra = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : -1;
-    if (extra < 0 || i + static_cast<size_t>(extra) >= text.size()) {
-      out.push_back(0xFFFD);
-      ++i;
-      continue;
-    }
-    char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
-    bool ok = true;
-    for (int k = 1; k <= extra; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + k]);
-      if ((next & 0xC0) != 0x80) {
-        ok = false;
-        break;
-      }
-      cp = (cp << 6) | (next & 0x3F);
-    }
-    if (!ok) {
-      out.push_back(0xFFFD);
-      ++i;
-      continue;
-    }
-    out.push_back(cp);
-    i += static_cast<size_t>(extra) + 1;
-  }
+  for (size_t i = 0; i < text.size();) out.push_back(DecodeUtf8At(text, i));
   return out;
 }
 
@@ -182,7 +177,8 @@ float Font::LayoutOnce(std::string_view utf8, int pixelSize, std::vector<PlacedG
   const auto inv = 1.0f / static_cast<float>(atlas_.width());
   float pen = 0.0f;
   char32_t previous = 0;
-  for (char32_t cp : DecodeUtf8(utf8)) {
+  for (size_t i = 0; i < utf8.size();) {
+    const char32_t cp = DecodeUtf8At(utf8, i);
     if (font != nullptr && previous != 0) {
       pen += static_cast<float>(TTF_GetFontKerningSizeGlyphs32(font, previous, cp));
     }
@@ -200,8 +196,8 @@ float Font::LayoutOnce(std::string_view utf8, int pixelSize, std::vector<PlacedG
 }
 
 float Font::Measure(std::string_view utf8, int pixelSize) {
-  std::vector<PlacedGlyph> glyphs;
-  return Layout(utf8, pixelSize, glyphs);
+  measured_.clear();
+  return Layout(utf8, pixelSize, measured_);
 }
 
 float Font::LineHeight(int pixelSize) {

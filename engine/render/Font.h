@@ -66,9 +66,12 @@ class Font {
   int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
   uint32_t revision_ = 0;
   uint32_t resets_ = 0;
+  std::vector<PlacedGlyph> measured_;  // scratch for Measure, kept so measuring allocates once
 };
 
 // Decodes UTF-8; a malformed byte becomes U+FFFD.
 std::vector<char32_t> DecodeUtf8(std::string_view text);
+// Decodes the code point starting at byte i and moves i past it.
+char32_t DecodeUtf8At(std::string_view text, size_t& i);
 
 }  // namespace engine

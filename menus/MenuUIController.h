@@ -22,6 +22,7 @@ class LevelUI;
 class MainUI;
 class MenuLoad;
 class RewardUI;
+class SelectAgePlix;
 class StartUI;
 class UpgradeUI;
 class UplineUI;
@@ -38,6 +39,7 @@ class MenuUIController : public engine::Behaviour {
   engine::Ref<engine::Transform> UIrootParent;
   engine::Ref<engine::GameObject> jikuobj;
   engine::Ref<MenuLoad> menuload;
+  engine::Ref<SelectAgePlix> selectAge;
   engine::Ref<UplineUI> uplineui;
   engine::Ref<GarageUI> garageui;
   engine::Ref<BattleUI> battleui;
@@ -60,6 +62,7 @@ class MenuUIController : public engine::Behaviour {
   void Start() override;
   void OnDestroy() override;
 
+  void enable_selectage();
   void enable_loading();
   void firstshow();
   void enable_mainui();

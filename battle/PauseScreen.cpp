@@ -1,5 +1,6 @@
 #include "battle/PauseScreen.h"
 
+#include "CommonBase/AdsManager.h"
 #include "battle/TasksController.h"
 #include "combat/PlaneMoveController.h"
 #include "engine/core/Time.h"
@@ -17,6 +18,7 @@ void PauseScreen::enable() {
 }
 
 void PauseScreen::disable() {
+  if (AdsManager* ads = Korv::Singleton<AdsManager>::Instance()) ads->HideBanner();
   Screen()->SetActive(false);
 }
 
@@ -27,6 +29,11 @@ void PauseScreen::ClickSound(engine::GameObject* btn) {
 void PauseScreen::OnClickcontinueBtn(engine::GameObject* btn) {
   ClickSound(btn);
   Resume();
+}
+
+void ChallengePause::enable() {
+  if (AdsManager* ads = Korv::Singleton<AdsManager>::Instance()) ads->ShowBanner();
+  PauseScreen::enable();
 }
 
 void ChallengePause::Start() {

@@ -48,7 +48,19 @@ bool SdlAudioDevice::Open() {
   return true;
 }
 
+void SdlAudioDevice::OpenInBackground() {
+  if (isOpen() || opener_.joinable()) return;
+  mixer_.SetDeviceAttached(true);  // nobody moves the voices on until the device pulls them
+  opener_ = std::thread([this] { Open(); });
+}
+
+bool SdlAudioDevice::WaitOpen() {
+  if (opener_.joinable()) opener_.join();
+  return isOpen();
+}
+
 void SdlAudioDevice::Close() {
+  if (opener_.joinable() && opener_.get_id() != std::this_thread::get_id()) opener_.join();
   if (device_ != 0) {
     SDL_CloseAudioDevice(device_);  // waits for a running callback
     device_ = 0;
@@ -58,6 +70,7 @@ void SdlAudioDevice::Close() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     subsystem_ = false;
   }
+  mixer_.SetDeviceAttached(false);
 }
 
 void SdlAudioDevice::Pull(void* self, uint8_t* stream, int length) {

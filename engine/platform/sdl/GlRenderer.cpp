@@ -188,10 +188,10 @@ enum MeshUniform {
   kAdditive,
   kMeshUniformCount
 };
-constexpr const char* kMeshUniforms[] = {"uModel",    "uNormal",     "uViewProjection", "uEye",
-                                         "uColor",    "uLightDirection", "uLightColor", "uAmbient",
-                                         "uFog",      "uFogColor",   "uFogRange",       "uOffset",
-                                         "uTime",     "uHorizon",    "uAdditive"};
+constexpr const char* kMeshUniforms[] = {"uModel", "uNormal",         "uViewProjection", "uEye",
+                                         "uColor", "uLightDirection", "uLightColor",     "uAmbient",
+                                         "uFog",   "uFogColor",       "uFogRange",       "uOffset",
+                                         "uTime",  "uHorizon",        "uAdditive"};
 enum SkyUniform { kSkyViewProjection, kSkyTop, kSkyHorizon, kSkyFog, kSkyFogColor, kSkyUniformCount };
 constexpr const char* kSkyUniforms[] = {"uViewProjection", "uTop", "uHorizon", "uFog", "uFogColor"};
 enum UiUniform { kUiScale, kUiTexture, kUiUniformCount };
@@ -368,7 +368,8 @@ void GlRenderer::Split(const Mesh& mesh, GpuMesh& gpu) {
   const float cell = std::max({size.x, size.y, size.z}) / kCells;
   if (!(cell > 0.0f)) return;
   int cells[3];
-  for (int a = 0; a < 3; ++a) cells[a] = std::clamp(static_cast<int>(std::ceil(size[a] / cell - 0.01f)), 1, 8);
+  for (int a = 0; a < 3; ++a)
+    cells[a] = std::clamp(static_cast<int>(std::ceil(size[a] / cell - 0.01f)), 1, 8);
   const auto count = static_cast<size_t>(cells[0] * cells[1] * cells[2]);
   cellCounts_.assign(count + 1, 0);
   cellOf_.resize(triangles);
@@ -477,8 +478,8 @@ void GlRenderer::Place(const RenderFrame& frame) {
     if (item.mesh == nullptr || item.mesh->indices.empty()) continue;
     Placed p;
     p.item = &item;
-    p.gpu = &Upload(*item.mesh, !(item.transparent || item.color.a < 1.0f || item.stripes || item.additive ||
-                                  item.soft));
+    p.gpu = &Upload(*item.mesh,
+                    !(item.transparent || item.color.a < 1.0f || item.stripes || item.additive || item.soft));
     p.centre = item.localToWorld.MultiplyPoint3x4(p.gpu->centre);
     p.radius = p.gpu->radius * MaxScale(item.localToWorld);
     const Matrix4x4 n = item.localToWorld.inverse().transpose();
@@ -517,12 +518,14 @@ bool GlRenderer::LinkMeshProgram(int variant) {
   Program& program = meshPrograms_[variant];
   if (program.id != 0) return true;
   if (meshFailed_[variant]) return false;
-  const std::string defines = variant == kWaterProgram ? "#define WATER 1\n#define SHAPE 0\n"
-                                                       : "#define LIT " + std::to_string(variant / 3) +
-                                                             "\n#define SHAPE " + std::to_string(variant % 3) + "\n";
+  const std::string defines = variant == kWaterProgram
+                                  ? "#define WATER 1\n#define SHAPE 0\n"
+                                  : "#define LIT " + std::to_string(variant / 3) + "\n#define SHAPE " +
+                                        std::to_string(variant % 3) + "\n";
   const std::string fragment = "#version 330 core\n" + defines + kMeshFragment;
   const std::string name = variant == kWaterProgram ? "water" : "mesh " + std::to_string(variant);
-  meshFailed_[variant] = !Link(program.id, program.locations, kMeshVertex, fragment.c_str(), kMeshUniforms, name);
+  meshFailed_[variant] =
+      !Link(program.id, program.locations, kMeshVertex, fragment.c_str(), kMeshUniforms, name);
   return !meshFailed_[variant];
 }
 

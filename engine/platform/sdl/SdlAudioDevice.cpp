@@ -49,18 +49,27 @@ bool SdlAudioDevice::Open() {
 }
 
 void SdlAudioDevice::OpenInBackground() {
-  if (isOpen() || opener_.joinable()) return;
+  if (isOpen() || opener_ != nullptr) return;
   mixer_.SetDeviceAttached(true);  // nobody moves the voices on until the device pulls them
-  opener_ = std::thread([this] { Open(); });
+  opener_ = SDL_CreateThread(
+      [](void* self) {
+        static_cast<SdlAudioDevice*>(self)->Open();
+        return 0;
+      },
+      "audio-open", this);
+  if (opener_ == nullptr) Open();
 }
 
 bool SdlAudioDevice::WaitOpen() {
-  if (opener_.joinable()) opener_.join();
+  if (opener_ != nullptr) {
+    SDL_WaitThread(opener_, nullptr);
+    opener_ = nullptr;
+  }
   return isOpen();
 }
 
 void SdlAudioDevice::Close() {
-  if (opener_.joinable() && opener_.get_id() != std::this_thread::get_id()) opener_.join();
+  if (opener_ != nullptr && SDL_ThreadID() != SDL_GetThreadID(opener_)) WaitOpen();
   if (device_ != 0) {
     SDL_CloseAudioDevice(device_);  // waits for a running callback
     device_ = 0;

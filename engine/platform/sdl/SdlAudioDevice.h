@@ -2,9 +2,10 @@
 
 #include <atomic>
 #include <cstdint>
-#include <thread>
 
 #include "engine/audio/AudioMixer.h"
+
+struct SDL_Thread;
 
 namespace engine {
 
@@ -36,7 +37,8 @@ class SdlAudioDevice {
   bool Silent(const char* why);
 
   AudioMixer& mixer_;
-  std::thread opener_;
+  // The opening helper (an SDL thread: SDL frees what it keeps per thread when one ends).
+  SDL_Thread* opener_ = nullptr;
   std::atomic<uint32_t> device_{0};
   bool subsystem_ = false;
 };

@@ -5,12 +5,14 @@
 #include "foundation/GlobalInf.h"
 #include "menus/BattleUI.h"
 #include "menus/Chall_infoUI.h"
+#include "menus/CreditsUI.h"
 #include "menus/ExitUI.h"
 #include "menus/GarageUI.h"
 #include "menus/GetPieceUI.h"
 #include "menus/JunxianUI.h"
 #include "menus/MainUI.h"
 #include "menus/MenuUIController.h"
+#include "menus/optionUI.h"
 
 namespace {
 
@@ -106,6 +108,12 @@ void MenuBackController::BackFun() {
       break;
     case MenuUIState::exitui:
       if (hub->exitui) hub->exitui->disable();
+      break;
+    case MenuUIState::optionui:
+      if (hub->optionui) hub->optionui->disable();
+      break;
+    case MenuUIState::creditsui:
+      if (hub->creditsui) hub->creditsui->disable();
       break;
     default:
       break;

@@ -17,18 +17,18 @@
 #include "menus/ExitUI.h"
 #include "menus/GarageUI.h"
 #include "menus/GetPieceUI.h"
-#include "menus/hitinfoUI.h"
 #include "menus/JunxianUI.h"
 #include "menus/LevelUI.h"
 #include "menus/MainUI.h"
 #include "menus/MenuBackController.h"
 #include "menus/MenuLoad.h"
 #include "menus/MidLoading.h"
-#include "menus/optionUI.h"
 #include "menus/RewardUI.h"
 #include "menus/StartUI.h"
 #include "menus/UpgradeUI.h"
 #include "menus/UplineUI.h"
+#include "menus/hitinfoUI.h"
+#include "menus/optionUI.h"
 
 using engine::GameObject;
 

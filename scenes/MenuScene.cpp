@@ -41,7 +41,7 @@ void BuildMenuScene() {
   MenuUIController* hub = hubobj->AddComponent<MenuUIController>();
   hub->UIrootParent = root->transform();
   hub->mainui = Under<MainUI>(MainUI::Build(), root->transform());
-  hub->exitui = Under<ExitUI>(ExitUI::Build(), root->transform());
+  hub->exitui = ExitUI::Build(root->transform());
   hub->uplineui = UplineUI::Build(root->transform());
   hub->menuload = MenuLoad::Build(root->transform());
   MenuPopups::Build(hub, root->transform());

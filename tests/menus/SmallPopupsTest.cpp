@@ -6,11 +6,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/EventListener.h"
+#include "engine/ui/ProgressBar.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Tween.h"
 #include "foundation/AudioController.h"
+#include "foundation/MenuPlayerprefs.h"
 #include "foundation/PrefsKeys.h"
 #include "menus/CreditsUI.h"
 #include "menus/ExitUI.h"
+#include "menus/JunxianUI.h"
 #include "menus/hitinfoUI.h"
 #include "menus/optionUI.h"
 #include "tests/menus/MenuFixture.h"
@@ -275,6 +279,43 @@ TEST_F(SmallPopups, APanelOpenedOverTheToastKeepsItsBackStep) {
   PressBack();
   EXPECT_EQ(Back().curstate, S::mainui);
   EXPECT_EQ(Stack(), below);
+}
+
+// The rank pop-up: the first rank marked with the list at its top; the top rank with a full bar
+// and no experience text; a middle rank scrolls the list to it.
+TEST_F(SmallPopups, TheRankPopupMarksTheRankAndScrollsToIt) {
+  const struct {
+    int exp;
+    size_t marked;
+    const char* badge;
+    const char* text;
+    float fill;
+    float scroll;
+  } cases[] = {
+      {0, 0, "1.", "0/160", 0.0f, 0.0f},
+      {160 + 307 + 100, 2, "3.", "100/1010", 100.0f / 1010.0f, 0.0625f},
+      {1000000, 18, "19.", "", 1.0f, 1.0625f},
+  };
+  JunxianUI& ui = *Hub().junxianui;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.exp);
+    MenuPlayerprefs::instance->allexp = c.exp;
+    Hub().enable_junxianui();
+    EXPECT_EQ(Back().curstate, S::showjunxian);
+    Frames(30);
+    EXPECT_EQ(ui.currankflag->spriteName.rfind(c.badge, 0), 0u) << ui.currankflag->spriteName;
+    EXPECT_EQ(ui.exp_label->text, c.text);
+    EXPECT_NEAR(ui.expslider->fillAmount, c.fill, 1e-5f);
+    EXPECT_NEAR(ui.infoslider->value(), std::min(c.scroll, 1.0f), 1e-5f);
+    for (size_t i = 0; i < ui.selectflag.size(); ++i)
+      EXPECT_EQ(ui.selectflag[i]->activeSelf(), i == c.marked) << i;
+    EXPECT_FLOAT_EQ(ui.scaleanima->transform()->localScale().x, 1.0f);
+    Tap(ui.closebtn->gameObject());
+    Frames(20);
+    EXPECT_FALSE(ui.IsShown());
+    EXPECT_EQ(Back().curstate, S::mainui);
+    EXPECT_EQ(Stack(), below);
+  }
 }
 
 }  // namespace

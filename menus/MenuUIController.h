@@ -10,10 +10,13 @@ class GameObject;
 class Transform;
 }  // namespace engine
 
+class ADrewards;
 class BattleUI;
+class boxinfoUI;
 class ChallengeUI;
 class Chall_infoUI;
 class ChargeUI;
+class DailyBonusUI;
 class ExitUI;
 class GarageUI;
 class GetPieceUI;
@@ -22,6 +25,7 @@ class LevelUI;
 class MainUI;
 class MenuLoad;
 class RewardUI;
+class ShowPieceUI;
 class StartUI;
 class UpgradeUI;
 class UplineUI;
@@ -48,10 +52,14 @@ class MenuUIController : public engine::Behaviour {
   engine::Ref<RewardUI> rewardui;
   engine::Ref<UpgradeUI> upgradeui;
   engine::Ref<ChargeUI> chargeui;
+  engine::Ref<ShowPieceUI> showpieceui;
   engine::Ref<JunxianUI> junxianui;
   engine::Ref<GetPieceUI> getpieceui;
   engine::Ref<Chall_infoUI> challinfoui;
   engine::Ref<ExitUI> exitui;
+  engine::Ref<DailyBonusUI> dailybonusui;
+  engine::Ref<boxinfoUI> boxinfoui;
+  engine::Ref<ADrewards> AdReward;
   engine::Ref<engine::GameObject> loadobj;
   // Seconds after the start at which the hangar object is loaded when missing.
   float jikudelay = 0.8f;
@@ -82,12 +90,20 @@ class MenuUIController : public engine::Behaviour {
   void disable_rewardui();
   void enable_exitui();
   void disable_exitui();
+  void enable_dailybonusui();
+  void disable_dailybonusui();
   void enable_junxianui();
   void disable_junxianui();
+  void enable_pieceui(const PieceData& pd);
+  void disable_pieceui();
   void enable_getpieceui(const PieceData& pd);
   void disable_getpieceui();
   void enable_challinfoui(int id);
   void disable_challinfoui();
+  void enable_boxinfoui();
+  void disable_boxinfoui();
+  // After a completed rewarded video.
+  void enable_adreward();
   void updateenergy();
   void AutoFexdui(int levelind);
   void EnableMenu();

@@ -7,6 +7,7 @@
 #include "menus/BattleUI.h"
 #include "menus/Chall_infoUI.h"
 #include "menus/DailyBonusUI.h"
+#include "menus/CreditsUI.h"
 #include "menus/ExitUI.h"
 #include "menus/GarageUI.h"
 #include "menus/GetPieceUI.h"
@@ -14,6 +15,7 @@
 #include "menus/MainUI.h"
 #include "menus/MenuUIController.h"
 #include "menus/boxinfoUI.h"
+#include "menus/optionUI.h"
 
 namespace {
 
@@ -118,6 +120,12 @@ void MenuBackController::BackFun() {
       break;
     case MenuUIState::boxinfo:
       if (hub->boxinfoui) hub->boxinfoui->disable();
+      break;
+    case MenuUIState::optionui:
+      if (hub->optionui) hub->optionui->disable();
+      break;
+    case MenuUIState::creditsui:
+      if (hub->creditsui) hub->creditsui->disable();
       break;
     default:
       break;

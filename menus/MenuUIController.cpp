@@ -16,15 +16,18 @@
 #include "menus/ChallengeUI.h"
 #include "menus/ChargeUI.h"
 #include "menus/DailyBonusUI.h"
+#include "menus/CreditsUI.h"
 #include "menus/ExitUI.h"
 #include "menus/GarageUI.h"
 #include "menus/GetPieceUI.h"
+#include "menus/hitinfoUI.h"
 #include "menus/JunxianUI.h"
 #include "menus/LevelUI.h"
 #include "menus/MainUI.h"
 #include "menus/MenuBackController.h"
 #include "menus/MenuLoad.h"
 #include "menus/MidLoading.h"
+#include "menus/optionUI.h"
 #include "menus/RewardUI.h"
 #include "menus/StartUI.h"
 #include "menus/UpgradeUI.h"
@@ -219,6 +222,28 @@ void MenuUIController::enable_dailybonusui() {
 
 void MenuUIController::disable_dailybonusui() {
   if (dailybonusui) dailybonusui->disable();
+}
+
+void MenuUIController::enable_optionui() {
+  if (optionui) optionui->enable();
+  ChangeState(MenuUIState::optionui);
+}
+
+void MenuUIController::disable_optionui() {
+  if (optionui) optionui->disable();
+}
+
+void MenuUIController::enable_creditsui() {
+  if (creditsui) creditsui->enable();
+  ChangeState(MenuUIState::creditsui);
+}
+
+void MenuUIController::disable_creditsui() {
+  if (creditsui) creditsui->disable();
+}
+
+void MenuUIController::enable_hitinfoui(int curid, const std::string& str) {
+  if (hitinfoui) hitinfoui->enable(curid, str);
 }
 
 void MenuUIController::enable_junxianui() {

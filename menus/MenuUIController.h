@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -17,13 +19,16 @@ class ChallengeUI;
 class Chall_infoUI;
 class ChargeUI;
 class DailyBonusUI;
+class CreditsUI;
 class ExitUI;
 class GarageUI;
 class GetPieceUI;
+class hitinfoUI;
 class JunxianUI;
 class LevelUI;
 class MainUI;
 class MenuLoad;
+class optionUI;
 class RewardUI;
 class ShowPieceUI;
 class StartUI;
@@ -60,6 +65,9 @@ class MenuUIController : public engine::Behaviour {
   engine::Ref<DailyBonusUI> dailybonusui;
   engine::Ref<boxinfoUI> boxinfoui;
   engine::Ref<ADrewards> AdReward;
+  engine::Ref<hitinfoUI> hitinfoui;
+  engine::Ref<optionUI> optionui;
+  engine::Ref<CreditsUI> creditsui;
   engine::Ref<engine::GameObject> loadobj;
   // Seconds after the start at which the hangar object is loaded when missing.
   float jikudelay = 0.8f;
@@ -92,6 +100,13 @@ class MenuUIController : public engine::Behaviour {
   void disable_exitui();
   void enable_dailybonusui();
   void disable_dailybonusui();
+  void enable_optionui();
+  void disable_optionui();
+  // No code caller: the settings pop-up's credits button opens it.
+  void enable_creditsui();
+  void disable_creditsui();
+  // The hint toast enters its state itself.
+  void enable_hitinfoui(int curid, const std::string& str);
   void enable_junxianui();
   void disable_junxianui();
   void enable_pieceui(const PieceData& pd);

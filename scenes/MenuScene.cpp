@@ -11,6 +11,7 @@
 #include "menus/MainUI.h"
 #include "menus/MenuBackController.h"
 #include "menus/MenuLoad.h"
+#include "menus/MenuPopups.h"
 #include "menus/MenuUIController.h"
 #include "menus/UplineUI.h"
 
@@ -44,6 +45,7 @@ void BuildMenuScene() {
   hub->exitui = Under<ExitUI>(ExitUI::Build(), root->transform());
   hub->uplineui = UplineUI::Build(root->transform());
   hub->menuload = MenuLoad::Build(root->transform());
+  MenuPopups::Build(hub, root->transform());
   // The campaign map and an island's levels load when first opened; the rest are in the scene.
   for (MenuUIState state :
        {MenuUIState::garageui, MenuUIState::chargeui, MenuUIState::challengeui, MenuUIState::startui,

@@ -5,6 +5,7 @@
 #include "foundation/GlobalInf.h"
 #include "menus/BattleUI.h"
 #include "menus/Chall_infoUI.h"
+#include "menus/EffectUI.h"
 #include "menus/ExitUI.h"
 #include "menus/GarageUI.h"
 #include "menus/GetPieceUI.h"
@@ -16,6 +17,12 @@ namespace {
 
 void ButtonSound() {
   if (AudioController::instance) AudioController::instance->play(AudioType::UI_BTN, 0.0f);
+}
+
+// A state change takes the fly-to effect's trail away; the flight itself lands.
+void ClearEffect() {
+  if (MenuUIController::instance && MenuUIController::instance->effectui)
+    MenuUIController::instance->effectui->clear();
 }
 
 }  // namespace
@@ -33,6 +40,7 @@ void MenuBackController::Update() {
 }
 
 void MenuBackController::ChangeMenuUIstate(MenuUIState newstate) {
+  ClearEffect();
   if (curstate == MenuUIState::confirm_buyplane || curstate == MenuUIState::confirm_unlocklevel) {
     curstate = newstate;
     return;
@@ -46,6 +54,7 @@ void MenuBackController::BackMenuUIstate() {
   if (prestate.empty()) return;
   curstate = prestate.back();
   prestate.pop_back();
+  ClearEffect();
 }
 
 void MenuBackController::BackFun() {

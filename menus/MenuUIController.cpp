@@ -13,6 +13,7 @@
 #include "menus/Chall_infoUI.h"
 #include "menus/ChallengeUI.h"
 #include "menus/ChargeUI.h"
+#include "menus/EffectUI.h"
 #include "menus/ExitUI.h"
 #include "menus/GarageUI.h"
 #include "menus/GetPieceUI.h"
@@ -233,6 +234,10 @@ void MenuUIController::enable_challinfoui(int id) {
 
 void MenuUIController::disable_challinfoui() {
   if (challinfoui) challinfoui->disable();
+}
+
+void MenuUIController::enable_effectui(engine::Vector3 start, int type) {
+  if (effectui) effectui->enable(start.x, start.y, start.z, type);
 }
 
 void MenuUIController::updateenergy() {

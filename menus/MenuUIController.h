@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/math/Vector3.h"
 #include "menus/MenuUIState.h"
 
 namespace engine {
@@ -14,6 +15,7 @@ class BattleUI;
 class ChallengeUI;
 class Chall_infoUI;
 class ChargeUI;
+class EffectUI;
 class ExitUI;
 class GarageUI;
 class GetPieceUI;
@@ -52,6 +54,7 @@ class MenuUIController : public engine::Behaviour {
   engine::Ref<GetPieceUI> getpieceui;
   engine::Ref<Chall_infoUI> challinfoui;
   engine::Ref<ExitUI> exitui;
+  engine::Ref<EffectUI> effectui;
   engine::Ref<engine::GameObject> loadobj;
   // Seconds after the start at which the hangar object is loaded when missing.
   float jikudelay = 0.8f;
@@ -88,6 +91,9 @@ class MenuUIController : public engine::Behaviour {
   void disable_getpieceui();
   void enable_challinfoui(int id);
   void disable_challinfoui();
+  // The fly-to effect from a world position to the counter of type (0 coins, 1 diamonds,
+  // 2 energy, 3 the box count).
+  void enable_effectui(engine::Vector3 start, int type);
   void updateenergy();
   void AutoFexdui(int levelind);
   void EnableMenu();

@@ -5,7 +5,9 @@
 #include "engine/math/Mathf.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Label.h"
 #include "foundation/GlobalInf.h"
+#include "menus/BoxUI.h"
 #include "menus/EffectTrail.h"
 #include "menus/MenuUIController.h"
 #include "menus/UplineUI.h"
@@ -24,6 +26,10 @@ bool TargetOf(int type, Vector3& out) {
     if (type == 0) target = bar->moneybtn.get();
     if (type == 1) target = bar->diamondbtn.get();
     if (type == 2) target = bar->energybtn.get();
+  }
+  if (type == 3) {
+    const BoxUI* box = GameObject::FindObjectOfType<BoxUI>();
+    if (box && box->shownumlabel) target = box->shownumlabel->gameObject();
   }
   if (!target) return false;
   out = target->transform()->position();
@@ -80,6 +86,9 @@ void EffectUI::Land() {
   if (particlesys) particlesys->Stop();
   const MenuUIController* hub = MenuUIController::instance;
   if (type >= 0 && type <= 2 && hub && hub->uplineui) hub->uplineui->refershinfo();
+  if (type == 3) {
+    if (BoxUI* box = GameObject::FindObjectOfType<BoxUI>()) box->refershbox();
+  }
 }
 
 EffectUI* EffectUI::Build(engine::Transform* parent) {

@@ -1,17 +1,20 @@
 #include "menus/MenuBackController.h"
 
+#include "battle/ShowPieceUI.h"
 #include "engine/input/Input.h"
 #include "foundation/AudioController.h"
 #include "foundation/GlobalInf.h"
 #include "menus/BattleUI.h"
 #include "menus/Chall_infoUI.h"
 #include "menus/EffectUI.h"
+#include "menus/DailyBonusUI.h"
 #include "menus/ExitUI.h"
 #include "menus/GarageUI.h"
 #include "menus/GetPieceUI.h"
 #include "menus/JunxianUI.h"
 #include "menus/MainUI.h"
 #include "menus/MenuUIController.h"
+#include "menus/boxinfoUI.h"
 
 namespace {
 
@@ -104,6 +107,9 @@ void MenuBackController::BackFun() {
     case MenuUIState::showplaneui:
       if (hub->garageui) hub->garageui->backshowarea();
       break;
+    case MenuUIState::showpieceui:
+      if (hub->showpieceui) hub->showpieceui->disable();
+      break;
     case MenuUIState::showjunxian:
       if (hub->junxianui) hub->junxianui->disable();
       break;
@@ -115,6 +121,12 @@ void MenuBackController::BackFun() {
       break;
     case MenuUIState::exitui:
       if (hub->exitui) hub->exitui->disable();
+      break;
+    case MenuUIState::bonusui:
+      if (hub->dailybonusui) hub->dailybonusui->disable();
+      break;
+    case MenuUIState::boxinfo:
+      if (hub->boxinfoui) hub->boxinfoui->disable();
       break;
     default:
       break;

@@ -11,11 +11,14 @@ class GameObject;
 class Transform;
 }  // namespace engine
 
+class ADrewards;
 class BattleUI;
+class boxinfoUI;
 class ChallengeUI;
 class Chall_infoUI;
 class ChargeUI;
 class EffectUI;
+class DailyBonusUI;
 class ExitUI;
 class GarageUI;
 class GetPieceUI;
@@ -24,6 +27,7 @@ class LevelUI;
 class MainUI;
 class MenuLoad;
 class RewardUI;
+class ShowPieceUI;
 class StartUI;
 class UpgradeUI;
 class UplineUI;
@@ -50,11 +54,15 @@ class MenuUIController : public engine::Behaviour {
   engine::Ref<RewardUI> rewardui;
   engine::Ref<UpgradeUI> upgradeui;
   engine::Ref<ChargeUI> chargeui;
+  engine::Ref<ShowPieceUI> showpieceui;
   engine::Ref<JunxianUI> junxianui;
   engine::Ref<GetPieceUI> getpieceui;
   engine::Ref<Chall_infoUI> challinfoui;
   engine::Ref<ExitUI> exitui;
   engine::Ref<EffectUI> effectui;
+  engine::Ref<DailyBonusUI> dailybonusui;
+  engine::Ref<boxinfoUI> boxinfoui;
+  engine::Ref<ADrewards> AdReward;
   engine::Ref<engine::GameObject> loadobj;
   // Seconds after the start at which the hangar object is loaded when missing.
   float jikudelay = 0.8f;
@@ -85,8 +93,12 @@ class MenuUIController : public engine::Behaviour {
   void disable_rewardui();
   void enable_exitui();
   void disable_exitui();
+  void enable_dailybonusui();
+  void disable_dailybonusui();
   void enable_junxianui();
   void disable_junxianui();
+  void enable_pieceui(const PieceData& pd);
+  void disable_pieceui();
   void enable_getpieceui(const PieceData& pd);
   void disable_getpieceui();
   void enable_challinfoui(int id);
@@ -94,6 +106,10 @@ class MenuUIController : public engine::Behaviour {
   // The fly-to effect from a world position to the counter of type (0 coins, 1 diamonds,
   // 2 energy, 3 the box count).
   void enable_effectui(engine::Vector3 start, int type);
+  void enable_boxinfoui();
+  void disable_boxinfoui();
+  // After a completed rewarded video.
+  void enable_adreward();
   void updateenergy();
   void AutoFexdui(int levelind);
   void EnableMenu();

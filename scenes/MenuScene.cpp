@@ -7,6 +7,7 @@
 #include "foundation/MenuDataController.h"
 #include "foundation/MenuPlayerprefs.h"
 #include "menus/EffectUI.h"
+#include "menus/BoxPopups.h"
 #include "menus/ExitUI.h"
 #include "menus/MainUI.h"
 #include "menus/MenuBackController.h"
@@ -51,4 +52,5 @@ void BuildMenuScene() {
         MenuUIState::rewardui, MenuUIState::upgradeui, MenuUIState::showpieceui, MenuUIState::showjunxian,
         MenuUIState::getpiece, MenuUIState::challinfo})
     hub->loadui_res(state);
+  BoxPopups::Build(hub, root->transform());
 }

@@ -6,6 +6,7 @@
 #include "foundation/GlobalInf.h"
 #include "menus/BattleUI.h"
 #include "menus/Chall_infoUI.h"
+#include "menus/EffectUI.h"
 #include "menus/DailyBonusUI.h"
 #include "menus/CreditsUI.h"
 #include "menus/ExitUI.h"
@@ -23,6 +24,12 @@ void ButtonSound() {
   if (AudioController::instance) AudioController::instance->play(AudioType::UI_BTN, 0.0f);
 }
 
+// A state change takes the fly-to effect's trail away; the flight itself lands.
+void ClearEffect() {
+  if (MenuUIController::instance && MenuUIController::instance->effectui)
+    MenuUIController::instance->effectui->clear();
+}
+
 }  // namespace
 
 void MenuBackController::Awake() {
@@ -38,6 +45,7 @@ void MenuBackController::Update() {
 }
 
 void MenuBackController::ChangeMenuUIstate(MenuUIState newstate) {
+  ClearEffect();
   if (curstate == MenuUIState::confirm_buyplane || curstate == MenuUIState::confirm_unlocklevel) {
     curstate = newstate;
     return;
@@ -51,6 +59,7 @@ void MenuBackController::BackMenuUIstate() {
   if (prestate.empty()) return;
   curstate = prestate.back();
   prestate.pop_back();
+  ClearEffect();
 }
 
 void MenuBackController::BackFun() {

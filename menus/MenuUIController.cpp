@@ -15,6 +15,7 @@
 #include "menus/Chall_infoUI.h"
 #include "menus/ChallengeUI.h"
 #include "menus/ChargeUI.h"
+#include "menus/EffectUI.h"
 #include "menus/DailyBonusUI.h"
 #include "menus/CreditsUI.h"
 #include "menus/ExitUI.h"
@@ -280,6 +281,10 @@ void MenuUIController::enable_challinfoui(int id) {
 
 void MenuUIController::disable_challinfoui() {
   if (challinfoui) challinfoui->disable();
+}
+
+void MenuUIController::enable_effectui(engine::Vector3 start, int type) {
+  if (effectui) effectui->enable(start.x, start.y, start.z, type);
 }
 
 void MenuUIController::enable_boxinfoui() {

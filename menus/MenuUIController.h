@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/math/Vector3.h"
 #include "menus/MenuUIState.h"
 
 namespace engine {
@@ -18,6 +19,7 @@ class boxinfoUI;
 class ChallengeUI;
 class Chall_infoUI;
 class ChargeUI;
+class EffectUI;
 class DailyBonusUI;
 class CreditsUI;
 class ExitUI;
@@ -62,6 +64,7 @@ class MenuUIController : public engine::Behaviour {
   engine::Ref<GetPieceUI> getpieceui;
   engine::Ref<Chall_infoUI> challinfoui;
   engine::Ref<ExitUI> exitui;
+  engine::Ref<EffectUI> effectui;
   engine::Ref<DailyBonusUI> dailybonusui;
   engine::Ref<boxinfoUI> boxinfoui;
   engine::Ref<ADrewards> AdReward;
@@ -115,6 +118,9 @@ class MenuUIController : public engine::Behaviour {
   void disable_getpieceui();
   void enable_challinfoui(int id);
   void disable_challinfoui();
+  // The fly-to effect from a world position to the counter of type (0 coins, 1 diamonds,
+  // 2 energy, 3 the box count).
+  void enable_effectui(engine::Vector3 start, int type);
   void enable_boxinfoui();
   void disable_boxinfoui();
   // After a completed rewarded video.

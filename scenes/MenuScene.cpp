@@ -6,6 +6,7 @@
 #include "foundation/AudioController.h"
 #include "foundation/MenuDataController.h"
 #include "foundation/MenuPlayerprefs.h"
+#include "menus/EffectUI.h"
 #include "menus/BoxPopups.h"
 #include "menus/ExitUI.h"
 #include "menus/MainUI.h"
@@ -46,6 +47,7 @@ void BuildMenuScene() {
   hub->uplineui = UplineUI::Build(root->transform());
   hub->menuload = MenuLoad::Build(root->transform());
   MenuPopups::Build(hub, root->transform());
+  hub->effectui = EffectUI::Build(root->transform());
   // The campaign map and an island's levels load when first opened; the rest are in the scene.
   for (MenuUIState state :
        {MenuUIState::garageui, MenuUIState::chargeui, MenuUIState::challengeui, MenuUIState::startui,

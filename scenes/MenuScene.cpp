@@ -7,6 +7,7 @@
 #include "foundation/MenuDataController.h"
 #include "foundation/MenuPlayerprefs.h"
 #include "menus/ExitUI.h"
+#include "menus/GetRewards.h"
 #include "menus/MainUI.h"
 #include "menus/MenuBackController.h"
 #include "menus/MenuLoad.h"
@@ -41,6 +42,7 @@ void BuildMenuScene() {
   hub->UIrootParent = root->transform();
   hub->mainui = Under<MainUI>(MainUI::Build(), root->transform());
   hub->exitui = Under<ExitUI>(ExitUI::Build(), root->transform());
+  hub->getreward = Under<GetRewards>(GetRewards::Build(), root->transform());
   hub->uplineui = UplineUI::Build(root->transform());
   hub->menuload = MenuLoad::Build(root->transform());
   // The campaign map and an island's levels load when first opened; the rest are in the scene.

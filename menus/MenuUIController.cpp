@@ -22,6 +22,7 @@
 #include "menus/GarageUI.h"
 #include "menus/GetPieceUI.h"
 #include "menus/hitinfoUI.h"
+#include "menus/GetRewards.h"
 #include "menus/JunxianUI.h"
 #include "menus/LevelUI.h"
 #include "menus/MainUI.h"
@@ -299,6 +300,11 @@ void MenuUIController::disable_boxinfoui() {
 void MenuUIController::enable_adreward() {
   if (AdReward) AdReward->enable();
   ChangeState(MenuUIState::ADReward);
+}
+
+void MenuUIController::enable_getreward(int id, int isone) {
+  if (getreward) getreward->enable(id, isone != 0);
+  ChangeState(MenuUIState::getreward);
 }
 
 void MenuUIController::updateenergy() {

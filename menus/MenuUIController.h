@@ -26,6 +26,7 @@ class ExitUI;
 class GarageUI;
 class GetPieceUI;
 class hitinfoUI;
+class GetRewards;
 class JunxianUI;
 class LevelUI;
 class MainUI;
@@ -71,6 +72,7 @@ class MenuUIController : public engine::Behaviour {
   engine::Ref<hitinfoUI> hitinfoui;
   engine::Ref<optionUI> optionui;
   engine::Ref<CreditsUI> creditsui;
+  engine::Ref<GetRewards> getreward;
   engine::Ref<engine::GameObject> loadobj;
   // Seconds after the start at which the hangar object is loaded when missing.
   float jikudelay = 0.8f;
@@ -125,6 +127,8 @@ class MenuUIController : public engine::Behaviour {
   void disable_boxinfoui();
   // After a completed rewarded video.
   void enable_adreward();
+  // The star-box reward pop-up of island id, first box when isone.
+  void enable_getreward(int id, int isone);
   void updateenergy();
   void AutoFexdui(int levelind);
   void EnableMenu();

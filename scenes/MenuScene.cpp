@@ -9,6 +9,7 @@
 #include "menus/EffectUI.h"
 #include "menus/BoxPopups.h"
 #include "menus/ExitUI.h"
+#include "menus/GetRewards.h"
 #include "menus/MainUI.h"
 #include "menus/MenuBackController.h"
 #include "menus/MenuLoad.h"
@@ -44,6 +45,7 @@ void BuildMenuScene() {
   hub->UIrootParent = root->transform();
   hub->mainui = Under<MainUI>(MainUI::Build(), root->transform());
   hub->exitui = Under<ExitUI>(ExitUI::Build(), root->transform());
+  hub->getreward = Under<GetRewards>(GetRewards::Build(), root->transform());
   hub->uplineui = UplineUI::Build(root->transform());
   hub->menuload = MenuLoad::Build(root->transform());
   MenuPopups::Build(hub, root->transform());

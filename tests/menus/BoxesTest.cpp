@@ -45,15 +45,6 @@ class BoxesTest : public menutest::MenuTest {
     for (int v : n) s += v;
     return s;
   }
-  // A tap on the object's centre, in this frame and the next.
-  static void Tap(const engine::GameObject* go) {
-    const engine::Vector3 at = go->transform()->position();
-    const engine::Vector2 px = engine::UIRoot::UIToScreen({at.x, at.y});
-    engine::Input::PushTouch(0, engine::TouchPhase::Began, px);
-    Frames(1);
-    engine::Input::PushTouch(0, engine::TouchPhase::Ended, px);
-    Frames(1);
-  }
 
   BoxUI* box = nullptr;
 };

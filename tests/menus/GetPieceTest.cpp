@@ -41,14 +41,6 @@ class GetPieceTest : public menutest::MenuTest {
     }
     return rows;
   }
-  static void Tap(const engine::GameObject* go) {
-    const engine::Vector3 at = go->transform()->position();
-    const engine::Vector2 px = engine::UIRoot::UIToScreen({at.x, at.y});
-    engine::Input::PushTouch(0, engine::TouchPhase::Began, px);
-    Frames(1);
-    engine::Input::PushTouch(0, engine::TouchPhase::Ended, px);
-    Frames(1);
-  }
 };
 
 TEST_F(GetPieceTest, TheRowsListLevelsBoxesAndModesWithTheirLocks) {

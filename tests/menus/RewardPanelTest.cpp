@@ -45,11 +45,7 @@ class RewardPanel : public MenuTest {
   static daily_item& Daily(int i) { return *Panel().dailyui->items[static_cast<size_t>(i)]; }
   static MenuPlayerprefs& Prefs() { return *MenuPlayerprefs::instance; }
   int Plays(engine::Ref<engine::AudioSource> AudioController::*source) const {
-    const std::string name = (AudioController::instance->*source)->gameObject()->name;
-    int n = 0;
-    for (const auto& call : recorder.calls())
-      if (call.kind == AudioCallKind::Play && call.object == name) ++n;
-    return n;
+    return widgettaps::Calls(recorder, AudioCallKind::Play, (AudioController::instance->*source).get());
   }
   static bool Claimable(const RewardRow& row) {
     return row.isfinish && row.finishsp->activeSelf() && row.claimsp->spriteName == "JS_anNiu";

@@ -504,9 +504,9 @@ GameObject* GarageUI::Build() {
       });
 
   // The model area between the two columns: dragging it opens the drag view.
-  const float lx = -right + 84.0f;
-  const float rx = right - 128.0f;
-  const float areaLeft = lx + 86.0f, areaRight = rx - 124.0f;
+  const float areaLeft = -right + listWidth, areaRight = right - infoWidth;
+  const float lx = areaLeft - 86.0f;
+  const float rx = areaRight + 124.0f;
   engine::Widget* area = ResultLayout::Group(
       "showArea", t, Vector3((areaLeft + areaRight) * 0.5f, -10.0f, 0.0f), areaRight - areaLeft, 360.0f);
   ui->showArea = engine::EventListener::Get(area->gameObject());
@@ -696,9 +696,9 @@ GameObject* GarageUI::Build() {
   ui->confirmlabel = Line("title", frame->transform(), Vector3(0.0f, 62.0f, 0.0f), 340.0f, 24.0f,
                           engine::TextAlignment::Center);
   ui->buyflag[1] = ResultLayout::Picture("buyflag", frame->transform(), "CZ_jinBi_02",
-                                         Vector3(-46.0f, 8.0f, 0.0f), 32.0f, 25.0f);
+                                         Vector3(-40.0f, 8.0f, 0.0f), 32.0f, 25.0f);
   ui->buyflag[1]->depth = 2;
-  ui->buynumlabel[1] = Line("buynumlabel", frame->transform(), Vector3(30.0f, 8.0f, 0.0f), 140.0f, 26.0f,
+  ui->buynumlabel[1] = Line("buynumlabel", frame->transform(), Vector3(46.0f, 8.0f, 0.0f), 140.0f, 26.0f,
                             engine::TextAlignment::Left);
   ui->buyokbtn =
       Btn("okbtn", frame->transform(), Vector3(0.0f, -66.0f, 0.0f), 160.0f, 52.0f, "Buy", "JS_anNiu");

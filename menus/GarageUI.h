@@ -136,6 +136,8 @@ class GarageUI : public MenuPanel {
   void OnClickBuyOKbtn(engine::GameObject* clicked);
   void OnClickclosebtn(engine::GameObject* clicked);
   void OnClickpiecebtn(engine::GameObject* clicked);
+  void OnClikneedrankbtn(engine::GameObject* clicked);
+  void OnClickweaponBtn(engine::GameObject* clicked);
   void OnClickupgradeBtn(engine::GameObject* clicked);
   void OnClickjunxianBtn(engine::GameObject* clicked);
   void OnDragshowarea(engine::GameObject* go, engine::Vector2 delta);

@@ -165,7 +165,13 @@ void BattleUI::island_click(int num) {
 void BattleUI::OnClickbuyBtn(GameObject*) {
   MenuPlayerprefs* prefs = MenuPlayerprefs::instance;
   const auto* locks = levellockinfo();
-  if (!prefs || !locks || conformindex < 0 || static_cast<size_t>(conformindex) >= locks->size()) return;
+  const auto* values = levelinfo();
+  if (!prefs || !locks || !values || conformindex < 0 || conformindex >= islandcount ||
+      static_cast<size_t>(conformindex) >= locks->size())
+    return;
+  // An island already open is not sold again (a second buy would take the coins twice and mark
+  // the island twice).
+  if (PrefsKeys::IslandUnlocked((*values)[static_cast<size_t>(conformindex)])) return;
   isshowconform = false;
   if (prefs->DecMoney((*locks)[static_cast<size_t>(conformindex)].moneybuy, "level")) {
     Sound(AudioType::UI_BUY);

@@ -89,7 +89,7 @@ TEST_F(CampaignMap, EnoughStarsOpenTheFurthestIslandAtTheNextRead) {
 TEST_F(CampaignMap, ALockedIslandIsBoughtForItsCoinsBehindTheConfirmation) {
   PrefsKeys::Set(PrefsKeys::curlevel, 6);
   PrefsKeys::Set(PrefsKeys::nextlevel, 6);
-  PrefsKeys::Set(PrefsKeys::coin, Lock(1).moneybuy + 5);
+  PrefsKeys::Set(PrefsKeys::coin, 2 * Lock(1).moneybuy + 5);
   OpenMap();
   EXPECT_EQ(Map().islandflags[1]->color, engine::Color::white());  // the furthest level's island
 
@@ -108,7 +108,8 @@ TEST_F(CampaignMap, ALockedIslandIsBoughtForItsCoinsBehindTheConfirmation) {
   EXPECT_EQ(Map().reqlabel->text, "Require " + std::to_string(Lock(1).maxstar));
   EXPECT_EQ(Map().spendnumlabel->text, "spend " + std::to_string(Lock(1).moneybuy));
   Map().OnClickbuyBtn(nullptr);
-  EXPECT_EQ(PrefsKeys::Get(PrefsKeys::coin), 5);
+  Map().OnClickbuyBtn(nullptr);  // sold once
+  EXPECT_EQ(PrefsKeys::Get(PrefsKeys::coin), Lock(1).moneybuy + 5);
   EXPECT_EQ(PrefsKeys::Get(PrefsKeys::biglevel, 1), kMark);  // one mark
   EXPECT_EQ(Back().curstate, S::battleui);
   EXPECT_EQ(Stack(), (std::vector<S>{S::selectage}));

@@ -1,5 +1,6 @@
 #include "menus/MenuUIController.h"
 
+#include "battle/ShowPieceUI.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -9,13 +10,18 @@
 #include "foundation/GlobalInf.h"
 #include "foundation/KavelVersionUtil.h"
 #include "foundation/RewardRecords.h"
+#include "menus/ADrewards.h"
 #include "menus/BattleUI.h"
 #include "menus/Chall_infoUI.h"
 #include "menus/ChallengeUI.h"
 #include "menus/ChargeUI.h"
+#include "menus/EffectUI.h"
+#include "menus/DailyBonusUI.h"
+#include "menus/CreditsUI.h"
 #include "menus/ExitUI.h"
 #include "menus/GarageUI.h"
 #include "menus/GetPieceUI.h"
+#include "menus/hitinfoUI.h"
 #include "menus/GetRewards.h"
 #include "menus/JunxianUI.h"
 #include "menus/LevelUI.h"
@@ -23,10 +29,12 @@
 #include "menus/MenuBackController.h"
 #include "menus/MenuLoad.h"
 #include "menus/MidLoading.h"
+#include "menus/optionUI.h"
 #include "menus/RewardUI.h"
 #include "menus/StartUI.h"
 #include "menus/UpgradeUI.h"
 #include "menus/UplineUI.h"
+#include "menus/boxinfoUI.h"
 
 using engine::GameObject;
 
@@ -209,6 +217,37 @@ void MenuUIController::disable_exitui() {
   if (exitui) exitui->disable();
 }
 
+void MenuUIController::enable_dailybonusui() {
+  if (dailybonusui) dailybonusui->enable();
+  ChangeState(MenuUIState::bonusui);
+}
+
+void MenuUIController::disable_dailybonusui() {
+  if (dailybonusui) dailybonusui->disable();
+}
+
+void MenuUIController::enable_optionui() {
+  if (optionui) optionui->enable();
+  ChangeState(MenuUIState::optionui);
+}
+
+void MenuUIController::disable_optionui() {
+  if (optionui) optionui->disable();
+}
+
+void MenuUIController::enable_creditsui() {
+  if (creditsui) creditsui->enable();
+  ChangeState(MenuUIState::creditsui);
+}
+
+void MenuUIController::disable_creditsui() {
+  if (creditsui) creditsui->disable();
+}
+
+void MenuUIController::enable_hitinfoui(int curid, const std::string& str) {
+  if (hitinfoui) hitinfoui->enable(curid, str);
+}
+
 void MenuUIController::enable_junxianui() {
   if (junxianui) junxianui->enable();
   ChangeState(MenuUIState::showjunxian);
@@ -216,6 +255,15 @@ void MenuUIController::enable_junxianui() {
 
 void MenuUIController::disable_junxianui() {
   if (junxianui) junxianui->disable();
+}
+
+void MenuUIController::enable_pieceui(const PieceData& pd) {
+  if (showpieceui) showpieceui->enable(pd);
+  ChangeState(MenuUIState::showpieceui);
+}
+
+void MenuUIController::disable_pieceui() {
+  if (showpieceui) showpieceui->disable();
 }
 
 void MenuUIController::enable_getpieceui(const PieceData& pd) {
@@ -234,6 +282,24 @@ void MenuUIController::enable_challinfoui(int id) {
 
 void MenuUIController::disable_challinfoui() {
   if (challinfoui) challinfoui->disable();
+}
+
+void MenuUIController::enable_effectui(engine::Vector3 start, int type) {
+  if (effectui) effectui->enable(start.x, start.y, start.z, type);
+}
+
+void MenuUIController::enable_boxinfoui() {
+  if (boxinfoui) boxinfoui->enable();
+  ChangeState(MenuUIState::boxinfo);
+}
+
+void MenuUIController::disable_boxinfoui() {
+  if (boxinfoui) boxinfoui->disable();
+}
+
+void MenuUIController::enable_adreward() {
+  if (AdReward) AdReward->enable();
+  ChangeState(MenuUIState::ADReward);
 }
 
 void MenuUIController::enable_getreward(int id, int isone) {
@@ -353,6 +419,9 @@ void MenuUIController::loadui_res(MenuUIState needstate) {
       break;
     case MenuUIState::upgradeui:
       Place(upgradeui, go);
+      break;
+    case MenuUIState::showpieceui:
+      Place(showpieceui, go);
       break;
     case MenuUIState::showjunxian:
       Place(junxianui, go);

@@ -753,7 +753,7 @@ WeaponItem* WeaponItem::Build(engine::Transform* parent, weapontype kind) {
       wi->Attslider[i] = bar;
     }
     wi->Attinfolabel[i] =
-        MakeLabel(t, "attinfo" + std::to_string(i), "", lure ? -2.0f : 138.0f, y, 160.0f, 17.0f, 3,
+        MakeLabel(t, "attinfo" + std::to_string(i), "", lure ? 20.0f : 138.0f, y, 160.0f, 17.0f, 3,
                   TextAlignment::Left);
   }
 
@@ -804,6 +804,8 @@ WeaponItem* WeaponItem::Build(engine::Transform* parent, weapontype kind) {
     wi->scrolllock[i] = MakeSprite(face->transform(), "lock", "lock", -70.0f, 12.0f, 16.0f, 19.0f, 3);
     wi->selectFlag[i] = MakeSprite(face->transform(), "selectflag", "check", 70.0f, 13.0f, 22.0f, 22.0f, 3);
   }
+  // The two lures fit the view: no scroll bar, no arrows.
+  if (lure) return wi;
   engine::Sprite* track = MakeSprite(t, "scrollbar", "bar_bg", 0.0f, -188.0f, 540.0f, 8.0f, 2);
   auto* bar = track->gameObject()->AddComponent<engine::ScrollBar>();
   bar->foreground = MakeSprite(track->transform(), "thumb", "bar_fill_blue", 0.0f, 0.0f, 100.0f, 8.0f, 3);

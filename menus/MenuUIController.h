@@ -17,11 +17,13 @@ class ChargeUI;
 class ExitUI;
 class GarageUI;
 class GetPieceUI;
+class JikuCamera;
 class JunxianUI;
 class LevelUI;
 class MainUI;
 class MenuLoad;
 class RewardUI;
+class ShowController;
 class StartUI;
 class UpgradeUI;
 class UplineUI;
@@ -36,7 +38,9 @@ class MenuUIController : public engine::Behaviour {
   static inline BeginShow beginshow = BeginShow::main;
 
   engine::Ref<engine::Transform> UIrootParent;
+  engine::Ref<ShowController> showui;
   engine::Ref<engine::GameObject> jikuobj;
+  engine::Ref<JikuCamera> jikucam;
   engine::Ref<MenuLoad> menuload;
   engine::Ref<UplineUI> uplineui;
   engine::Ref<GarageUI> garageui;
@@ -64,6 +68,8 @@ class MenuUIController : public engine::Behaviour {
   void firstshow();
   void enable_mainui();
   void disable_mainui();
+  void show_planetime();
+  void disappear_planetime();
   void enable_garage(int num);
   void disable_garage(int isres);
   void enable_upgradeui(int planeindex);

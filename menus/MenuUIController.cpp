@@ -16,6 +16,7 @@
 #include "menus/ExitUI.h"
 #include "menus/GarageUI.h"
 #include "menus/GetPieceUI.h"
+#include "menus/GetRewards.h"
 #include "menus/JikuCamera.h"
 #include "menus/JunxianUI.h"
 #include "menus/LevelUI.h"
@@ -249,6 +250,11 @@ void MenuUIController::enable_challinfoui(int id) {
 
 void MenuUIController::disable_challinfoui() {
   if (challinfoui) challinfoui->disable();
+}
+
+void MenuUIController::enable_getreward(int id, int isone) {
+  if (getreward) getreward->enable(id, isone != 0);
+  ChangeState(MenuUIState::getreward);
 }
 
 void MenuUIController::updateenergy() {

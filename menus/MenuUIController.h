@@ -17,6 +17,7 @@ class ChargeUI;
 class ExitUI;
 class GarageUI;
 class GetPieceUI;
+class GetRewards;
 class JikuCamera;
 class JunxianUI;
 class LevelUI;
@@ -56,6 +57,7 @@ class MenuUIController : public engine::Behaviour {
   engine::Ref<GetPieceUI> getpieceui;
   engine::Ref<Chall_infoUI> challinfoui;
   engine::Ref<ExitUI> exitui;
+  engine::Ref<GetRewards> getreward;
   engine::Ref<engine::GameObject> loadobj;
   // Seconds after the start at which the hangar object is loaded when missing.
   float jikudelay = 0.8f;
@@ -94,6 +96,8 @@ class MenuUIController : public engine::Behaviour {
   void disable_getpieceui();
   void enable_challinfoui(int id);
   void disable_challinfoui();
+  // The star-box reward pop-up of island id, first box when isone.
+  void enable_getreward(int id, int isone);
   void updateenergy();
   void AutoFexdui(int levelind);
   void EnableMenu();

@@ -7,6 +7,7 @@
 #include "foundation/MenuDataController.h"
 #include "foundation/MenuPlayerprefs.h"
 #include "menus/ExitUI.h"
+#include "menus/GetRewards.h"
 #include "menus/MainUI.h"
 #include "menus/MenuBackController.h"
 #include "menus/MenuLoad.h"
@@ -45,6 +46,7 @@ void BuildMenuScene() {
   hub->mainui = Under<MainUI>(MainUI::Build(&showarea), root->transform());
   hub->showui = ShowController::Build(showarea);
   hub->exitui = Under<ExitUI>(ExitUI::Build(), root->transform());
+  hub->getreward = Under<GetRewards>(GetRewards::Build(), root->transform());
   hub->uplineui = UplineUI::Build(root->transform());
   hub->menuload = MenuLoad::Build(root->transform());
   // The campaign map and an island's levels load when first opened; the rest are in the scene.

@@ -13,10 +13,13 @@
 #include "engine/store/PlayerPrefs.h"
 #include "foundation/DataAssets.h"
 #include "foundation/GlobalInf.h"
+#include "menus/BattleUI.h"
+#include "menus/LevelUI.h"
 #include "menus/MenuBackController.h"
 #include "menus/MenuLoad.h"
 #include "menus/MenuUIController.h"
 #include "menus/MidLoading.h"
+#include "menus/level_item_ui.h"
 #include "scenes/GameScenes.h"
 
 namespace menutest {
@@ -72,6 +75,11 @@ class MenuTest : public ::testing::Test {
     Frames(1);
     engine::Input::PushKey(engine::KeyCode::Escape, false);
     Frames(1);
+  }
+  // From the open campaign map: the level's island, then its button (the start pop-up).
+  static void OpenLevelStart(int level) {
+    Hub().battleui->island_click(level / 6);
+    Hub().levelui->levelitems[static_cast<size_t>(level)]->OnClicklevelBtn(nullptr);
   }
   static MenuBackController& Back() { return *MenuBackController::instance; }
   static MenuUIController& Hub() { return *MenuUIController::instance; }

@@ -1,21 +1,33 @@
 #include "menus/MenuBackController.h"
 
+#include "battle/ShowPieceUI.h"
 #include "engine/input/Input.h"
 #include "foundation/AudioController.h"
 #include "foundation/GlobalInf.h"
 #include "menus/BattleUI.h"
 #include "menus/Chall_infoUI.h"
+#include "menus/EffectUI.h"
+#include "menus/DailyBonusUI.h"
+#include "menus/CreditsUI.h"
 #include "menus/ExitUI.h"
 #include "menus/GarageUI.h"
 #include "menus/GetPieceUI.h"
 #include "menus/JunxianUI.h"
 #include "menus/MainUI.h"
 #include "menus/MenuUIController.h"
+#include "menus/boxinfoUI.h"
+#include "menus/optionUI.h"
 
 namespace {
 
 void ButtonSound() {
   if (AudioController::instance) AudioController::instance->play(AudioType::UI_BTN, 0.0f);
+}
+
+// A state change takes the fly-to effect's trail away; the flight itself lands.
+void ClearEffect() {
+  if (MenuUIController::instance && MenuUIController::instance->effectui)
+    MenuUIController::instance->effectui->clear();
 }
 
 }  // namespace
@@ -33,6 +45,7 @@ void MenuBackController::Update() {
 }
 
 void MenuBackController::ChangeMenuUIstate(MenuUIState newstate) {
+  ClearEffect();
   if (curstate == MenuUIState::confirm_buyplane || curstate == MenuUIState::confirm_unlocklevel) {
     curstate = newstate;
     return;
@@ -46,6 +59,7 @@ void MenuBackController::BackMenuUIstate() {
   if (prestate.empty()) return;
   curstate = prestate.back();
   prestate.pop_back();
+  ClearEffect();
 }
 
 void MenuBackController::BackFun() {
@@ -99,6 +113,9 @@ void MenuBackController::BackFun() {
     case MenuUIState::showplaneui:
       if (hub->garageui) hub->garageui->backshowarea(nullptr);
       break;
+    case MenuUIState::showpieceui:
+      if (hub->showpieceui) hub->showpieceui->disable();
+      break;
     case MenuUIState::showjunxian:
       if (hub->junxianui) hub->junxianui->disable();
       break;
@@ -110,6 +127,18 @@ void MenuBackController::BackFun() {
       break;
     case MenuUIState::exitui:
       if (hub->exitui) hub->exitui->disable();
+      break;
+    case MenuUIState::bonusui:
+      if (hub->dailybonusui) hub->dailybonusui->disable();
+      break;
+    case MenuUIState::boxinfo:
+      if (hub->boxinfoui) hub->boxinfoui->disable();
+      break;
+    case MenuUIState::optionui:
+      if (hub->optionui) hub->optionui->disable();
+      break;
+    case MenuUIState::creditsui:
+      if (hub->creditsui) hub->creditsui->disable();
       break;
     default:
       break;

@@ -1,5 +1,6 @@
 #include "menus/MenuTemplates.h"
 
+#include "battle/ShowPieceUI.h"
 #include "engine/core/Resources.h"
 #include "menus/BattleUI.h"
 #include "menus/Chall_infoUI.h"
@@ -25,9 +26,8 @@ void MenuTemplates::Register() {
   Resources::Register("UI/menuui/StartUI", StartUI::Build);
   Resources::Register("UI/menuui/rewardUI", RewardUI::Build);
   Resources::Register("UI/menuui/upgradeUI", UpgradeUI::Build);
-  // The piece pop-up is shared with the battle; until it is built it is a plain panel.
-  Resources::Register("UI/menuui/PieceUI",
-                      [] { return MenuPanel::Shell<MenuPanel>("PieceUI", "Piece", 20)->gameObject(); });
+  // The piece pop-up is the battle's own.
+  Resources::Register("UI/menuui/PieceUI", [] { return ShowPieceUI::Build(nullptr)->gameObject(); });
   Resources::Register("UI/menuui/JunxianUI", JunxianUI::Build);
   Resources::Register("UI/menuui/GetPieceUI", GetPieceUI::Build);
   Resources::Register("UI/menuui/chall_infoUI", Chall_infoUI::Build);

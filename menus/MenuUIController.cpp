@@ -1,5 +1,6 @@
 #include "menus/MenuUIController.h"
 
+#include "battle/ShowPieceUI.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -9,26 +10,33 @@
 #include "foundation/GlobalInf.h"
 #include "foundation/KavelVersionUtil.h"
 #include "foundation/RewardRecords.h"
+#include "menus/ADrewards.h"
 #include "menus/BattleUI.h"
 #include "menus/Chall_infoUI.h"
 #include "menus/ChallengeUI.h"
 #include "menus/ChargeUI.h"
+#include "menus/EffectUI.h"
+#include "menus/DailyBonusUI.h"
+#include "menus/CreditsUI.h"
 #include "menus/ExitUI.h"
 #include "menus/GarageUI.h"
 #include "menus/GetPieceUI.h"
 #include "menus/GetRewards.h"
 #include "menus/JikuCamera.h"
+#include "menus/hitinfoUI.h"
 #include "menus/JunxianUI.h"
 #include "menus/LevelUI.h"
 #include "menus/MainUI.h"
 #include "menus/MenuBackController.h"
 #include "menus/MenuLoad.h"
 #include "menus/MidLoading.h"
+#include "menus/optionUI.h"
 #include "menus/RewardUI.h"
 #include "menus/ShowController.h"
 #include "menus/StartUI.h"
 #include "menus/UpgradeUI.h"
 #include "menus/UplineUI.h"
+#include "menus/boxinfoUI.h"
 
 using engine::GameObject;
 
@@ -225,6 +233,37 @@ void MenuUIController::disable_exitui() {
   if (exitui) exitui->disable();
 }
 
+void MenuUIController::enable_dailybonusui() {
+  if (dailybonusui) dailybonusui->enable();
+  ChangeState(MenuUIState::bonusui);
+}
+
+void MenuUIController::disable_dailybonusui() {
+  if (dailybonusui) dailybonusui->disable();
+}
+
+void MenuUIController::enable_optionui() {
+  if (optionui) optionui->enable();
+  ChangeState(MenuUIState::optionui);
+}
+
+void MenuUIController::disable_optionui() {
+  if (optionui) optionui->disable();
+}
+
+void MenuUIController::enable_creditsui() {
+  if (creditsui) creditsui->enable();
+  ChangeState(MenuUIState::creditsui);
+}
+
+void MenuUIController::disable_creditsui() {
+  if (creditsui) creditsui->disable();
+}
+
+void MenuUIController::enable_hitinfoui(int curid, const std::string& str) {
+  if (hitinfoui) hitinfoui->enable(curid, str);
+}
+
 void MenuUIController::enable_junxianui() {
   if (junxianui) junxianui->enable();
   ChangeState(MenuUIState::showjunxian);
@@ -232,6 +271,15 @@ void MenuUIController::enable_junxianui() {
 
 void MenuUIController::disable_junxianui() {
   if (junxianui) junxianui->disable();
+}
+
+void MenuUIController::enable_pieceui(const PieceData& pd) {
+  if (showpieceui) showpieceui->enable(pd);
+  ChangeState(MenuUIState::showpieceui);
+}
+
+void MenuUIController::disable_pieceui() {
+  if (showpieceui) showpieceui->disable();
 }
 
 void MenuUIController::enable_getpieceui(const PieceData& pd) {
@@ -255,6 +303,24 @@ void MenuUIController::disable_challinfoui() {
 void MenuUIController::enable_getreward(int id, int isone) {
   if (getreward) getreward->enable(id, isone != 0);
   ChangeState(MenuUIState::getreward);
+}
+
+void MenuUIController::enable_effectui(engine::Vector3 start, int type) {
+  if (effectui) effectui->enable(start.x, start.y, start.z, type);
+}
+
+void MenuUIController::enable_boxinfoui() {
+  if (boxinfoui) boxinfoui->enable();
+  ChangeState(MenuUIState::boxinfo);
+}
+
+void MenuUIController::disable_boxinfoui() {
+  if (boxinfoui) boxinfoui->disable();
+}
+
+void MenuUIController::enable_adreward() {
+  if (AdReward) AdReward->enable();
+  ChangeState(MenuUIState::ADReward);
 }
 
 void MenuUIController::updateenergy() {
@@ -372,6 +438,9 @@ void MenuUIController::loadui_res(MenuUIState needstate) {
       break;
     case MenuUIState::upgradeui:
       Place(upgradeui, go);
+      break;
+    case MenuUIState::showpieceui:
+      Place(showpieceui, go);
       break;
     case MenuUIState::showjunxian:
       Place(junxianui, go);

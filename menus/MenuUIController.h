@@ -1,8 +1,11 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/math/Vector3.h"
 #include "menus/MenuUIState.h"
 
 namespace engine {
@@ -10,21 +13,29 @@ class GameObject;
 class Transform;
 }  // namespace engine
 
+class ADrewards;
 class BattleUI;
+class boxinfoUI;
 class ChallengeUI;
 class Chall_infoUI;
 class ChargeUI;
+class EffectUI;
+class DailyBonusUI;
+class CreditsUI;
 class ExitUI;
 class GarageUI;
 class GetPieceUI;
 class GetRewards;
 class JikuCamera;
+class hitinfoUI;
 class JunxianUI;
 class LevelUI;
 class MainUI;
 class MenuLoad;
+class optionUI;
 class RewardUI;
 class ShowController;
+class ShowPieceUI;
 class StartUI;
 class UpgradeUI;
 class UplineUI;
@@ -53,11 +64,19 @@ class MenuUIController : public engine::Behaviour {
   engine::Ref<RewardUI> rewardui;
   engine::Ref<UpgradeUI> upgradeui;
   engine::Ref<ChargeUI> chargeui;
+  engine::Ref<ShowPieceUI> showpieceui;
   engine::Ref<JunxianUI> junxianui;
   engine::Ref<GetPieceUI> getpieceui;
   engine::Ref<Chall_infoUI> challinfoui;
   engine::Ref<ExitUI> exitui;
   engine::Ref<GetRewards> getreward;
+  engine::Ref<EffectUI> effectui;
+  engine::Ref<DailyBonusUI> dailybonusui;
+  engine::Ref<boxinfoUI> boxinfoui;
+  engine::Ref<ADrewards> AdReward;
+  engine::Ref<hitinfoUI> hitinfoui;
+  engine::Ref<optionUI> optionui;
+  engine::Ref<CreditsUI> creditsui;
   engine::Ref<engine::GameObject> loadobj;
   // Seconds after the start at which the hangar object is loaded when missing.
   float jikudelay = 0.8f;
@@ -90,14 +109,32 @@ class MenuUIController : public engine::Behaviour {
   void disable_rewardui();
   void enable_exitui();
   void disable_exitui();
+  void enable_dailybonusui();
+  void disable_dailybonusui();
+  void enable_optionui();
+  void disable_optionui();
+  // No code caller: the settings pop-up's credits button opens it.
+  void enable_creditsui();
+  void disable_creditsui();
+  // The hint toast enters its state itself.
+  void enable_hitinfoui(int curid, const std::string& str);
   void enable_junxianui();
   void disable_junxianui();
+  void enable_pieceui(const PieceData& pd);
+  void disable_pieceui();
   void enable_getpieceui(const PieceData& pd);
   void disable_getpieceui();
   void enable_challinfoui(int id);
   void disable_challinfoui();
   // The star-box reward pop-up of island id, first box when isone.
   void enable_getreward(int id, int isone);
+  // The fly-to effect from a world position to the counter of type (0 coins, 1 diamonds,
+  // 2 energy, 3 the box count).
+  void enable_effectui(engine::Vector3 start, int type);
+  void enable_boxinfoui();
+  void disable_boxinfoui();
+  // After a completed rewarded video.
+  void enable_adreward();
   void updateenergy();
   void AutoFexdui(int levelind);
   void EnableMenu();

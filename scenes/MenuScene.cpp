@@ -6,11 +6,14 @@
 #include "foundation/AudioController.h"
 #include "foundation/MenuDataController.h"
 #include "foundation/MenuPlayerprefs.h"
+#include "menus/EffectUI.h"
+#include "menus/BoxPopups.h"
 #include "menus/ExitUI.h"
 #include "menus/GetRewards.h"
 #include "menus/MainUI.h"
 #include "menus/MenuBackController.h"
 #include "menus/MenuLoad.h"
+#include "menus/MenuPopups.h"
 #include "menus/MenuUIController.h"
 #include "menus/ShowController.h"
 #include "menus/UplineUI.h"
@@ -49,10 +52,13 @@ void BuildMenuScene() {
   hub->getreward = Under<GetRewards>(GetRewards::Build(), root->transform());
   hub->uplineui = UplineUI::Build(root->transform());
   hub->menuload = MenuLoad::Build(root->transform());
+  MenuPopups::Build(hub, root->transform());
+  hub->effectui = EffectUI::Build(root->transform());
   // The campaign map and an island's levels load when first opened; the rest are in the scene.
   for (MenuUIState state :
        {MenuUIState::garageui, MenuUIState::chargeui, MenuUIState::challengeui, MenuUIState::startui,
         MenuUIState::rewardui, MenuUIState::upgradeui, MenuUIState::showpieceui, MenuUIState::showjunxian,
         MenuUIState::getpiece, MenuUIState::challinfo})
     hub->loadui_res(state);
+  BoxPopups::Build(hub, root->transform());
 }

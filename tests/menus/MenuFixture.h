@@ -8,9 +8,11 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/ui/UIRoot.h"
 #include "foundation/DataAssets.h"
 #include "foundation/GlobalInf.h"
 #include "menus/BattleUI.h"
@@ -80,6 +82,21 @@ class MenuTest : public ::testing::Test {
   static void OpenLevelStart(int level) {
     Hub().battleui->island_click(level / 6);
     Hub().levelui->levelitems[static_cast<size_t>(level)]->OnClicklevelBtn(nullptr);
+  }
+  // A finger on the widget's object for a frame, then off.
+  static void Tap(engine::GameObject* widget) {
+    ASSERT_NE(widget, nullptr);
+    const engine::Vector3 p = widget->transform()->position();
+    const engine::Vector2 at = engine::UIRoot::UIToScreen({p.x, p.y});
+    engine::Input::PushTouch(7, engine::TouchPhase::Began, at);
+    Frames(1);
+    engine::Input::PushTouch(7, engine::TouchPhase::Ended, at);
+    Frames(1);
+  }
+  // Enters the menu and runs it to the main menu.
+  static void ToMainMenu() {
+    Enter(0);
+    for (int i = 0; i < 120 && MenuBackController::instance->curstate != MenuUIState::mainui; ++i) Frames(1);
   }
   static MenuBackController& Back() { return *MenuBackController::instance; }
   static MenuUIController& Hub() { return *MenuUIController::instance; }

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class Animation;
+class EventListener;
+class GameObject;
+class Label;
+class Sprite;
+class Transform;
+}  // namespace engine
+
+// Pays a completed rewarded video: 1 diamond while the day's diamond-ad allowance lasts, else
+// 100 coins. Its claim button is the only way out.
+class ADrewards : public engine::Behaviour {
+ public:
+  engine::Ref<engine::EventListener> claimbtn;
+  engine::Ref<engine::Animation> scaleanima;
+  engine::Ref<engine::GameObject> objui;
+  bool isshow = false;
+  bool isDiamondFlag = false;
+  engine::Ref<engine::Sprite> flagsp;
+  engine::Ref<engine::Label> getnumlabel;
+
+  void Start() override;
+  void enable();
+  void OnClickclaimBtn(engine::GameObject* btn);
+  void save_info();
+  void playanima();
+  void disable();
+
+  // The pop-up, hidden, under parent.
+  static ADrewards* Build(engine::Transform* parent);
+};

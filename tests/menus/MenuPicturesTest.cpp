@@ -85,7 +85,7 @@ TEST_F(MenuPictures, WeaponShopTabs) {
     Enter(0);
     Frames(3);
     Hub().mainui->OnClickstoreBtn(nullptr);
-    Hub().garageui->curplane = 4;
+    Hub().garageui->curselect = 4;
     Hub().garageui->OnClickupgradeBtn(nullptr);
     UpgradeUI& shop = *Hub().upgradeui;
     engine::EventListener* tabs[] = {shop.armourbtn.get(), shop.machinebtn.get(), shop.multiplemissilebtn.get(),

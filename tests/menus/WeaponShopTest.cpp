@@ -37,7 +37,7 @@ class WeaponShop : public menutest::MenuTest {
     Enter(0);
     Frames(3);
     Hub().mainui->OnClickstoreBtn(nullptr);
-    Hub().garageui->curplane = plane;
+    Hub().garageui->curselect = plane;
     Hub().garageui->OnClickupgradeBtn(nullptr);
     Frames(1);
     return *Hub().upgradeui;

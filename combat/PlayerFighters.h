@@ -10,7 +10,7 @@
 namespace engine {
 class GameObject;
 class Transform;
-}
+}  // namespace engine
 class plane_smothfollow;
 
 // The ten player fighters: their template paths "Player/" + name, their flight tuning and

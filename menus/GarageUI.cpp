@@ -131,7 +131,8 @@ void GarageUI::init_ui_info() {
   for (size_t k = 0; k < twoweaponflag.size(); ++k) {
     if (!twoweaponflag[k]) continue;
     const float a = twoweaponflag[k]->color.a;
-    twoweaponflag[k]->color = two[k] ? engine::Color(1.0f, 1.0f, 1.0f, a) : engine::Color(0.0f, 0.0f, 0.0f, a);
+    twoweaponflag[k]->color =
+        two[k] ? engine::Color(1.0f, 1.0f, 1.0f, a) : engine::Color(0.0f, 0.0f, 0.0f, a);
   }
   show_hintflag(curexpdata.level);
 }
@@ -146,7 +147,8 @@ void GarageUI::initscroll() {
   for (size_t i = 0; i < planebtn.size() && data && i < data->PlaneData.size(); ++i) {
     if (!planebtn[i]) continue;
     engine::Transform* item = planebtn[i]->transform();
-    if (engine::Transform* n = item->Find("name")) n->GetComponent<engine::Label>()->text = data->PlaneData[i].name;
+    if (engine::Transform* n = item->Find("name"))
+      n->GetComponent<engine::Label>()->text = data->PlaneData[i].name;
     if (engine::Transform* n = item->Find("tier"))
       n->GetComponent<engine::Label>()->text = "Tier " + std::to_string(data->PlaneData[i].level);
   }
@@ -214,8 +216,9 @@ void GarageUI::planeinfo_show(int planeindex) {
         if (const PieceData* p = data->Getpiece(planebuydata.id)) {
           curpiece = *p;
           prefs->readpiece();
-          const int owned =
-              curpiece.id >= 0 && curpiece.id < static_cast<int>(prefs->piecenum.size()) ? prefs->piecenum[static_cast<size_t>(curpiece.id)] : 0;
+          const int owned = curpiece.id >= 0 && curpiece.id < static_cast<int>(prefs->piecenum.size())
+                                ? prefs->piecenum[static_cast<size_t>(curpiece.id)]
+                                : 0;
           price("GY_SP_" + std::to_string(curpiece.id), 36.0f, 33.0f,
                 std::to_string(owned) + "/" + std::to_string(planebuydata.unlocknum));
         }
@@ -264,7 +267,8 @@ void GarageUI::show_star() {
 }
 
 void GarageUI::MarkSelected(int index) {
-  if (!selecttra || index < 0 || index >= static_cast<int>(planebtn.size()) || !planebtn[static_cast<size_t>(index)])
+  if (!selecttra || index < 0 || index >= static_cast<int>(planebtn.size()) ||
+      !planebtn[static_cast<size_t>(index)])
     return;
   selecttra->SetParent(planebtn[static_cast<size_t>(index)]->transform(), false);
   selecttra->SetLocalPosition(Vector3::zero());
@@ -350,7 +354,8 @@ void GarageUI::HideConfirm() {
 }
 
 void GarageUI::AfterPurchase() {
-  if (curselect >= 0 && curselect < static_cast<int>(planelock.size()) && planelock[static_cast<size_t>(curselect)])
+  if (curselect >= 0 && curselect < static_cast<int>(planelock.size()) &&
+      planelock[static_cast<size_t>(curselect)])
     planelock[static_cast<size_t>(curselect)]->gameObject()->SetActive(false);
   planeinfo_show(curselect);
   CancelInvoke("confirmClose");
@@ -502,8 +507,8 @@ GameObject* GarageUI::Build() {
   const float lx = -right + 84.0f;
   const float rx = right - 128.0f;
   const float areaLeft = lx + 86.0f, areaRight = rx - 124.0f;
-  engine::Widget* area = ResultLayout::Group("showArea", t, Vector3((areaLeft + areaRight) * 0.5f, -10.0f, 0.0f),
-                                             areaRight - areaLeft, 360.0f);
+  engine::Widget* area = ResultLayout::Group(
+      "showArea", t, Vector3((areaLeft + areaRight) * 0.5f, -10.0f, 0.0f), areaRight - areaLeft, 360.0f);
   ui->showArea = engine::EventListener::Get(area->gameObject());
 
   // Left: the list of fighters.
@@ -526,23 +531,26 @@ GameObject* GarageUI::Build() {
   engine::Transform* content = GameObject::Create("content", view->transform())->transform();
   scroll->content = content;
   ui->planescrollview = scroll;
-  engine::Sprite* marker = ResultLayout::Picture("selecttra", content, "JS_wenZiKuangC_TZ", Vector3::zero(), 140.0f, 64.0f);
+  engine::Sprite* marker =
+      ResultLayout::Picture("selecttra", content, "JS_wenZiKuangC_TZ", Vector3::zero(), 140.0f, 64.0f);
   marker->depth = 2;
   ui->selecttra = marker->transform();
   for (int i = 0; i < 10; ++i) {
     const std::string n = std::to_string(i);
-    engine::Sprite* item = ResultLayout::Picture(("item" + n).c_str(), content, "JS_wenZiKuangA_TZ",
-                                                 Vector3(0.0f, 118.0f - 72.0f * static_cast<float>(i), 0.0f), 140.0f, 64.0f);
+    engine::Sprite* item =
+        ResultLayout::Picture(("item" + n).c_str(), content, "JS_wenZiKuangA_TZ",
+                              Vector3(0.0f, 118.0f - 72.0f * static_cast<float>(i), 0.0f), 140.0f, 64.0f);
     item->depth = 1;
     ui->planebtn.push_back(engine::EventListener::Get(item->gameObject()));
     Line("name", item->transform(), Vector3(0.0f, 9.0f, 0.0f), 130.0f, 18.0f, engine::TextAlignment::Center);
-    Line("tier", item->transform(), Vector3(0.0f, -14.0f, 0.0f), 130.0f, 14.0f, engine::TextAlignment::Center)->color =
-        engine::Color(0.75f, 0.85f, 1.0f, 1.0f);
-    engine::Sprite* lock = ResultLayout::Picture("lock", item->transform(), "lock", Vector3(54.0f, 12.0f, 0.0f), 18.0f, 22.0f);
+    Line("tier", item->transform(), Vector3(0.0f, -14.0f, 0.0f), 130.0f, 14.0f, engine::TextAlignment::Center)
+        ->color = engine::Color(0.75f, 0.85f, 1.0f, 1.0f);
+    engine::Sprite* lock =
+        ResultLayout::Picture("lock", item->transform(), "lock", Vector3(54.0f, 12.0f, 0.0f), 18.0f, 22.0f);
     lock->depth = 4;
     ui->planelock.push_back(lock);
-    engine::Sprite* hint =
-        ResultLayout::Picture("hint", item->transform(), "hint_dot", Vector3(-58.0f, 20.0f, 0.0f), 14.0f, 14.0f);
+    engine::Sprite* hint = ResultLayout::Picture("hint", item->transform(), "hint_dot",
+                                                 Vector3(-58.0f, 20.0f, 0.0f), 14.0f, 14.0f);
     hint->depth = 4;
     hint->gameObject()->SetActive(false);
     ui->hintflags.push_back(hint->gameObject());
@@ -554,7 +562,8 @@ GameObject* GarageUI::Build() {
   track->SetDimensions(6.0f, 300.0f);
   auto* scrollbar = bar->AddComponent<engine::ScrollBar>();
   scrollbar->vertical = true;
-  engine::Sprite* thumb = ResultLayout::Picture("thumb", bar->transform(), "bar_fill_blue", Vector3::zero(), 6.0f, 60.0f);
+  engine::Sprite* thumb =
+      ResultLayout::Picture("thumb", bar->transform(), "bar_fill_blue", Vector3::zero(), 6.0f, 60.0f);
   thumb->depth = 1;
   scrollbar->foreground = thumb;
   scroll->verticalScrollBar = scrollbar;
@@ -565,19 +574,22 @@ GameObject* GarageUI::Build() {
   engine::Transform* side = GameObject::Create("right", t)->transform();
   ui->rightAnima = Away(side, Vector3(280.0f, 0.0f, 0.0f));
   ResultLayout::Picture("back", side, "panel_dark", Vector3(rx, -30.0f, 0.0f), 244.0f, 396.0f);
-  ui->planenamelabel = Line("planenamelabel", side, Vector3(rx, 140.0f, 0.0f), 236.0f, 26.0f, engine::TextAlignment::Center);
+  ui->planenamelabel =
+      Line("planenamelabel", side, Vector3(rx, 140.0f, 0.0f), 236.0f, 26.0f, engine::TextAlignment::Center);
   for (int k = 0; k < 5; ++k) {
-    engine::Sprite* star = ResultLayout::Picture(("star" + std::to_string(k)).c_str(), side, "JS_xing2",
-                                                 Vector3(rx - 52.0f + 26.0f * static_cast<float>(k), 112.0f, 0.0f), 22.0f, 22.0f);
+    engine::Sprite* star = ResultLayout::Picture(
+        ("star" + std::to_string(k)).c_str(), side, "JS_xing2",
+        Vector3(rx - 52.0f + 26.0f * static_cast<float>(k), 112.0f, 0.0f), 22.0f, 22.0f);
     star->depth = 2;
     ui->forstars.push_back(star);
   }
   const char* captions[4] = {"Health", "Speed", "Steering", "Handling"};
   for (size_t k = 0; k < 4; ++k) {
     const float y = 80.0f - 40.0f * static_cast<float>(k);
-    Line("caption", side, Vector3(rx - 50.0f, y, 0.0f), 116.0f, 16.0f, engine::TextAlignment::Left, captions[k]);
-    ui->valuelabel[k] = Line(("value" + std::to_string(k)).c_str(), side, Vector3(rx + 50.0f, y, 0.0f), 116.0f, 16.0f,
-                             engine::TextAlignment::Right);
+    Line("caption", side, Vector3(rx - 50.0f, y, 0.0f), 116.0f, 16.0f, engine::TextAlignment::Left,
+         captions[k]);
+    ui->valuelabel[k] = Line(("value" + std::to_string(k)).c_str(), side, Vector3(rx + 50.0f, y, 0.0f),
+                             116.0f, 16.0f, engine::TextAlignment::Right);
     ResultLayout::Picture("barback", side, "bar_bg", Vector3(rx, y - 17.0f, 0.0f), 216.0f, 10.0f)->depth = 1;
     engine::Sprite* fill = ResultLayout::Picture(("bar" + std::to_string(k)).c_str(), side, "bar_fill",
                                                  Vector3(rx, y - 17.0f, 0.0f), 216.0f, 10.0f);
@@ -585,22 +597,28 @@ GameObject* GarageUI::Build() {
     fill->fillAmount = 0.0f;
     ui->scrollsp[k] = fill;
   }
-  Line("weapons", side, Vector3(rx, -70.0f, 0.0f), 220.0f, 15.0f, engine::TextAlignment::Center, "Weapon slots")->color =
-      engine::Color(0.75f, 0.85f, 1.0f, 1.0f);
-  const char* icons[5] = {"ZB_zhuangJia_01", "ZB_jiQiang_01", "ZB_danMuBiaoDaoDan_01", "ZB_duoMuBiaoDaoDan_01",
-                          "ZB_youDaoDan_01"};
+  Line("weapons", side, Vector3(rx, -70.0f, 0.0f), 220.0f, 15.0f, engine::TextAlignment::Center,
+       "Weapon slots")
+      ->color = engine::Color(0.75f, 0.85f, 1.0f, 1.0f);
+  const char* icons[5] = {"ZB_zhuangJia_01", "ZB_jiQiang_01", "ZB_danMuBiaoDaoDan_01",
+                          "ZB_duoMuBiaoDaoDan_01", "ZB_youDaoDan_01"};
   for (size_t k = 0; k < 5; ++k) {
-    engine::Sprite* slot = ResultLayout::Picture(("weapon" + std::to_string(k)).c_str(), side, "JS_jiangLi_S",
-                                                 Vector3(rx - 92.0f + 46.0f * static_cast<float>(k), -98.0f, 0.0f), 42.0f, 42.0f);
+    engine::Sprite* slot = ResultLayout::Picture(
+        ("weapon" + std::to_string(k)).c_str(), side, "JS_jiangLi_S",
+        Vector3(rx - 92.0f + 46.0f * static_cast<float>(k), -98.0f, 0.0f), 42.0f, 42.0f);
     slot->depth = 1;
     ui->weaponbtn[k] = engine::EventListener::Get(slot->gameObject());
-    engine::Sprite* icon = ResultLayout::Picture("icon", slot->transform(), icons[k], Vector3::zero(), 34.0f, 34.0f);
+    engine::Sprite* icon =
+        ResultLayout::Picture("icon", slot->transform(), icons[k], Vector3::zero(), 34.0f, 34.0f);
     icon->depth = 2;
     ui->weaponflags[k] = icon;
   }
-  ui->twoweaponflag = {ui->weaponflags[3]->GetComponent<engine::Sprite>(), ui->weaponflags[4]->GetComponent<engine::Sprite>()};
-  Line("needrank", side, Vector3(rx - 40.0f, -142.0f, 0.0f), 150.0f, 16.0f, engine::TextAlignment::Left, "Required rank");
-  engine::Sprite* need = ResultLayout::Picture("needrankflag", side, "1.", Vector3(rx + 86.0f, -142.0f, 0.0f), 30.0f, 33.0f);
+  ui->twoweaponflag = {ui->weaponflags[3]->GetComponent<engine::Sprite>(),
+                       ui->weaponflags[4]->GetComponent<engine::Sprite>()};
+  Line("needrank", side, Vector3(rx - 40.0f, -142.0f, 0.0f), 150.0f, 16.0f, engine::TextAlignment::Left,
+       "Required rank");
+  engine::Sprite* need =
+      ResultLayout::Picture("needrankflag", side, "1.", Vector3(rx + 86.0f, -142.0f, 0.0f), 30.0f, 33.0f);
   need->depth = 2;
   ui->needrankflag = need;
   ui->needrankbtn = engine::EventListener::Get(need->gameObject());
@@ -608,25 +626,31 @@ GameObject* GarageUI::Build() {
   // Buying or the weapon shop, under the fighter's column.
   engine::Widget* buy = ResultLayout::Group("buywi", side, Vector3(rx, -196.0f, 0.0f), 236.0f, 56.0f);
   ui->buywi = buy;
-  engine::Sprite* piece = ResultLayout::Picture("piecebtn", buy->transform(), "JS_jiangLi_S", Vector3(-92.0f, 0.0f, 0.0f), 50.0f, 50.0f);
+  engine::Sprite* piece = ResultLayout::Picture("piecebtn", buy->transform(), "JS_jiangLi_S",
+                                                Vector3(-92.0f, 0.0f, 0.0f), 50.0f, 50.0f);
   piece->depth = 1;
   ui->piecebtn = engine::EventListener::Get(piece->gameObject());
-  ui->buyflag[0] = ResultLayout::Picture("buyflag", piece->transform(), "CZ_jinBi_02", Vector3::zero(), 32.0f, 25.0f);
+  ui->buyflag[0] =
+      ResultLayout::Picture("buyflag", piece->transform(), "CZ_jinBi_02", Vector3::zero(), 32.0f, 25.0f);
   ui->buyflag[0]->depth = 2;
-  engine::EventListener* buybtn = Btn("buybtn", buy->transform(), Vector3(28.0f, 0.0f, 0.0f), 174.0f, 52.0f, "", "JS_anNiu");
+  engine::EventListener* buybtn =
+      Btn("buybtn", buy->transform(), Vector3(28.0f, 0.0f, 0.0f), 174.0f, 52.0f, "", "JS_anNiu");
   ui->buybtn = buybtn;
   ui->buybtnflag = buybtn->GetComponent<engine::Sprite>();
-  Line("buy", buybtn->transform(), Vector3(-40.0f, 0.0f, 0.0f), 80.0f, 22.0f, engine::TextAlignment::Center, "Buy")->color =
-      engine::Color(0.1f, 0.1f, 0.08f, 1.0f);
+  Line("buy", buybtn->transform(), Vector3(-40.0f, 0.0f, 0.0f), 80.0f, 22.0f, engine::TextAlignment::Center,
+       "Buy")
+      ->color = engine::Color(0.1f, 0.1f, 0.08f, 1.0f);
   ui->buynumlabel[0] = Line("buynumlabel", buybtn->transform(), Vector3(38.0f, 0.0f, 0.0f), 90.0f, 20.0f,
                             engine::TextAlignment::Center);
   ui->buynumlabel[0]->color = engine::Color(0.1f, 0.1f, 0.08f, 1.0f);
-  engine::Sprite* lock = ResultLayout::Picture("lockflag", buybtn->transform(), "lock", Vector3(-74.0f, 0.0f, 0.0f), 18.0f, 22.0f);
+  engine::Sprite* lock = ResultLayout::Picture("lockflag", buybtn->transform(), "lock",
+                                               Vector3(-74.0f, 0.0f, 0.0f), 18.0f, 22.0f);
   lock->depth = 4;
   ui->lockflag = lock->gameObject();
   engine::Widget* up = ResultLayout::Group("upgradewi", side, Vector3(rx, -196.0f, 0.0f), 236.0f, 56.0f);
   ui->upgradewi = up;
-  ui->upgradebtn = Btn("upgradebtn", up->transform(), Vector3::zero(), 210.0f, 52.0f, "Weapon shop", "button");
+  ui->upgradebtn =
+      Btn("upgradebtn", up->transform(), Vector3::zero(), 210.0f, 52.0f, "Weapon shop", "button");
   up->SetAlpha(0.0f);
 
   // The bottom row: the player's rank.
@@ -635,7 +659,8 @@ GameObject* GarageUI::Build() {
   ui->downlineAnima = Away(down, Vector3(0.0f, -80.0f, 0.0f));
   engine::Widget* rank = ResultLayout::Group("rankbtn", down, Vector3::zero(), 200.0f, 44.0f);
   ui->rankbtn = engine::EventListener::Get(rank->gameObject());
-  ui->currankflag = ResultLayout::Picture("currankflag", rank->transform(), "1.", Vector3(-76.0f, 0.0f, 0.0f), 40.0f, 44.0f);
+  ui->currankflag = ResultLayout::Picture("currankflag", rank->transform(), "1.", Vector3(-76.0f, 0.0f, 0.0f),
+                                          40.0f, 44.0f);
   ui->currankflag->depth = 2;
   ui->currankname = Line("currankname", rank->transform(), Vector3(22.0f, 0.0f, 0.0f), 150.0f, 16.0f,
                          engine::TextAlignment::Left);
@@ -660,18 +685,23 @@ GameObject* GarageUI::Build() {
   cw->SetDimensions(4000.0f, 4000.0f);
   cw->SetAlpha(0.0f);
   ui->confirmwi = cw;
-  engine::Sprite* shade = ResultLayout::Picture("shade", confirm->transform(), "white", Vector3::zero(), 4000.0f, 4000.0f);
+  engine::Sprite* shade =
+      ResultLayout::Picture("shade", confirm->transform(), "white", Vector3::zero(), 4000.0f, 4000.0f);
   shade->color = engine::Color(0.03f, 0.06f, 0.11f, 0.6f);
   engine::EventListener::Get(shade->gameObject());
-  engine::Sprite* frame = ResultLayout::Picture("frame", confirm->transform(), "panel", Vector3::zero(), 380.0f, 230.0f);
+  engine::Sprite* frame =
+      ResultLayout::Picture("frame", confirm->transform(), "panel", Vector3::zero(), 380.0f, 230.0f);
   frame->depth = 1;
   ui->confirmanima = ResultLayout::PopClip(frame->gameObject());
-  ui->confirmlabel = Line("title", frame->transform(), Vector3(0.0f, 62.0f, 0.0f), 340.0f, 24.0f, engine::TextAlignment::Center);
-  ui->buyflag[1] = ResultLayout::Picture("buyflag", frame->transform(), "CZ_jinBi_02", Vector3(-46.0f, 8.0f, 0.0f), 32.0f, 25.0f);
+  ui->confirmlabel = Line("title", frame->transform(), Vector3(0.0f, 62.0f, 0.0f), 340.0f, 24.0f,
+                          engine::TextAlignment::Center);
+  ui->buyflag[1] = ResultLayout::Picture("buyflag", frame->transform(), "CZ_jinBi_02",
+                                         Vector3(-46.0f, 8.0f, 0.0f), 32.0f, 25.0f);
   ui->buyflag[1]->depth = 2;
   ui->buynumlabel[1] = Line("buynumlabel", frame->transform(), Vector3(30.0f, 8.0f, 0.0f), 140.0f, 26.0f,
                             engine::TextAlignment::Left);
-  ui->buyokbtn = Btn("okbtn", frame->transform(), Vector3(0.0f, -66.0f, 0.0f), 160.0f, 52.0f, "Buy", "JS_anNiu");
+  ui->buyokbtn =
+      Btn("okbtn", frame->transform(), Vector3(0.0f, -66.0f, 0.0f), 160.0f, 52.0f, "Buy", "JS_anNiu");
   ui->closebtn = Btn("closebtn", frame->transform(), Vector3(170.0f, 96.0f, 0.0f), 40.0f, 40.0f, "", "close");
   go->SetActive(false);
   return go;

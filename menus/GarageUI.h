@@ -96,12 +96,14 @@ class GarageUI : public MenuPanel {
   static constexpr std::array<int, 10> speed = {160, 172, 176, 180, 186, 188, 192, 194, 198, 200};
   static constexpr std::array<int, 10> steer = {20, 26, 34, 39, 46, 54, 59, 64, 70, 76};
   static constexpr std::array<int, 10> handing = {30, 32, 35, 39, 41, 46, 52, 58, 65, 70};
-  static constexpr std::array<float, 10> hpscroll = {0.3f, 0.35f, 0.4f, 0.45f, 0.5f, 0.55f, 0.65f, 0.75f, 0.85f, 0.95f};
-  static constexpr std::array<float, 10> speedscroll = {0.2f, 0.3f, 0.4f, 0.45f, 0.52f, 0.6f, 0.75f, 0.8f, 0.85f, 0.9f};
+  static constexpr std::array<float, 10> hpscroll = {0.3f,  0.35f, 0.4f,  0.45f, 0.5f,
+                                                     0.55f, 0.65f, 0.75f, 0.85f, 0.95f};
+  static constexpr std::array<float, 10> speedscroll = {0.2f, 0.3f,  0.4f, 0.45f, 0.52f,
+                                                        0.6f, 0.75f, 0.8f, 0.85f, 0.9f};
   static constexpr std::array<float, 10> steeringscroll = {0.5f,  0.55f, 0.6f,  0.65f, 0.7f,
                                                            0.75f, 0.8f,  0.85f, 0.9f,  0.95f};
-  static constexpr std::array<float, 10> handingscroll = {0.3f,  0.4f,  0.45f, 0.48f, 0.52f,
-                                                          0.55f, 0.6f,  0.65f, 0.7f,  0.8f};
+  static constexpr std::array<float, 10> handingscroll = {0.3f,  0.4f, 0.45f, 0.48f, 0.52f,
+                                                          0.55f, 0.6f, 0.65f, 0.7f,  0.8f};
 
   void Start() override;
   void Update() override;

@@ -50,8 +50,9 @@ void Solid(Transform* parent, const char* name, Vector3 centre, Vector3 half, en
 
 GameObject* Model(int i) {
   GameObject* root = GameObject::Create("garage_" + PlayerFighters::playernames[static_cast<size_t>(i)]);
-  root->AddComponent<engine::MeshRenderer>(std::make_shared<const engine::Mesh>(PlayerFighters::Look(i).Build()),
-                                           engine::MakeMaterial(root->name, engine::Color::white()));
+  root->AddComponent<engine::MeshRenderer>(
+      std::make_shared<const engine::Mesh>(PlayerFighters::Look(i).Build()),
+      engine::MakeMaterial(root->name, engine::Color::white()));
   root->layer = JikuCamera::kLayer;
   return root;
 }
@@ -69,15 +70,17 @@ GameObject* Garage() {
   Solid(t, "frontwall", Vector3(0, 25, -60), Vector3(90, 25, 1), {86, 94, 106, 255});
   Solid(t, "roof", Vector3(0, 50.5f, 0), Vector3(90, 0.5f, 90), {60, 64, 72, 255});
   for (int k = -2; k <= 2; ++k)
-    Solid(t, "beam", Vector3(static_cast<float>(k) * 22.0f, 47, 0), Vector3(1.2f, 1.5f, 60), {150, 130, 70, 255});
+    Solid(t, "beam", Vector3(static_cast<float>(k) * 22.0f, 47, 0), Vector3(1.2f, 1.5f, 60),
+          {150, 130, 70, 255});
   for (int k = -1; k <= 1; ++k)
     Solid(t, "stripe", Vector3(static_cast<float>(k) * 24.0f, 0.02f, 30), Vector3(0.6f, 0.02f, 20),
           {220, 190, 60, 255});
   engine::Mesh disc;
   engine::Meshes::AddColumn(disc, Vector3::zero(), 13.0f, 0.6f, 32, {120, 126, 136, 255});
   Transform* table = Child(t, "turntable", Vector3::zero());
-  table->gameObject()->AddComponent<engine::MeshRenderer>(std::make_shared<const engine::Mesh>(std::move(disc)),
-                                                          engine::MakeMaterial("turntable", engine::Color::white()));
+  table->gameObject()->AddComponent<engine::MeshRenderer>(
+      std::make_shared<const engine::Mesh>(std::move(disc)),
+      engine::MakeMaterial("turntable", engine::Color::white()));
 
   JikuCamera* jiku = root->AddComponent<JikuCamera>();
   jiku->postra = table;
@@ -113,7 +116,8 @@ GameObject* Garage() {
 
 void JikuCamera::RegisterTemplates() {
   engine::Resources::Register(kGarage, Garage);
-  for (int i = 0; i < PlayerFighters::kCount; ++i) engine::Resources::Register(ModelPath(i), [i] { return Model(i); });
+  for (int i = 0; i < PlayerFighters::kCount; ++i)
+    engine::Resources::Register(ModelPath(i), [i] { return Model(i); });
 }
 
 const engine::Template* JikuCamera::ModelTemplate(int i) {

@@ -34,7 +34,8 @@ MenuUIController* Hub() {
 }  // namespace
 
 void MainUI::Start() {
-  auto bind = [](engine::Ref<engine::EventListener>& l, MainUI* self, void (MainUI::*fn)(GameObject*), bool add) {
+  auto bind = [](engine::Ref<engine::EventListener>& l, MainUI* self, void (MainUI::*fn)(GameObject*),
+                 bool add) {
     if (!l) return;
     auto handler = [self, fn](GameObject* go) { (self->*fn)(go); };
     if (add)
@@ -138,7 +139,8 @@ void MainUI::personinfo_show() {
 }
 
 float MainUI::DotX(int k, int n) {
-  const float first = n % 2 == 1 ? -24.0f * static_cast<float>(n / 2) : -24.0f * static_cast<float>((n - 1) / 2) - 12.0f;
+  const float first =
+      n % 2 == 1 ? -24.0f * static_cast<float>(n / 2) : -24.0f * static_cast<float>((n - 1) / 2) - 12.0f;
   return first + 24.0f * static_cast<float>(k);
 }
 
@@ -315,12 +317,13 @@ GameObject* MainUI::Build(GameObject** area) {
   if (area) *area = showarea->gameObject();
 
   // The rank badge, top left.
-  engine::EventListener* rank = ResultLayout::Button("junxianbtn", t, Vector3(-right + 36.0f, 204.0f, 0.0f), 56.0f,
-                                                      48.0f, "", "1.");
+  engine::EventListener* rank =
+      ResultLayout::Button("junxianbtn", t, Vector3(-right + 36.0f, 204.0f, 0.0f), 56.0f, 48.0f, "", "1.");
   ui->junxianbtn = rank;
   ui->currankflag = rank->GetComponent<engine::Sprite>();
   ui->currankflag->depth = 2;
-  ui->currankname = ResultLayout::Text("currankname", t, Vector3(-right + 66.0f, 168.0f, 0.0f), 130.0f, 15.0f);
+  ui->currankname =
+      ResultLayout::Text("currankname", t, Vector3(-right + 66.0f, 168.0f, 0.0f), 130.0f, 15.0f);
 
   // The middle area: the carousel with the fighter's tier, name and rating.
   engine::Widget* mid = ResultLayout::Group("midarea", t, Vector3(0.0f, -150.0f, 0.0f), 360.0f, 120.0f);
@@ -335,13 +338,16 @@ GameObject* MainUI::Build(GameObject** area) {
   engine::Transform* m = mid->transform();
   ResultLayout::Picture("planeback", m, "panel_dark", Vector3(0.0f, 6.0f, 0.0f), 250.0f, 96.0f);
   ui->planenamelabel = ResultLayout::Text("planenamelabel", m, Vector3(14.0f, 28.0f, 0.0f), 200.0f, 26.0f);
-  engine::Sprite* tier = ResultLayout::Picture("tier", m, "JS_wenZiKuangC_TZ", Vector3(-96.0f, 28.0f, 0.0f), 34.0f, 30.0f);
+  engine::Sprite* tier =
+      ResultLayout::Picture("tier", m, "JS_wenZiKuangC_TZ", Vector3(-96.0f, 28.0f, 0.0f), 34.0f, 30.0f);
   tier->depth = 1;
-  ui->planelevellabel = ResultLayout::Text("planelevellabel", tier->transform(), Vector3::zero(), 34.0f, 20.0f);
+  ui->planelevellabel =
+      ResultLayout::Text("planelevellabel", tier->transform(), Vector3::zero(), 34.0f, 20.0f);
   ui->planelevellabel->depth = 2;
   for (int i = 0; i < 5; ++i) {
-    engine::Sprite* star = ResultLayout::Picture(("star" + std::to_string(i)).c_str(), m, "JS_xing2",
-                                                 Vector3(-52.0f + 26.0f * static_cast<float>(i), -4.0f, 0.0f), 24.0f, 24.0f);
+    engine::Sprite* star =
+        ResultLayout::Picture(("star" + std::to_string(i)).c_str(), m, "JS_xing2",
+                              Vector3(-52.0f + 26.0f * static_cast<float>(i), -4.0f, 0.0f), 24.0f, 24.0f);
     star->depth = 1;
     ui->forstars.push_back(star);
   }
@@ -388,22 +394,25 @@ GameObject* MainUI::Build(GameObject** area) {
   ui->settingbtn = side("settingbtn", "Settings", -52.0f);
   ui->moregamebtn = side("moregamebtn", "More", -106.0f);
   ui->rewardhint = ResultLayout::Picture("rewardhint", ui->rewardbtn->transform(), "hint_dot",
-                                         Vector3(52.0f, 16.0f, 0.0f), 16.0f, 16.0f)->gameObject();
+                                         Vector3(52.0f, 16.0f, 0.0f), 16.0f, 16.0f)
+                       ->gameObject();
   ui->rewardhint->GetComponent<engine::Sprite>()->depth = 3;
   ui->rewardhint->SetActive(false);
   ui->dailyhint = ResultLayout::Picture("dailyhint", ui->dailybtn->transform(), "hint_dot",
-                                        Vector3(52.0f, 16.0f, 0.0f), 16.0f, 16.0f)->gameObject();
+                                        Vector3(52.0f, 16.0f, 0.0f), 16.0f, 16.0f)
+                      ->gameObject();
   ui->dailyhint->GetComponent<engine::Sprite>()->depth = 3;
   ui->dailyhint->SetActive(false);
   const float rx = right - 92.0f;
-  ui->storebtn = ResultLayout::Button("storebtn", down, Vector3(rx, 50.0f, 0.0f), 164.0f, 56.0f, "Hangar", "button");
-  ui->challengebtn =
-      ResultLayout::Button("challengebtn", down, Vector3(rx, -20.0f, 0.0f), 164.0f, 56.0f, "Challenges", "button");
+  ui->storebtn =
+      ResultLayout::Button("storebtn", down, Vector3(rx, 50.0f, 0.0f), 164.0f, 56.0f, "Hangar", "button");
+  ui->challengebtn = ResultLayout::Button("challengebtn", down, Vector3(rx, -20.0f, 0.0f), 164.0f, 56.0f,
+                                          "Challenges", "button");
   ui->battlebtn =
       ResultLayout::Button("battlebtn", down, Vector3(rx, -96.0f, 0.0f), 164.0f, 64.0f, "Campaign", "button");
-  for (engine::EventListener* b : {ui->rewardbtn.get(), ui->boxbtn.get(), ui->dailybtn.get(), ui->settingbtn.get(),
-                                   ui->moregamebtn.get(), ui->storebtn.get(), ui->challengebtn.get(),
-                                   ui->battlebtn.get(), last, next}) {
+  for (engine::EventListener* b :
+       {ui->rewardbtn.get(), ui->boxbtn.get(), ui->dailybtn.get(), ui->settingbtn.get(),
+        ui->moregamebtn.get(), ui->storebtn.get(), ui->challengebtn.get(), ui->battlebtn.get(), last, next}) {
     b->GetComponent<engine::Sprite>()->depth = 2;
     b->GetComponentInChildren<engine::Label>()->depth = 3;
   }

@@ -36,8 +36,8 @@ std::string PlanePath(int i) {
 
 // The loop the show planes fly: six points around the show island.
 const std::vector<Vector3>& Loop() {
-  static const std::vector<Vector3> loop = {{0, 90, -520},  {450, 110, -260}, {450, 80, 260},
-                                            {0, 100, 520},  {-450, 120, 260}, {-450, 90, -260}};
+  static const std::vector<Vector3> loop = {{0, 90, -520}, {450, 110, -260}, {450, 80, 260},
+                                            {0, 100, 520}, {-450, 120, 260}, {-450, 90, -260}};
   return loop;
 }
 
@@ -57,8 +57,9 @@ Transform* Surface(Transform* body, const char* name, Vector3 at, float halfwidt
                    engine::Color32 color) {
   Transform* t = Child(body, name, at);
   engine::Mesh m;
-  engine::Meshes::AddPlateXZ(m, {{-halfwidth, 0.0f}, {halfwidth, 0.0f}, {halfwidth, -chord}, {-halfwidth, -chord}},
-                             0.0f, 0.12f, color);
+  engine::Meshes::AddPlateXZ(
+      m, {{-halfwidth, 0.0f}, {halfwidth, 0.0f}, {halfwidth, -chord}, {-halfwidth, -chord}}, 0.0f, 0.12f,
+      color);
   Draw(t, std::move(m), name);
   return t;
 }
@@ -75,8 +76,10 @@ GameObject* ShowPlane(int i) {
   Draw(body, look.Build(), name);
   plane->body = body;
   plane->lookpoint = Child(rig, "lookpoint", Vector3::zero());
-  plane->leftblank = Surface(body, "leftblank", Vector3(-3.9f, 0.0f, -3.3f) * s, 1.3f * s, 0.9f * s, look.accent);
-  plane->rightblank = Surface(body, "rightblank", Vector3(3.9f, 0.0f, -3.3f) * s, 1.3f * s, 0.9f * s, look.accent);
+  plane->leftblank =
+      Surface(body, "leftblank", Vector3(-3.9f, 0.0f, -3.3f) * s, 1.3f * s, 0.9f * s, look.accent);
+  plane->rightblank =
+      Surface(body, "rightblank", Vector3(3.9f, 0.0f, -3.3f) * s, 1.3f * s, 0.9f * s, look.accent);
   plane->leftempennage =
       Surface(body, "leftempennage", Vector3(-1.9f, 0.0f, -6.6f) * s, 1.0f * s, 0.8f * s, look.accent);
   plane->rightempennage =
@@ -118,7 +121,8 @@ GameObject* ShowIsland() {
 }  // namespace
 
 void ShowController::RegisterTemplates() {
-  for (int i = 0; i < PlayerFighters::kCount; ++i) engine::Resources::Register(PlanePath(i), [i] { return ShowPlane(i); });
+  for (int i = 0; i < PlayerFighters::kCount; ++i)
+    engine::Resources::Register(PlanePath(i), [i] { return ShowPlane(i); });
   engine::Resources::Register(kIsland, ShowIsland);
 }
 
@@ -179,12 +183,14 @@ ShowController* ShowController::Build(GameObject* rotatearea) {
 
   GameObject* root = GameObject::Create("ShowController");
   ShowController* show = root->AddComponent<ShowController>();
-  for (int i = 0; i < PlayerFighters::kCount; ++i) show->planeshow.push_back(engine::Resources::Load(PlanePath(i)));
+  for (int i = 0; i < PlayerFighters::kCount; ++i)
+    show->planeshow.push_back(engine::Resources::Load(PlanePath(i)));
   GameObject* sea = GameObject::Create("sea", root->transform());
   auto water = engine::MakeMaterial("showsea", Color(0.10f, 0.38f, 0.60f));
   water->water = true;
   sea->AddComponent<engine::MeshRenderer>(
-      std::make_shared<const engine::Mesh>(engine::Meshes::SeaPlane(12000.0f, 12, {255, 255, 255, 255})), water);
+      std::make_shared<const engine::Mesh>(engine::Meshes::SeaPlane(12000.0f, 12, {255, 255, 255, 255})),
+      water);
 
   // The camera point rides on the show plane; the pivot turns the camera about it.
   Transform* point = Child(root->transform(), "campoint", Vector3(0.0f, 90.0f, -600.0f));

@@ -38,7 +38,8 @@ void ShowtimePoint::LateUpdate() {
   }
   const Vector3 to = Vector3::zero() - t->position();
   if (to.magnitude() > 0.001f)
-    t->SetRotation(Quaternion::Slerp(t->rotation(), Quaternion::LookRotation(to), Mathf::Clamp01(speed * dt)));
+    t->SetRotation(
+        Quaternion::Slerp(t->rotation(), Quaternion::LookRotation(to), Mathf::Clamp01(speed * dt)));
 }
 
 void ShowtimePoint::OnDragCam(engine::GameObject*, engine::Vector2 deta) {

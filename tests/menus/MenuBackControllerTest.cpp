@@ -63,7 +63,7 @@ TEST_F(MenuTest, HangarWeaponShopAndBack) {
   Frames(2);
   Hub().mainui->OnClickstoreBtn(nullptr);
   EXPECT_EQ(Back().curstate, S::garageui);
-  Hub().garageui->curselect = 4;  // the player looked at another fighter
+  Hub().garageui->clickplaneitem(4);  // the player looked at another fighter
   Hub().garageui->OnClickupgradeBtn(nullptr);
   EXPECT_EQ(Back().curstate, S::upgradeui);
   EXPECT_EQ(Hub().upgradeui->CurPlane, 4);

@@ -1,5 +1,6 @@
 #include "battle/PauseScreen.h"
 
+#include "battle/GameUIController.h"
 #include "battle/TasksController.h"
 #include "combat/PlaneMoveController.h"
 #include "engine/core/Time.h"
@@ -29,8 +30,15 @@ void PauseScreen::OnClickcontinueBtn(engine::GameObject* btn) {
   Resume();
 }
 
+void PauseScreen::OnClicksetBtn(engine::GameObject* btn) {
+  ClickSound(btn);
+  disable();
+  if (GameUIController::instance) GameUIController::instance->enable_optionui();
+}
+
 void ChallengePause::Start() {
   if (continuebtn) continuebtn->onClick.Set([this](engine::GameObject* btn) { OnClickcontinueBtn(btn); });
+  if (settingbtn) settingbtn->onClick.Set([this](engine::GameObject* btn) { OnClicksetBtn(btn); });
   if (quitbtn) quitbtn->onClick.Set([this](engine::GameObject* btn) { OnClickquitBtn(btn); });
 }
 

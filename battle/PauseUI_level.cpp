@@ -13,6 +13,7 @@
 void PauseUI_level::Start() {
   if (continuebtn) continuebtn->onClick.Set([this](engine::GameObject* btn) { ClickContinueBtn(btn); });
   if (mainbtn) mainbtn->onClick.Set([this](engine::GameObject* btn) { ClickMainBtn(btn); });
+  if (settingbtn) settingbtn->onClick.Set([this](engine::GameObject* btn) { setBtn(btn); });
 }
 
 std::string PauseUI_level::Title(int curlevelnum) {

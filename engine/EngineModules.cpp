@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/services/Services.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/UI.h"
 
@@ -16,6 +17,8 @@ void RegisterEngineModules() {
   Engine::AddHook(Engine::Hook::Init, &Input::Reset);
   Engine::AddHook(Engine::Hook::Init, &Physics::Reset);
   Engine::AddHook(Engine::Hook::Input, [] { Input::BeginFrame(Time::frameCount, Time::unscaledDeltaTime); });
+  Engine::AddHook(Engine::Hook::Init, &Services::Reset);
+  Engine::AddHook(Engine::Hook::Input, &Services::Tick);
   Engine::AddHook(Engine::Hook::Init, &RenderSystem::Init);
   Engine::AddHook(Engine::Hook::Init, [] { RenderSystem::SetUIPass(&UI::Draw); });
   Engine::AddHook(Engine::Hook::FixedStep, &Physics::FixedStep);
@@ -25,6 +28,7 @@ void RegisterEngineModules() {
   Engine::AddHook(Engine::Hook::EndOfFrame, &PlayerPrefs::EndFrame);
   Engine::AddHook(Engine::Hook::Shutdown, &Physics::Reset);
   Engine::AddHook(Engine::Hook::Shutdown, &PlayerPrefs::Close);
+  Engine::AddHook(Engine::Hook::Shutdown, &Services::Reset);
 }
 
 }  // namespace engine

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "CommonBase/AdsManager.h"
+#include "CommonBase/Platform.h"
+#include "CommonBase/RemoteConfig.h"
+#include "CommonBase/VantorLogger.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Time.h"
 #include "engine/store/PlayerPrefs.h"
@@ -70,6 +74,10 @@ int SecondsPlayed() {
 
 void MenuPlayerprefs::Awake() {
   if (!instance) instance = this;
+  // The persistent services live from the first menu of the run to its end.
+  if (AdsManager* ads = Korv::Singleton<AdsManager>::Instance()) ads->Init();
+  if (VantorLogger* logger = Korv::Singleton<VantorLogger>::Instance()) logger->Init();
+  if (RemoteConfig* config = Korv::Singleton<RemoteConfig>::Instance()) config->Init();
 }
 
 void MenuPlayerprefs::OnDestroy() {

@@ -1,5 +1,6 @@
 #include "menus/MenuBackController.h"
 
+#include "CommonBase/Platform.h"
 #include "battle/ShowPieceUI.h"
 #include "engine/input/Input.h"
 #include "foundation/AudioController.h"
@@ -8,6 +9,7 @@
 #include "menus/Chall_infoUI.h"
 #include "menus/EffectUI.h"
 #include "menus/DailyBonusUI.h"
+#include "menus/CreditsUI.h"
 #include "menus/ExitUI.h"
 #include "menus/GarageUI.h"
 #include "menus/GetPieceUI.h"
@@ -15,6 +17,7 @@
 #include "menus/MainUI.h"
 #include "menus/MenuUIController.h"
 #include "menus/boxinfoUI.h"
+#include "menus/optionUI.h"
 
 namespace {
 
@@ -120,13 +123,23 @@ void MenuBackController::BackFun() {
       if (hub->challinfoui) hub->challinfoui->disable();
       break;
     case MenuUIState::exitui:
-      if (hub->exitui) hub->exitui->disable();
+      if (Platform::IsFullScreenSmallShowing()) {
+        Platform::HideFullScreenSmall();
+      } else if (hub->exitui) {
+        hub->exitui->disable();
+      }
       break;
     case MenuUIState::bonusui:
       if (hub->dailybonusui) hub->dailybonusui->disable();
       break;
     case MenuUIState::boxinfo:
       if (hub->boxinfoui) hub->boxinfoui->disable();
+      break;
+    case MenuUIState::optionui:
+      if (hub->optionui) hub->optionui->disable();
+      break;
+    case MenuUIState::creditsui:
+      if (hub->creditsui) hub->creditsui->disable();
       break;
     default:
       break;

@@ -17,9 +17,11 @@
 #include "menus/ChargeUI.h"
 #include "menus/EffectUI.h"
 #include "menus/DailyBonusUI.h"
+#include "menus/CreditsUI.h"
 #include "menus/ExitUI.h"
 #include "menus/GarageUI.h"
 #include "menus/GetPieceUI.h"
+#include "menus/GetRewards.h"
 #include "menus/JunxianUI.h"
 #include "menus/LevelUI.h"
 #include "menus/MainUI.h"
@@ -31,6 +33,8 @@
 #include "menus/UpgradeUI.h"
 #include "menus/UplineUI.h"
 #include "menus/boxinfoUI.h"
+#include "menus/hitinfoUI.h"
+#include "menus/optionUI.h"
 
 using engine::GameObject;
 
@@ -222,6 +226,28 @@ void MenuUIController::disable_dailybonusui() {
   if (dailybonusui) dailybonusui->disable();
 }
 
+void MenuUIController::enable_optionui() {
+  if (optionui) optionui->enable();
+  ChangeState(MenuUIState::optionui);
+}
+
+void MenuUIController::disable_optionui() {
+  if (optionui) optionui->disable();
+}
+
+void MenuUIController::enable_creditsui() {
+  if (creditsui) creditsui->enable();
+  ChangeState(MenuUIState::creditsui);
+}
+
+void MenuUIController::disable_creditsui() {
+  if (creditsui) creditsui->disable();
+}
+
+void MenuUIController::enable_hitinfoui(int curid, const std::string& str) {
+  if (hitinfoui) hitinfoui->enable(curid, str);
+}
+
 void MenuUIController::enable_junxianui() {
   if (junxianui) junxianui->enable();
   ChangeState(MenuUIState::showjunxian);
@@ -274,6 +300,11 @@ void MenuUIController::disable_boxinfoui() {
 void MenuUIController::enable_adreward() {
   if (AdReward) AdReward->enable();
   ChangeState(MenuUIState::ADReward);
+}
+
+void MenuUIController::enable_getreward(int id, int isone) {
+  if (getreward) getreward->enable(id, isone != 0);
+  ChangeState(MenuUIState::getreward);
 }
 
 void MenuUIController::updateenergy() {

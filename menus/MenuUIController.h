@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -19,13 +21,17 @@ class Chall_infoUI;
 class ChargeUI;
 class EffectUI;
 class DailyBonusUI;
+class CreditsUI;
 class ExitUI;
 class GarageUI;
 class GetPieceUI;
+class hitinfoUI;
+class GetRewards;
 class JunxianUI;
 class LevelUI;
 class MainUI;
 class MenuLoad;
+class optionUI;
 class RewardUI;
 class ShowPieceUI;
 class StartUI;
@@ -63,6 +69,10 @@ class MenuUIController : public engine::Behaviour {
   engine::Ref<DailyBonusUI> dailybonusui;
   engine::Ref<boxinfoUI> boxinfoui;
   engine::Ref<ADrewards> AdReward;
+  engine::Ref<hitinfoUI> hitinfoui;
+  engine::Ref<optionUI> optionui;
+  engine::Ref<CreditsUI> creditsui;
+  engine::Ref<GetRewards> getreward;
   engine::Ref<engine::GameObject> loadobj;
   // Seconds after the start at which the hangar object is loaded when missing.
   float jikudelay = 0.8f;
@@ -95,6 +105,13 @@ class MenuUIController : public engine::Behaviour {
   void disable_exitui();
   void enable_dailybonusui();
   void disable_dailybonusui();
+  void enable_optionui();
+  void disable_optionui();
+  // No code caller: the settings pop-up's credits button opens it.
+  void enable_creditsui();
+  void disable_creditsui();
+  // The hint toast enters its state itself.
+  void enable_hitinfoui(int curid, const std::string& str);
   void enable_junxianui();
   void disable_junxianui();
   void enable_pieceui(const PieceData& pd);
@@ -110,6 +127,8 @@ class MenuUIController : public engine::Behaviour {
   void disable_boxinfoui();
   // After a completed rewarded video.
   void enable_adreward();
+  // The star-box reward pop-up of island id, first box when isone.
+  void enable_getreward(int id, int isone);
   void updateenergy();
   void AutoFexdui(int levelind);
   void EnableMenu();

@@ -53,7 +53,7 @@ void boxinfoUI::disable() {
 }
 
 boxinfoUI* boxinfoUI::Build(engine::Transform* parent) {
-  GameObject* root = ResultLayout::Root("boxinfoUI", parent, 50, 0.6f);
+  GameObject* root = ResultLayout::Root("boxinfoUI", parent, 38, 0.6f);
   engine::EventListener::Get(root->transform()->Find("shade")->gameObject());
   auto* ui = root->AddComponent<boxinfoUI>();
   ui->objui = root;

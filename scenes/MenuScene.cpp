@@ -9,9 +9,11 @@
 #include "menus/EffectUI.h"
 #include "menus/BoxPopups.h"
 #include "menus/ExitUI.h"
+#include "menus/GetRewards.h"
 #include "menus/MainUI.h"
 #include "menus/MenuBackController.h"
 #include "menus/MenuLoad.h"
+#include "menus/MenuPopups.h"
 #include "menus/MenuUIController.h"
 #include "menus/UplineUI.h"
 
@@ -42,9 +44,11 @@ void BuildMenuScene() {
   MenuUIController* hub = hubobj->AddComponent<MenuUIController>();
   hub->UIrootParent = root->transform();
   hub->mainui = Under<MainUI>(MainUI::Build(), root->transform());
-  hub->exitui = Under<ExitUI>(ExitUI::Build(), root->transform());
+  hub->exitui = ExitUI::Build(root->transform());
+  hub->getreward = Under<GetRewards>(GetRewards::Build(), root->transform());
   hub->uplineui = UplineUI::Build(root->transform());
   hub->menuload = MenuLoad::Build(root->transform());
+  MenuPopups::Build(hub, root->transform());
   hub->effectui = EffectUI::Build(root->transform());
   // The campaign map and an island's levels load when first opened; the rest are in the scene.
   for (MenuUIState state :

@@ -9,6 +9,7 @@
 
 #include "battle/HUDSprites.h"
 #include "engine/render/SpritePainters.h"
+#include "menus/CampaignSprites.h"
 
 namespace {
 
@@ -258,6 +259,7 @@ bool Generate(SpriteAtlas& atlas, std::string_view name) {
 
 void UISprites::Paint(SpriteAtlas& atlas) {
   HUDSprites::Paint(atlas);
+  CampaignSprites::Paint(atlas);
   // Rows, frames, buttons and tabs (sliced).
   atlas.Add("JS_wenZiKuangA_TZ", 64, 32, P::Panel({44, 70, 110, 220}, {90, 130, 180, 255}, 6), {8, 8, 8, 8});
   atlas.Add("JS_wenZiKuangB_TZ", 64, 32, P::Panel({32, 50, 82, 220}, {70, 100, 140, 255}, 6), {8, 8, 8, 8});

@@ -18,6 +18,7 @@ struct AppState {
   bool focused = true;
   bool paused = false;
   bool quit = false;
+  int run = 0;
 };
 
 AppState& State() {
@@ -32,6 +33,9 @@ bool Application::isPlaying() {
 }
 bool Application::isFocused() {
   return State().focused;
+}
+int Application::runIndex() {
+  return State().run;
 }
 bool Application::isPaused() {
   return State().paused;
@@ -74,6 +78,7 @@ void Application::Reset(bool playing) {
   s.focused = true;
   s.paused = false;
   s.quit = false;
+  if (playing) ++s.run;
 }
 
 }  // namespace engine

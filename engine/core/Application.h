@@ -12,6 +12,9 @@ class Application {
   static bool isPlaying();
   static bool isFocused();
   static bool isPaused();
+  // Counts the runs of the engine in this process (1 in the first Engine::Init): per-run state
+  // kept in statics starts over when it changes.
+  static int runIndex();
 
   // Asks the main loop to stop after the current frame (OnApplicationQuit is delivered then).
   static void Quit();

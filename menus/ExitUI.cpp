@@ -1,5 +1,7 @@
 #include "menus/ExitUI.h"
 
+#include "CommonBase/AdsManager.h"
+#include "CommonBase/Platform.h"
 #include "battle/ResultLayout.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -19,10 +21,12 @@ void ExitUI::Start() {
 
 void ExitUI::enable() {
   Show(true);
+  if (AdsManager* ads = Korv::Singleton<AdsManager>::Instance()) ads->ShowMREC();
 }
 
 void ExitUI::disable() {
   if (!IsShown()) return;
+  if (AdsManager* ads = Korv::Singleton<AdsManager>::Instance()) ads->HideMREC();
   if (MenuBackController::instance) MenuBackController::instance->BackMenuUIstate();
   Show(false);
 }
@@ -30,15 +34,26 @@ void ExitUI::disable() {
 void ExitUI::init_ui_info() {
   if (uptra) uptra->SetLocalPosition({0.0f, 40.0f, 0.0f});
   if (downtra) downtra->SetLocalPosition({0.0f, -30.0f, 0.0f});
+  if (Platform::IsFullScreenSmallReady()) {
+    Platform::ShowFullScreenExitSmall();
+    if (uptra) uptra->SetLocalPosition({0.0f, 167.0f, 0.0f});
+    if (downtra) downtra->SetLocalPosition({0.0f, -182.0f, 0.0f});
+  }
 }
 
 void ExitUI::onclickYesBtn(GameObject*) {
+  if (Platform* platform = Platform::Instance()) platform->QuitHandler();
   engine::Application::Quit();
 }
 
 void ExitUI::onclicknoBtn(GameObject*) {
   disable();
+  if (Platform::IsFullScreenSmallShowing()) Platform::HideFullScreenSmall();
   if (AudioController::instance) AudioController::instance->play(AudioType::UI_BTN, 0.0f);
+}
+
+void ExitUI::onclickmoregameBtn(GameObject*) {
+  Platform::ShowMoreGames();
 }
 
 ExitUI* ExitUI::Build(engine::Transform* parent) {
@@ -63,9 +78,10 @@ ExitUI* ExitUI::Build(engine::Transform* parent) {
                                     50.0f, "Quit", "button");
   ui->nobtn = ResultLayout::Button("nobtn", down->transform(), Vector3(100.0f, -10.0f, 0.0f), 150.0f, 50.0f,
                                    "Stay", "button_blue");
+  up->transform()->SetLocalPosition({0.0f, 40.0f, 0.0f});
+  down->transform()->SetLocalPosition({0.0f, -30.0f, 0.0f});
   ui->uptra = up->transform();
   ui->downtra = down->transform();
-  ui->init_ui_info();
   root->SetActive(false);
   return ui;
 }

@@ -6,7 +6,8 @@ namespace engine {
 class EventListener;
 }  // namespace engine
 
-// The quit pop-up: its upper part asks, its lower part holds the buttons; yes quits the game.
+// The quit pop-up with its medium-rectangle ad: its upper part asks, its lower part holds the
+// buttons; yes quits the game.
 // The root is `uiobj`.
 class ExitUI : public MenuPanel {
  public:
@@ -25,6 +26,10 @@ class ExitUI : public MenuPanel {
   void init_ui_info();
   void onclickYesBtn(engine::GameObject* clicked);
   void onclicknoBtn(engine::GameObject* clicked);
+  // Bound to no button.
+  void onclickmoregameBtn(engine::GameObject* clicked);
+  // The small full-screen ad closed while the pop-up was open: nothing to do.
+  void setclosepos() {}
 
   static ExitUI* Build(engine::Transform* parent);
 };

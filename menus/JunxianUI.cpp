@@ -68,6 +68,7 @@ GameObject* JunxianUI::Build() {
   root->AddComponent<engine::Panel>()->depth = 32;
   JunxianUI* ui = root->AddComponent<JunxianUI>();
   ui->uiobj = root;
+  ui->usebanner = true;
   constexpr float kW = 600.0f, kH = 400.0f;
   engine::Transform* frame = Frame(ui, kW, kH);
   const Color gold(1.0f, 0.85f, 0.3f, 1.0f);

@@ -4,6 +4,8 @@
 
 #include "engine/audio/AudioRecorder.h"
 #include "engine/core/GameObject.h"
+#include "engine/services/FakeServices.h"
+#include "engine/services/Services.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/EventListener.h"
 #include "engine/ui/ProgressBar.h"
@@ -33,6 +35,7 @@ class SmallPopups : public MenuTest {
     GlobalInf::ismusic = GlobalInf::issfx = true;
     GlobalInf::isinverty = false;
     GlobalInf::PlaneCtrlType = PLANECTRLTYPE::BUTTON;
+    ads = &engine::Services::Use<engine::FakeAdMediation>();
     ToMainMenu();
     ASSERT_EQ(Back().curstate, S::mainui);
     below = Stack();
@@ -68,8 +71,21 @@ class SmallPopups : public MenuTest {
     return n;
   }
 
+  // Shows and hides of the ad views of a format.
+  int ViewShows(engine::AdFormat f) const {
+    int n = 0;
+    for (const auto& c : ads->viewShows) n += c.format == f ? 1 : 0;
+    return n;
+  }
+  int ViewHides(engine::AdFormat f) const {
+    int n = 0;
+    for (const auto& c : ads->viewHides) n += c.format == f ? 1 : 0;
+    return n;
+  }
+
   std::vector<S> below;
   engine::AudioRecorder recorder;
+  engine::FakeAdMediation* ads = nullptr;
 };
 
 // The delayed opening: the frame waits at a tenth of its size for two frames, then grows.
@@ -316,6 +332,44 @@ TEST_F(SmallPopups, TheRankPopupMarksTheRankAndScrollsToIt) {
     EXPECT_EQ(Back().curstate, S::mainui);
     EXPECT_EQ(Stack(), below);
   }
+}
+
+// The quit pop-up's medium rectangle shows exactly while it is open; stay closes it with a click.
+TEST_F(SmallPopups, TheQuitPopupShowsItsAdWhileOpen) {
+  using engine::AdFormat;
+  PressBack();
+  ASSERT_EQ(Back().curstate, S::exitui);
+  EXPECT_EQ(ViewShows(AdFormat::MRec), 1);
+  EXPECT_EQ(ViewHides(AdFormat::MRec), 0);
+  const int buttons = Plays(&AudioController::uibtn);
+  Tap(Hub().exitui->nobtn->gameObject());
+  EXPECT_FALSE(Hub().exitui->IsShown());
+  EXPECT_EQ(ViewHides(AdFormat::MRec), 1);
+  EXPECT_EQ(Plays(&AudioController::uibtn), buttons + 1);
+  EXPECT_EQ(Back().curstate, S::mainui);
+  EXPECT_EQ(Stack(), below);
+  // A second close of a closed pop-up pops nothing.
+  Hub().disable_exitui();
+  EXPECT_EQ(Stack(), below);
+  EXPECT_EQ(ViewHides(AdFormat::MRec), 1);
+}
+
+// The settings ask for an interstitial and the banner when first started in the scene, and hide
+// the banner on every close tap; the rank pop-up shows the banner while open.
+TEST_F(SmallPopups, BannersAndTheSettingsInterstitial) {
+  using engine::AdFormat;
+  for (int i = 0; i < 2; ++i) {
+    OpenOptions();
+    Tap(Button(Options().closebtn));
+    Frames(20);
+  }
+  EXPECT_EQ(ViewShows(AdFormat::Banner), 1);
+  EXPECT_EQ(ViewHides(AdFormat::Banner), 2);
+  Hub().enable_junxianui();
+  Frames(30);
+  EXPECT_EQ(ViewShows(AdFormat::Banner), 2);
+  PressBack();
+  EXPECT_EQ(ViewHides(AdFormat::Banner), 3);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "menus/OpenBoxUI.h"
 #include "menus/Piece_item.h"
 #include "menus/boxinfoUI.h"
+#include "menus/hitinfoUI.h"
 #include "tests/menus/MenuFixture.h"
 
 namespace {
@@ -55,13 +56,18 @@ TEST_F(BoxesTest, BuyingBoxesSpendsDiamondsOrOpensTheExchange) {
   tab.buyonefun(nullptr);  // 20 diamonds: 10 spent
   EXPECT_EQ(PrefsKeys::Get(PrefsKeys::diamond), 10);
   EXPECT_EQ(PrefsKeys::Get(PrefsKeys::haveboxnum), 1);
+  EXPECT_EQ(tab.shownumlabel->text, "0");  // until the box flies in
+  Frames(120);
   EXPECT_EQ(tab.shownumlabel->text, "1");
   tab.buyfivefun(nullptr);  // 45 wanted, 10 owned
   EXPECT_EQ(PrefsKeys::Get(PrefsKeys::diamond), 10);
   EXPECT_EQ(PrefsKeys::Get(PrefsKeys::haveboxnum), 1);
   EXPECT_EQ(Back().curstate, S::chargeui);
   MenuPlayerprefs::instance->AddDiamod(85, false);
+  const Quality tier = GlobalInf::currentQuality;
+  GlobalInf::SetQuality(Quality::Worst);  // no effect flies: the count changes at once
   tab.buytenfun(nullptr);
+  GlobalInf::SetQuality(tier);
   EXPECT_EQ(PrefsKeys::Get(PrefsKeys::diamond), 10);
   EXPECT_EQ(tab.curboxnum, 11);
   EXPECT_EQ(tab.shownumlabel->text, "11");
@@ -206,9 +212,11 @@ TEST_F(BoxesTest, ATapDuringTheOpeningClosesTheRevealWithTheRewardsStored) {
   EXPECT_FALSE(tab.openboxui->uiobj->activeSelf());
   EXPECT_EQ(PrefsKeys::Get(PrefsKeys::diamond), diamonds);
   EXPECT_EQ(PrefsKeys::Get(PrefsKeys::haveboxnum), 0);
-  // No box left: nothing opens.
+  // No box left: nothing opens, a hint says why.
   tab.openallfun(nullptr);
-  EXPECT_EQ(Back().curstate, S::mainui);
+  EXPECT_EQ(Back().curstate, S::hitinfoui);
+  EXPECT_EQ(Hub().hitinfoui->hitinfolabel->text, "Please buy one box.");
+  EXPECT_EQ(PrefsKeys::Get(PrefsKeys::diamond), diamonds);
 }
 
 TEST_F(BoxesTest, TheContentsShowEveryPieceAndEachOpensThePiecePopUp) {
@@ -233,7 +241,7 @@ TEST_F(BoxesTest, TheContentsShowEveryPieceAndEachOpensThePiecePopUp) {
   EXPECT_EQ(Back().curstate, S::boxinfo);
   PressBack();
   EXPECT_EQ(Back().curstate, S::mainui);
-  EXPECT_FALSE(info.objui->activeSelf());
+  EXPECT_FALSE(info.IsShown());
 }
 
 }  // namespace

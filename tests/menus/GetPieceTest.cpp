@@ -66,7 +66,7 @@ TEST_F(GetPieceTest, TheRowsListLevelsBoxesAndModesWithTheirLocks) {
   // The mode's row leads to its card.
   ui.havelist[7]->OnClickgotoBtn(nullptr);
   EXPECT_EQ(Back().curstate, S::challengeui);
-  EXPECT_FALSE(ui.objui->activeSelf());
+  EXPECT_FALSE(ui.IsShown());
 }
 
 TEST_F(GetPieceTest, RowsAreShortcutsAndAreReusedByTheNextPiece) {
@@ -83,9 +83,8 @@ TEST_F(GetPieceTest, RowsAreShortcutsAndAreReusedByTheNextPiece) {
   // The first row, tapped where it shows: the campaign map and the level's start.
   Tap(ui.havelist[0]->gameObject());
   EXPECT_EQ(Back().curstate, S::startui);
-  EXPECT_EQ(Stack().back(), S::battleui);
-  PressBack();
-  PressBack();
+  EXPECT_EQ(Stack().back(), S::levelui);  // over the level's island
+  for (int i = 0; i < 3; ++i) PressBack();
   ASSERT_EQ(Back().curstate, S::mainui);
 
   // A piece no level and no mode drops still lists the boxes; the rows beyond are removed.

@@ -15,6 +15,7 @@
 #include "foundation/PrefsKeys.h"
 #include "menus/BoxUI.h"
 #include "menus/OpenBoxUI.h"
+#include "menus/RewardUI.h"
 #include "menus/Piece_item.h"
 #include "menus/boxinfoUI.h"
 #include "menus/hitinfoUI.h"
@@ -26,12 +27,12 @@ using S = MenuUIState;
 
 class BoxesTest : public menutest::MenuTest {
  protected:
-  // The menu on its main panel with the box tab open.
+  // The reward panel open on its box tab.
   BoxUI& OpenTab() {
-    Enter(0);
-    Frames(6);
+    ToMainMenu();
     EXPECT_EQ(Back().curstate, S::mainui);
-    box = BoxUI::Build(Hub().UIrootParent.get());
+    Hub().enable_rewardui(0);
+    box = BoxUI::Build(Hub().rewardui->transform());
     Frames(1);
     box->enable();
     return *box;
@@ -195,7 +196,7 @@ TEST_F(BoxesTest, TheRevealLaysOutItsRowsAndFliesThemInOneByOne) {
   EXPECT_EQ(reveal.backflag->alpha(), 1.0f);
   Tap(reveal.backbgbtn->gameObject());
   EXPECT_FALSE(reveal.uiobj->activeSelf());
-  EXPECT_EQ(Back().curstate, S::mainui);
+  EXPECT_EQ(Back().curstate, S::rewardui);
 }
 
 TEST_F(BoxesTest, ATapDuringTheOpeningClosesTheRevealWithTheRewardsStored) {
@@ -208,7 +209,7 @@ TEST_F(BoxesTest, ATapDuringTheOpeningClosesTheRevealWithTheRewardsStored) {
   Frames(20);
   ASSERT_TRUE(tab.openboxui->boxobj->activeSelf());
   Tap(tab.openboxui->backbgbtn->gameObject());
-  EXPECT_EQ(Back().curstate, S::mainui);
+  EXPECT_EQ(Back().curstate, S::rewardui);
   EXPECT_FALSE(tab.openboxui->uiobj->activeSelf());
   EXPECT_EQ(PrefsKeys::Get(PrefsKeys::diamond), diamonds);
   EXPECT_EQ(PrefsKeys::Get(PrefsKeys::haveboxnum), 0);
@@ -240,7 +241,7 @@ TEST_F(BoxesTest, TheContentsShowEveryPieceAndEachOpensThePiecePopUp) {
   Frames(30);
   EXPECT_EQ(Back().curstate, S::boxinfo);
   PressBack();
-  EXPECT_EQ(Back().curstate, S::mainui);
+  EXPECT_EQ(Back().curstate, S::rewardui);
   EXPECT_FALSE(info.IsShown());
 }
 

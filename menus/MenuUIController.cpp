@@ -1,6 +1,9 @@
 #include "menus/MenuUIController.h"
 
 #include "battle/ShowPieceUI.h"
+#include "CommonBase/AdsManager.h"
+#include "CommonBase/Platform.h"
+#include "CommonBase/SelectAgePlix.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -22,6 +25,7 @@
 #include "menus/GarageUI.h"
 #include "menus/GetPieceUI.h"
 #include "menus/GetRewards.h"
+#include "menus/JikuCamera.h"
 #include "menus/JunxianUI.h"
 #include "menus/LevelUI.h"
 #include "menus/MainUI.h"
@@ -29,6 +33,7 @@
 #include "menus/MenuLoad.h"
 #include "menus/MidLoading.h"
 #include "menus/RewardUI.h"
+#include "menus/ShowController.h"
 #include "menus/StartUI.h"
 #include "menus/UpgradeUI.h"
 #include "menus/UplineUI.h"
@@ -48,7 +53,15 @@ void MenuUIController::OnDestroy() {
 }
 
 void MenuUIController::Start() {
-  enable_loading();
+  Platform::cancleAllNotification();
+  // The start-up screen opens on the first menu of the run, the loading overlay on later ones.
+  AdsManager* ads = Korv::Singleton<AdsManager>::Instance();
+  if (ads && ads->isFirstOpen) {
+    ads->isFirstOpen = false;
+    enable_selectage();
+  } else {
+    enable_loading();
+  }
   StartCoroutine("LoadJiku", LoadJiku());
 }
 
@@ -70,12 +83,18 @@ engine::Routine MenuUIController::LoadJiku() {
   if (!jikuobj) {
     if (const engine::Template* garage = engine::Resources::Load("obj/garage"))
       jikuobj = engine::Instantiate(garage);
+    if (jikuobj) jikucam = jikuobj->GetComponent<JikuCamera>();
   }
   // A menu that opened straight on the hangar or the weapon shop keeps showing it.
   const MenuUIState state =
       MenuBackController::instance ? MenuBackController::instance->curstate : MenuUIState::mainui;
   if (state != MenuUIState::garageui && state != MenuUIState::upgradeui)
     KavelVersionUtil::SetActiveRecursive(jikuobj.get(), false);
+}
+
+void MenuUIController::enable_selectage() {
+  if (selectAge) selectAge->enable();
+  ChangeState(MenuUIState::loading);
 }
 
 void MenuUIController::enable_loading() {
@@ -88,6 +107,7 @@ void MenuUIController::firstshow() {
   if (uplineui) uplineui->enable();
   switch (beginshow) {
     case BeginShow::main:
+      show_planetime();
       enable_mainui();
       engine::Debug::Log("Begin show...............");
       break;
@@ -100,6 +120,7 @@ void MenuUIController::firstshow() {
     case BeginShow::challenge:
       enable_mainui();
       if (mainui) mainui->OnClickchallengeBtn(nullptr);
+      enable_challengeui(-1);
       break;
     case BeginShow::level_energy:
       enable_mainui();
@@ -125,7 +146,16 @@ void MenuUIController::disable_mainui() {
   PopState();
 }
 
+void MenuUIController::show_planetime() {
+  if (showui) showui->enable();
+}
+
+void MenuUIController::disappear_planetime() {
+  if (showui) showui->disable();
+}
+
 void MenuUIController::enable_garage(int num) {
+  disappear_planetime();
   enable_jiku();
   if (garageui) garageui->enable(num);
   ChangeState(MenuUIState::garageui);
@@ -149,6 +179,7 @@ void MenuUIController::disable_upgradeui() {
 
 void MenuUIController::enable_battleui() {
   if (!levelui) loadui_res(MenuUIState::levelui);
+  disappear_planetime();
   if (battleui) battleui->enable();
   ChangeState(MenuUIState::battleui);
 }
@@ -179,6 +210,7 @@ void MenuUIController::disable_startui() {
 }
 
 void MenuUIController::enable_challengeui(int id) {
+  disappear_planetime();
   if (challengeui) challengeui->enable(id < 0 ? 0 : id);
   ChangeState(MenuUIState::challengeui);
 }
@@ -318,9 +350,11 @@ void MenuUIController::AutoFexdui(int levelind) {
       MenuBackController::instance ? MenuBackController::instance->curstate : MenuUIState::mainui;
   if (state == MenuUIState::garageui) {
     disable_garage(1);
+    show_planetime();
   } else if (state == MenuUIState::upgradeui) {
     disable_upgradeui();
     disable_garage(1);
+    show_planetime();
   }
   if (levelind >= 0) {
     enable_battleui();
@@ -336,6 +370,7 @@ void MenuUIController::AutoFexdui(int levelind) {
 
 void MenuUIController::EnableMenu() {
   enable_upline();
+  show_planetime();
   enable_mainui();
 }
 

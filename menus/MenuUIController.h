@@ -25,6 +25,7 @@ class CreditsUI;
 class ExitUI;
 class GarageUI;
 class GetPieceUI;
+class JikuCamera;
 class hitinfoUI;
 class GetRewards;
 class JunxianUI;
@@ -33,7 +34,9 @@ class MainUI;
 class MenuLoad;
 class optionUI;
 class RewardUI;
+class ShowController;
 class ShowPieceUI;
+class SelectAgePlix;
 class StartUI;
 class UpgradeUI;
 class UplineUI;
@@ -48,8 +51,11 @@ class MenuUIController : public engine::Behaviour {
   static inline BeginShow beginshow = BeginShow::main;
 
   engine::Ref<engine::Transform> UIrootParent;
+  engine::Ref<ShowController> showui;
   engine::Ref<engine::GameObject> jikuobj;
+  engine::Ref<JikuCamera> jikucam;
   engine::Ref<MenuLoad> menuload;
+  engine::Ref<SelectAgePlix> selectAge;
   engine::Ref<UplineUI> uplineui;
   engine::Ref<GarageUI> garageui;
   engine::Ref<BattleUI> battleui;
@@ -81,10 +87,13 @@ class MenuUIController : public engine::Behaviour {
   void Start() override;
   void OnDestroy() override;
 
+  void enable_selectage();
   void enable_loading();
   void firstshow();
   void enable_mainui();
   void disable_mainui();
+  void show_planetime();
+  void disappear_planetime();
   void enable_garage(int num);
   void disable_garage(int isres);
   void enable_upgradeui(int planeindex);

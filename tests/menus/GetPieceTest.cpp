@@ -66,7 +66,7 @@ TEST_F(GetPieceTest, TheRowsListLevelsBoxesAndModesWithTheirLocks) {
   // The mode's row leads to its card.
   ui.havelist[7]->OnClickgotoBtn(nullptr);
   EXPECT_EQ(Back().curstate, S::challengeui);
-  EXPECT_FALSE(ui.objui->activeSelf());
+  EXPECT_FALSE(ui.IsShown());
 }
 
 TEST_F(GetPieceTest, RowsAreShortcutsAndAreReusedByTheNextPiece) {
@@ -84,6 +84,7 @@ TEST_F(GetPieceTest, RowsAreShortcutsAndAreReusedByTheNextPiece) {
   Tap(ui.havelist[0]->gameObject());
   EXPECT_EQ(Back().curstate, S::startui);
   EXPECT_EQ(Stack().back(), S::levelui);
+  EXPECT_EQ(Stack()[Stack().size() - 2], S::battleui);
   PressBack();
   PressBack();
   PressBack();

@@ -22,9 +22,12 @@ TEST_F(MenuTest, TheFirstPanelAfterABattle) {
       {BeginShow::main, S::mainui, {S::selectage}},
       {BeginShow::level, S::levelui, {S::selectage, S::battleui}},
       {BeginShow::level_energy, S::chargeui, {S::selectage, S::battleui}},
-      {BeginShow::garage, S::garageui, {S::selectage}},
-      {BeginShow::challenge, S::challengeui, {S::selectage}},
+      // The main menu's own buttons close it without a pop: the hangar and the challenge
+      // selection return to it.
+      {BeginShow::garage, S::garageui, {S::selectage, S::mainui}},
+      {BeginShow::challenge, S::challengeui, {S::selectage, S::mainui}},
   };
+  Enter(0);  // the run's first menu: the start-up screen; later visits show the loading overlay
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.show));
     MenuUIController::beginshow = c.show;
@@ -55,6 +58,7 @@ TEST_F(MenuTest, TheFirstPanelAfterABattle) {
 }
 
 TEST_F(MenuTest, TheHangarObjectStaysWhenTheMenuOpensOnTheHangar) {
+  Enter(0);  // the run's first menu: the start-up screen
   for (BeginShow show : {BeginShow::main, BeginShow::garage}) {
     SCOPED_TRACE(static_cast<int>(show));
     MenuUIController::beginshow = show;

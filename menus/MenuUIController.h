@@ -28,6 +28,7 @@ class GetPieceUI;
 class GetRewards;
 class JikuCamera;
 class hitinfoUI;
+class GuideUI;
 class JunxianUI;
 class LevelUI;
 class MainUI;
@@ -77,6 +78,7 @@ class MenuUIController : public engine::Behaviour {
   engine::Ref<hitinfoUI> hitinfoui;
   engine::Ref<optionUI> optionui;
   engine::Ref<CreditsUI> creditsui;
+  engine::Ref<GuideUI> guideui;
   engine::Ref<engine::GameObject> loadobj;
   // Seconds after the start at which the hangar object is loaded when missing.
   float jikudelay = 0.8f;
@@ -124,6 +126,8 @@ class MenuUIController : public engine::Behaviour {
   void disable_pieceui();
   void enable_getpieceui(const PieceData& pd);
   void disable_getpieceui();
+  // The menu tutorial: isone 1 the campaign path, else the equipment path; no state.
+  void enable_guideui(int isone);
   void enable_challinfoui(int id);
   void disable_challinfoui();
   // The star-box reward pop-up of island id, first box when isone.

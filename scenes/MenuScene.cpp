@@ -6,10 +6,11 @@
 #include "foundation/AudioController.h"
 #include "foundation/MenuDataController.h"
 #include "foundation/MenuPlayerprefs.h"
-#include "menus/EffectUI.h"
 #include "menus/BoxPopups.h"
+#include "menus/EffectUI.h"
 #include "menus/ExitUI.h"
 #include "menus/GetRewards.h"
+#include "menus/GuideUI.h"
 #include "menus/MainUI.h"
 #include "menus/MenuBackController.h"
 #include "menus/MenuLoad.h"
@@ -54,6 +55,7 @@ void BuildMenuScene() {
   hub->menuload = MenuLoad::Build(root->transform());
   MenuPopups::Build(hub, root->transform());
   hub->effectui = EffectUI::Build(root->transform());
+  hub->guideui = GuideUI::Build(root->transform());
   // The campaign map and an island's levels load when first opened; the rest are in the scene.
   for (MenuUIState state :
        {MenuUIState::garageui, MenuUIState::chargeui, MenuUIState::challengeui, MenuUIState::startui,

@@ -32,7 +32,7 @@ class SpriteAtlas {
   // Paints `name` with Add and returns true when the name belongs to its family.
   using Generator = std::function<bool(SpriteAtlas&, std::string_view name)>;
 
-  explicit SpriteAtlas(int size = 1024);
+  explicit SpriteAtlas(int size = 2048);
 
   // The atlas the UI draws with.
   static SpriteAtlas& Default();

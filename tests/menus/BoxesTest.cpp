@@ -14,6 +14,7 @@
 #include "foundation/MenuPlayerprefs.h"
 #include "foundation/PrefsKeys.h"
 #include "menus/BoxUI.h"
+#include "menus/MainUI.h"
 #include "menus/OpenBoxUI.h"
 #include "menus/Piece_item.h"
 #include "menus/boxinfoUI.h"
@@ -31,6 +32,7 @@ class BoxesTest : public menutest::MenuTest {
     Frames(6);
     EXPECT_EQ(Back().curstate, S::mainui);
     box = BoxUI::Build(Hub().UIrootParent.get());
+    Hub().mainui->Show(false);  // as the main menu's box button leaves it
     Frames(1);
     box->enable();
     return *box;

@@ -111,7 +111,7 @@ TEST_F(CampaignMap, ALockedIslandIsBoughtForItsCoinsBehindTheConfirmation) {
   EXPECT_EQ(PrefsKeys::Get(PrefsKeys::coin), 5);
   EXPECT_EQ(PrefsKeys::Get(PrefsKeys::biglevel, 1), kMark);  // one mark
   EXPECT_EQ(Back().curstate, S::battleui);
-  EXPECT_EQ(Stack(), (std::vector<S>{S::selectage}));
+  EXPECT_EQ(Stack(), (std::vector<S>{S::selectage, S::mainui}));
   EXPECT_FLOAT_EQ(Map().confirmwi->alpha(), 0.0f);
   EXPECT_EQ(Map().starlabels[1]->text, "0/18");
   EXPECT_FLOAT_EQ(Map().starwis[1]->alpha(), 1.0f);
@@ -152,7 +152,7 @@ TEST_F(CampaignMap, ShortOfCoinsTheConfirmationGivesWayToTheExchange) {
   PressBack();
   EXPECT_EQ(Back().curstate, S::battleui);
   EXPECT_FLOAT_EQ(Map().confirmwi->alpha(), 0.0f);
-  EXPECT_EQ(Stack(), (std::vector<S>{S::selectage}));
+  EXPECT_EQ(Stack(), (std::vector<S>{S::selectage, S::mainui}));
 }
 
 TEST_F(CampaignMap, TheArrowsScrollByASteporToTheEndAndAPressStopsThem) {

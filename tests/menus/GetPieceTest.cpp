@@ -91,7 +91,8 @@ TEST_F(GetPieceTest, RowsAreShortcutsAndAreReusedByTheNextPiece) {
   // The first row, tapped where it shows: the campaign map and the level's start.
   Tap(ui.havelist[0]->gameObject());
   EXPECT_EQ(Back().curstate, S::startui);
-  EXPECT_EQ(Stack().back(), S::battleui);
+  EXPECT_EQ(Stack().back(), S::levelui);  // the campaign map opened the level's island
+  PressBack();
   PressBack();
   PressBack();
   ASSERT_EQ(Back().curstate, S::mainui);

@@ -46,22 +46,33 @@ class MenuCommandLine : public ::testing::Test {
     return value;
   }
 
+  // A player who has been through the menu tutorial.
+  void Returning() {
+    ASSERT_TRUE(engine::PlayerPrefs::Open(dir / "data"));
+    engine::PlayerPrefs::SetInt("menufirst", 0);
+    engine::PlayerPrefs::Close();
+    engine::PlayerPrefs::DeleteAll();
+  }
+
   fs::path dir;
 };
 
 // Taps at pixel positions of a 1280 x 720 screen (1.5 pixels per UI unit, y from the bottom).
 constexpr const char* kToLevelOne =
     "10 touch 0 begin 1142 216\n12 touch 0 end\n"  // main menu: Campaign
-    "20 touch 0 begin 263 315\n22 touch 0 end\n"  // campaign map: Island 1
-    "30 touch 0 begin 385 345\n32 touch 0 end\n"  // island page: level 1-1
-    "40 touch 0 begin 610 75\n42 touch 0 end\n";  // level start: Start
+    "20 touch 0 begin 263 315\n22 touch 0 end\n"   // campaign map: Island 1
+    "30 touch 0 begin 385 345\n32 touch 0 end\n"   // island page: level 1-1
+    "40 touch 0 begin 610 75\n42 touch 0 end\n";   // level start: Start
 
+// A fresh player: the menu tutorial lifts these same buttons one by one and ends with the start.
 TEST_F(MenuCommandLine, TheMenuStartsLevelOneForItsEnergy) {
   EXPECT_NE(Run(kToLevelOne, 60).find("scene 2 \"battle\""), std::string::npos);
   EXPECT_EQ(Stored("energy", -1), 26);
+  EXPECT_EQ(Stored("menufirst", -1), 0);
 }
 
 TEST_F(MenuCommandLine, EscapeOffersToQuitAndQuitEndsTheGame) {
+  Returning();
   const std::string feed =
       "10 key Escape down\n11 key Escape up\n"
       "20 touch 0 begin 490 300\n22 touch 0 end\n";  // the quit pop-up: Quit
@@ -81,16 +92,18 @@ TEST_F(MenuCommandLine, TheTransitionSceneShowsItsBarAndTip) {
 // fighter's entry, Buy, the dialog's Buy.
 TEST_F(MenuCommandLine, TheHangarSellsAFighterForCoins) {
   ASSERT_TRUE(engine::PlayerPrefs::Open(dir / "data"));
+  PrefsKeys::Set(PrefsKeys::menufirst, 0);
   PrefsKeys::Set(PrefsKeys::exp, 160 + 307);
   PrefsKeys::Set(PrefsKeys::coin, 5000);
   engine::PlayerPrefs::Close();
   engine::PlayerPrefs::DeleteAll();
+  // A returning player's main menu plays its intro first (0.6 s, then 0.6 s of slides).
   const std::string feed =
-      "10 touch 0 begin 1142 435\n12 touch 0 end\n"  // main menu: Hangar
-      "30 touch 0 begin 126 398\n32 touch 0 end\n"   // the list: Petrel
-      "40 touch 0 begin 1130 66\n42 touch 0 end\n"   // Buy
-      "60 touch 0 begin 640 261\n62 touch 0 end\n";  // the dialog: Buy
-  EXPECT_NE(Run(feed, 90).find("scene 0"), std::string::npos);
+      "90 touch 0 begin 1142 435\n92 touch 0 end\n"    // main menu: Hangar
+      "110 touch 0 begin 126 398\n112 touch 0 end\n"   // the list: Petrel
+      "120 touch 0 begin 1130 66\n122 touch 0 end\n"   // Buy
+      "140 touch 0 begin 640 261\n142 touch 0 end\n";  // the dialog: Buy
+  EXPECT_NE(Run(feed, 170).find("scene 0"), std::string::npos);
   EXPECT_EQ(Stored("planelock1", -1), 0);
   EXPECT_EQ(Stored("startplane", -1), 1);
   EXPECT_EQ(Stored("coin", -1), 1500);

@@ -15,6 +15,7 @@
 #include "engine/ui/UIRoot.h"
 #include "foundation/DataAssets.h"
 #include "foundation/GlobalInf.h"
+#include "foundation/PrefsKeys.h"
 #include "menus/BattleUI.h"
 #include "menus/LevelUI.h"
 #include "menus/MenuBackController.h"
@@ -34,6 +35,8 @@ class MenuTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::PlayerPrefs::DeleteAll();
+    // No menu tutorial unless a test asks for it.
+    PrefsKeys::Set(PrefsKeys::menufirst, 0);
     engine::Clock::SetFixed(std::chrono::system_clock::time_point(std::chrono::hours(24 * 20000)));
     DataAssets::SetFolder(std::filesystem::path(TIDEWING_EXE).parent_path() / "assets");
     ResetStatics();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "CommonBase/Platform.h"
 #include "battle/ResultLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Tween.h"
 #include "foundation/AudioController.h"
+#include "foundation/GlobalInf.h"
 #include "foundation/MenuDataController.h"
 #include "foundation/MenuPlayerprefs.h"
 #include "menus/MenuUIController.h"
@@ -87,7 +89,7 @@ void BoxUI::buytenfun(GameObject* btn) {
   buybox(2, btn);
 }
 
-void BoxUI::buybox(int k, GameObject* /*btn*/) {
+void BoxUI::buybox(int k, GameObject* btn) {
   MenuPlayerprefs* prefs = MenuPlayerprefs::instance;
   const size_t offer = static_cast<size_t>(k);
   if (!prefs) return;
@@ -99,7 +101,15 @@ void BoxUI::buybox(int k, GameObject* /*btn*/) {
   Play(AudioType::UI_BUY);
   curboxnum += getboxnum[offer];
   prefs->savebox(getboxnum[offer]);
-  refershbox();
+  // The count follows when the box flies in; on the lowest tier no effect flies.
+  MenuUIController* hub = MenuUIController::instance;
+  if (GlobalInf::CurrentQuality() < Quality::Low || !hub || !hub->effectui) {
+    refershbox();
+  } else {
+    const engine::GameObject* from = btn ? btn : gameObject();
+    hub->enable_effectui(from->transform()->position(), 3);
+  }
+  Platform::zelkEvent_box(getboxnum[offer]);
 }
 
 void BoxUI::helpfun(GameObject* btn) {
@@ -112,6 +122,7 @@ void BoxUI::openallfun(GameObject* /*btn*/) {
   piecelist.clear();
   if (curboxnum <= 0) {
     Play(AudioType::UI_pophit);
+    if (MenuUIController::instance) MenuUIController::instance->enable_hitinfoui(7, "");
     return;
   }
   for (int box = 0; box < curboxnum; ++box) drawbox();

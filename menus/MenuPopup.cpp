@@ -1,5 +1,6 @@
 #include "menus/MenuPopup.h"
 
+#include "CommonBase/AdsManager.h"
 #include "battle/ResultLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -20,9 +21,24 @@ void MenuPopup::FrameScale(float scale) {
   if (scaleanima) scaleanima->transform()->SetLocalScale({scale, scale, scale});
 }
 
+namespace {
+
+void Banner(bool show) {
+  AdsManager* ads = Korv::Singleton<AdsManager>::Instance();
+  if (!ads) return;
+  if (show) {
+    ads->ShowBanner();
+  } else {
+    ads->HideBanner();
+  }
+}
+
+}  // namespace
+
 void MenuPopup::OpenDelayed(bool stopfirst) {
   Show(true);
   isshow = true;
+  if (usebanner) Banner(true);
   if (stopfirst && scaleanima) scaleanima->Stop();
   FrameScale(0.1f);
   Invoke("animplay", 2.0f * engine::Time::deltaTime, [this] { animplay(); });
@@ -31,6 +47,7 @@ void MenuPopup::OpenDelayed(bool stopfirst) {
 void MenuPopup::OpenNow() {
   Show(true);
   isshow = true;
+  if (usebanner) Banner(true);
   CancelInvoke("animplay");
   ResultLayout::PlayPop(scaleanima.get(), true);
 }
@@ -54,6 +71,7 @@ void MenuPopup::disable() {
   CancelInvoke("disable");
   isshow = false;
   if (!IsShown()) return;
+  if (usebanner) Banner(false);
   if (scaleanima) scaleanima->Stop();
   FrameScale(0.1f);
   PopState();

@@ -12,6 +12,8 @@ class MenuPopup : public MenuPanel {
   engine::Ref<engine::Animation> scaleanima;
   // Open and not closing: a close tap is taken only while it is set.
   bool isshow = false;
+  // The banner ad shows while the pop-up is open.
+  bool usebanner = false;
 
   // The delayed opening: the root shown, the frame at scale 0.1 (the clip stopped first with
   // `stopfirst`), the clip played from its start two frame times later (`animplay`).

@@ -305,11 +305,6 @@ void MenuUIController::disable_challinfoui() {
   if (challinfoui) challinfoui->disable();
 }
 
-void MenuUIController::enable_getreward(int id, int isone) {
-  if (getreward) getreward->enable(id, isone != 0);
-  ChangeState(MenuUIState::getreward);
-}
-
 void MenuUIController::enable_effectui(engine::Vector3 start, int type) {
   if (effectui) effectui->enable(start.x, start.y, start.z, type);
 }
@@ -326,6 +321,11 @@ void MenuUIController::disable_boxinfoui() {
 void MenuUIController::enable_adreward() {
   if (AdReward) AdReward->enable();
   ChangeState(MenuUIState::ADReward);
+}
+
+void MenuUIController::enable_getreward(int id, int isone) {
+  if (getreward) getreward->enable(id, isone != 0);
+  ChangeState(MenuUIState::getreward);
 }
 
 void MenuUIController::updateenergy() {

@@ -49,7 +49,7 @@ void BuildMenuScene() {
   GameObject* showarea = nullptr;
   hub->mainui = Under<MainUI>(MainUI::Build(&showarea), root->transform());
   hub->showui = ShowController::Build(showarea);
-  hub->exitui = Under<ExitUI>(ExitUI::Build(), root->transform());
+  hub->exitui = ExitUI::Build(root->transform());
   hub->getreward = Under<GetRewards>(GetRewards::Build(), root->transform());
   hub->uplineui = UplineUI::Build(root->transform());
   hub->menuload = MenuLoad::Build(root->transform());

@@ -1,61 +1,9 @@
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <string>
-
-#include "engine/store/PlayerPrefs.h"
-#include "foundation/PrefsKeys.h"
+#include "tests/menus/MenuCommandLine.h"
 
 namespace {
 
+using menutest::MenuCommandLine;
 namespace fs = std::filesystem;
-
-// A temporary data folder and a feed for the game as a player starts it.
-class MenuCommandLine : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "tidewing-menu-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
-  // Runs the game headless on the feed; returns its summary line.
-  std::string Run(const std::string& feed, int frames, const std::string& extra = "") {
-    std::ofstream(dir / "feed.txt") << feed;
-    const fs::path out = dir / "out.txt";
-    const std::string cmd = std::string("'") + TIDEWING_EXE + "' --headless --frames " +
-                            std::to_string(frames) + " --input '" + (dir / "feed.txt").string() +
-                            "' --data-dir '" + (dir / "data").string() + "' " + extra + " >'" + out.string() +
-                            "' 2>/dev/null";
-    EXPECT_EQ(std::system(cmd.c_str()), 0);
-    std::ifstream in(out);
-    std::string line, last;
-    while (std::getline(in, line)) last = line;
-    return last;
-  }
-  // A stored value of the run's settings store.
-  int Stored(const char* key, int fallback) {
-    EXPECT_TRUE(engine::PlayerPrefs::Open(dir / "data"));
-    const int value = engine::PlayerPrefs::GetInt(key, fallback);
-    engine::PlayerPrefs::Close();
-    engine::PlayerPrefs::DeleteAll();
-    return value;
-  }
-
-  // A player who has been through the menu tutorial.
-  void Returning() {
-    ASSERT_TRUE(engine::PlayerPrefs::Open(dir / "data"));
-    engine::PlayerPrefs::SetInt("menufirst", 0);
-    engine::PlayerPrefs::Close();
-    engine::PlayerPrefs::DeleteAll();
-  }
-
-  fs::path dir;
-};
 
 // Taps at pixel positions of a 1280 x 720 screen (1.5 pixels per UI unit, y from the bottom).
 constexpr const char* kToLevelOne =
@@ -72,7 +20,7 @@ TEST_F(MenuCommandLine, TheMenuStartsLevelOneForItsEnergy) {
 }
 
 TEST_F(MenuCommandLine, EscapeOffersToQuitAndQuitEndsTheGame) {
-  Returning();
+  Seed({{"menufirst", 0}});  // a player past the menu tutorial
   const std::string feed =
       "10 key Escape down\n11 key Escape up\n"
       "20 touch 0 begin 490 300\n22 touch 0 end\n";  // the quit pop-up: Quit
@@ -91,13 +39,7 @@ TEST_F(MenuCommandLine, TheTransitionSceneShowsItsBarAndTip) {
 // A player of rank 3 with 5000 coins buys the Petrel in the hangar: main menu Hangar, the
 // fighter's entry, Buy, the dialog's Buy.
 TEST_F(MenuCommandLine, TheHangarSellsAFighterForCoins) {
-  ASSERT_TRUE(engine::PlayerPrefs::Open(dir / "data"));
-  PrefsKeys::Set(PrefsKeys::menufirst, 0);
-  PrefsKeys::Set(PrefsKeys::exp, 160 + 307);
-  PrefsKeys::Set(PrefsKeys::coin, 5000);
-  engine::PlayerPrefs::Close();
-  engine::PlayerPrefs::DeleteAll();
-  // A returning player's main menu plays its intro first (0.6 s, then 0.6 s of slides).
+  Seed({{"exp", 160 + 307}, {"coin", 5000}, {"menufirst", 0}});  // rank 3, past the tutorial
   const std::string feed =
       "90 touch 0 begin 1142 435\n92 touch 0 end\n"    // main menu: Hangar
       "110 touch 0 begin 126 398\n112 touch 0 end\n"   // the list: Petrel

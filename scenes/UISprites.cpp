@@ -279,7 +279,6 @@ bool Generate(SpriteAtlas& atlas, std::string_view name) {
 
 void UISprites::Paint(SpriteAtlas& atlas) {
   HUDSprites::Paint(atlas);
-  CampaignSprites::Paint(atlas);
   // Rows, frames, buttons and tabs (sliced).
   atlas.Add("JS_wenZiKuangA_TZ", 64, 32, P::Panel({44, 70, 110, 220}, {90, 130, 180, 255}, 6), {8, 8, 8, 8});
   atlas.Add("JS_wenZiKuangB_TZ", 64, 32, P::Panel({32, 50, 82, 220}, {70, 100, 140, 255}, 6), {8, 8, 8, 8});
@@ -347,6 +346,8 @@ void UISprites::Paint(SpriteAtlas& atlas) {
   atlas.Add("stick_knob", 64, 64, P::Circle({255, 255, 255, 190}));
   atlas.Add("star_grey", 48, 48, P::Star({90, 90, 96, 255}, {40, 40, 44, 255}));
   atlas.Add("light_spot", 64, 32, P::Circle({255, 255, 230, 150}));
+  // The large pictures last, on shelves of their own.
+  CampaignSprites::Paint(atlas);
 
   atlas.AddGenerator(Generate);
 }

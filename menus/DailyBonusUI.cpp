@@ -56,8 +56,8 @@ DailyBonusUI* DailyBonusUI::Build(engine::Transform* parent) {
   root->AddComponent<engine::Panel>()->depth = 40;
   auto* ui = root->AddComponent<DailyBonusUI>();
   ui->uiobj = root;
-  engine::Transform* t = Frame(ui, 540.0f, 400.0f);
-  ResultLayout::Text("title", t, Vector3(0.0f, 168.0f, 0.0f), 480.0f, 28.0f, "Daily Bonus",
+  engine::Transform* t = Frame(ui, 540.0f, 380.0f);
+  ResultLayout::Text("title", t, Vector3(0.0f, 156.0f, 0.0f), 480.0f, 28.0f, "Daily Bonus",
                      Color(1.0f, 0.85f, 0.3f, 1.0f));
   // Days 1 to 4 above, 5 and 6 below beside the wide seventh day.
   for (int i = 0; i < 7; ++i) {
@@ -66,7 +66,7 @@ DailyBonusUI* DailyBonusUI::Build(engine::Transform* parent) {
     const float y = i < 4 ? 76.0f : -56.0f;
     ui->bonusitems[static_cast<size_t>(i)] = DailyBonusItem::Build(t, i, x, y);
   }
-  ui->closebtn = ResultLayout::Button("closebtn", t, Vector3(0.0f, -160.0f, 0.0f), 150.0f, 44.0f, "Close");
+  ui->closebtn = ResultLayout::Button("closebtn", t, Vector3(0.0f, -150.0f, 0.0f), 150.0f, 44.0f, "Close");
   root->SetActive(false);
   return ui;
 }

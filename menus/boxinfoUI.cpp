@@ -52,7 +52,7 @@ boxinfoUI* boxinfoUI::Build(engine::Transform* parent) {
   ResultLayout::Text("title", t, Vector3(0.0f, 136.0f, 0.0f), 500.0f, 26.0f, "Box Contents",
                      Color(1.0f, 0.85f, 0.3f, 1.0f));
   ResultLayout::Text("info", t, Vector3(0.0f, 106.0f, 0.0f), 520.0f, 16.0f,
-                     "Besides diamonds, coins and energy, a box may hold one of these pieces:");
+                     "Diamonds, coins, energy, and perhaps one of these pieces:");
   for (size_t k = 0; k < ui->pieceitem.size(); ++k) {
     const float x = (static_cast<float>(k % 5) - 2.0f) * 104.0f;
     const float y = k < 5 ? 42.0f : -58.0f;

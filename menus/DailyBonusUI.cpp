@@ -1,6 +1,5 @@
 #include "menus/DailyBonusUI.h"
 
-#include "CommonBase/AdsManager.h"
 #include "CommonBase/Platform.h"
 #include "battle/ResultLayout.h"
 #include "engine/core/GameObject.h"
@@ -9,6 +8,7 @@
 #include "foundation/AudioController.h"
 #include "foundation/MenuDataController.h"
 #include "foundation/MenuPlayerprefs.h"
+#include "menus/BoxPopups.h"
 #include "menus/DailyBonusItem.h"
 
 using engine::Color;
@@ -22,7 +22,7 @@ void DailyBonusUI::Start() {
 void DailyBonusUI::enable() {
   init_ui_info();
   OpenDelayed(true);
-  if (AdsManager* ads = Korv::Singleton<AdsManager>::Instance()) ads->ShowBanner();
+  BoxPopups::Banner(true);
 }
 
 void DailyBonusUI::init_ui_info() {
@@ -47,7 +47,7 @@ void DailyBonusUI::OnClickcloseBtn(GameObject* btn) {
 
 void DailyBonusUI::disable() {
   if (!IsShown()) return;
-  if (AdsManager* ads = Korv::Singleton<AdsManager>::Instance()) ads->HideBanner();
+  BoxPopups::Banner(false);
   MenuPopup::disable();
 }
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "CommonBase/AdsManager.h"
 #include "battle/ResultLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/EventListener.h"
@@ -13,6 +12,7 @@
 #include "foundation/AudioController.h"
 #include "foundation/MenuDataController.h"
 #include "foundation/RewardRecords.h"
+#include "menus/BoxPopups.h"
 #include "menus/GotoItem.h"
 
 using engine::Color;
@@ -54,7 +54,7 @@ void GetPieceUI::enable(const PieceData& pd) {
   OpenDelayed(false);
   if (scrobar) scrobar->SetValue(-1.0f);
   if (scroview) scroview->ResetPosition();
-  if (AdsManager* ads = Korv::Singleton<AdsManager>::Instance()) ads->ShowBanner();
+  BoxPopups::Banner(true);
 }
 
 void GetPieceUI::OnClickcloseBtn(GameObject* btn) {
@@ -64,7 +64,7 @@ void GetPieceUI::OnClickcloseBtn(GameObject* btn) {
 
 void GetPieceUI::disable() {
   if (!IsShown()) return;
-  if (AdsManager* ads = Korv::Singleton<AdsManager>::Instance()) ads->HideBanner();
+  BoxPopups::Banner(false);
   MenuPopup::disable();
 }
 

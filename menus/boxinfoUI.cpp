@@ -1,6 +1,5 @@
 #include "menus/boxinfoUI.h"
 
-#include "CommonBase/AdsManager.h"
 #include "battle/ResultLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/EventListener.h"
@@ -8,6 +7,7 @@
 #include "engine/ui/Panel.h"
 #include "foundation/AudioController.h"
 #include "foundation/MenuDataController.h"
+#include "menus/BoxPopups.h"
 #include "menus/Piece_item.h"
 
 using engine::Color;
@@ -29,7 +29,7 @@ void boxinfoUI::Start() {
 
 void boxinfoUI::enable() {
   OpenNow();
-  if (AdsManager* ads = Korv::Singleton<AdsManager>::Instance()) ads->ShowBanner();
+  BoxPopups::Banner(true);
 }
 
 void boxinfoUI::OnClickcloseBtn(GameObject* btn) {
@@ -39,7 +39,7 @@ void boxinfoUI::OnClickcloseBtn(GameObject* btn) {
 
 void boxinfoUI::disable() {
   if (!IsShown()) return;
-  if (AdsManager* ads = Korv::Singleton<AdsManager>::Instance()) ads->HideBanner();
+  BoxPopups::Banner(false);
   MenuPopup::disable();
 }
 

@@ -32,6 +32,7 @@ class SpriteAtlas {
   // Paints `name` with Add and returns true when the name belongs to its family.
   using Generator = std::function<bool(SpriteAtlas&, std::string_view name)>;
 
+  // 2048 square: every icon the menus, the HUD and their generated families ask for fits.
   explicit SpriteAtlas(int size = 2048);
 
   // The atlas the UI draws with.

@@ -29,6 +29,17 @@ TEST_F(MenuCommandLine, EscapeOffersToQuitAndQuitEndsTheGame) {
   EXPECT_EQ(line.find("200 frames"), std::string::npos);  // it stopped early
 }
 
+// In level 1-2 the HUD's settings button opens the settings; inverted pitch is switched on and
+// stored, and the pop-up closes back to the battle.
+TEST_F(MenuCommandLine, TheBattlesSettingsStoreTheInvertedPitch) {
+  const std::string feed =
+      "400 touch 0 begin 117 681\n402 touch 0 end\n"   // the HUD's settings button
+      "420 touch 0 begin 850 330\n422 touch 0 end\n"   // invert pitch
+      "440 touch 0 begin 955 592\n442 touch 0 end\n";  // close
+  EXPECT_NE(Run(feed, 460, "--level 1").find("scene 2 \"battle\""), std::string::npos);
+  EXPECT_EQ(Stored("isinverty", -1), 1);
+}
+
 TEST_F(MenuCommandLine, TheTransitionSceneShowsItsBarAndTip) {
   const fs::path shot = dir / "transition.png";
   Run(kToLevelOne, 46, "--screenshot-at 46:'" + shot.string() + "'");

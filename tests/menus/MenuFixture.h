@@ -12,7 +12,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/store/PlayerPrefs.h"
-#include "engine/ui/UIRoot.h"
 #include "foundation/DataAssets.h"
 #include "foundation/GlobalInf.h"
 #include "foundation/PrefsKeys.h"
@@ -24,6 +23,7 @@
 #include "menus/MidLoading.h"
 #include "menus/level_item_ui.h"
 #include "scenes/GameScenes.h"
+#include "tests/menus/WidgetTaps.h"
 
 namespace menutest {
 
@@ -82,15 +82,7 @@ class MenuTest : public ::testing::Test {
     Frames(1);
   }
   // A finger on the widget's object for a frame, then off.
-  static void Tap(engine::GameObject* widget) {
-    ASSERT_NE(widget, nullptr);
-    const engine::Vector3 p = widget->transform()->position();
-    const engine::Vector2 at = engine::UIRoot::UIToScreen({p.x, p.y});
-    engine::Input::PushTouch(7, engine::TouchPhase::Began, at);
-    Frames(1);
-    engine::Input::PushTouch(7, engine::TouchPhase::Ended, at);
-    Frames(1);
-  }
+  static void Tap(engine::GameObject* widget) { widgettaps::Tap(widget, 7, kFrame); }
   // Enters the menu and runs it to the main menu.
   static void ToMainMenu() {
     Enter(0);

@@ -150,6 +150,8 @@ void GarageUI::init_ui_info() {
         two[k] ? engine::Color(1.0f, 1.0f, 1.0f, a) : engine::Color(0.0f, 0.0f, 0.0f, a);
   }
   show_hintflag(curexpdata.level);
+  prefs->readBaseData();
+  if (prefs->menufirst == 2 && MenuUIController::instance) MenuUIController::instance->enable_guideui(0);
 }
 
 void GarageUI::personinfo_show() {

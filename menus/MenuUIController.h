@@ -36,6 +36,7 @@ class optionUI;
 class RewardUI;
 class ShowController;
 class ShowPieceUI;
+class SelectAgePlix;
 class StartUI;
 class UpgradeUI;
 class UplineUI;
@@ -54,6 +55,7 @@ class MenuUIController : public engine::Behaviour {
   engine::Ref<engine::GameObject> jikuobj;
   engine::Ref<JikuCamera> jikucam;
   engine::Ref<MenuLoad> menuload;
+  engine::Ref<SelectAgePlix> selectAge;
   engine::Ref<UplineUI> uplineui;
   engine::Ref<GarageUI> garageui;
   engine::Ref<BattleUI> battleui;
@@ -85,6 +87,7 @@ class MenuUIController : public engine::Behaviour {
   void Start() override;
   void OnDestroy() override;
 
+  void enable_selectage();
   void enable_loading();
   void firstshow();
   void enable_mainui();

@@ -6,15 +6,16 @@
 #include <filesystem>
 #include <vector>
 
+#include "CommonBase/SelectAgePlix.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/store/PlayerPrefs.h"
-#include "engine/ui/UIRoot.h"
 #include "foundation/DataAssets.h"
 #include "foundation/GlobalInf.h"
+#include "foundation/PrefsKeys.h"
 #include "menus/BattleUI.h"
 #include "menus/LevelUI.h"
 #include "menus/MenuBackController.h"
@@ -23,6 +24,7 @@
 #include "menus/MidLoading.h"
 #include "menus/level_item_ui.h"
 #include "scenes/GameScenes.h"
+#include "tests/menus/WidgetTaps.h"
 
 namespace menutest {
 
@@ -34,6 +36,8 @@ class MenuTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::PlayerPrefs::DeleteAll();
+    // A returning player: the start-up screen asks no birth year.
+    PrefsKeys::Set(PrefsKeys::select_age, 1);
     engine::Clock::SetFixed(std::chrono::system_clock::time_point(std::chrono::hours(24 * 20000)));
     DataAssets::SetFolder(std::filesystem::path(TIDEWING_EXE).parent_path() / "assets");
     ResetStatics();
@@ -59,11 +63,25 @@ class MenuTest : public ::testing::Test {
   static void Frames(int n) {
     for (int i = 0; i < n; ++i) engine::Engine::RunFrame(kFrame);
   }
-  // Loads the scene and runs frames until it is the active one.
+  // Loads the scene and runs frames until it is the active one; the run's first menu shows the
+  // start-up screen, which the player passes by closing the app-open ad that cuts its wait.
   static void Enter(int scene) {
     engine::SceneManager::LoadScene(scene);
     Frames(1);
+    if (scene == 0 && StartUpScreenShown()) PassStartUpScreen();
   }
+  static bool StartUpScreenShown() {
+    return MenuUIController::instance && MenuUIController::instance->selectAge &&
+           MenuUIController::instance->selectAge->gameObject()->activeSelf();
+  }
+  // Waits for the app-open ad, taps its close button, and waits for the menu's first panel.
+  static void PassStartUpScreen() {
+    for (int i = 0; i < 300 && !engine::GameObject::Find("ad placeholder"); ++i) Frames(1);
+    Tap(engine::GameObject::Find("ad placeholder/box/close"));
+    for (int i = 0; i < 10 && StartUpScreenShown(); ++i) Frames(1);
+  }
+  // A tap on the middle of a widget's object, as a finger lands and lifts.
+  static void Tap(engine::GameObject* go) { widgettaps::Tap(go, 0, kFrame); }
   // Runs frames until the active scene is `scene` (at most limit frames).
   static bool FramesUntilScene(int scene, int limit = 600) {
     for (int i = 0; i < limit; ++i) {
@@ -76,16 +94,6 @@ class MenuTest : public ::testing::Test {
     engine::Input::PushKey(engine::KeyCode::Escape, true);
     Frames(1);
     engine::Input::PushKey(engine::KeyCode::Escape, false);
-    Frames(1);
-  }
-  // A finger on the widget's object for a frame, then off.
-  static void Tap(engine::GameObject* widget) {
-    ASSERT_NE(widget, nullptr);
-    const engine::Vector3 p = widget->transform()->position();
-    const engine::Vector2 at = engine::UIRoot::UIToScreen({p.x, p.y});
-    engine::Input::PushTouch(7, engine::TouchPhase::Began, at);
-    Frames(1);
-    engine::Input::PushTouch(7, engine::TouchPhase::Ended, at);
     Frames(1);
   }
   // Enters the menu and runs it to the main menu.

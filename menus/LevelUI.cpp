@@ -151,6 +151,8 @@ GameObject* LevelUI::Build() {
   GameObject* go = panel->gameObject();
   engine::Transform* t = go->transform();
   const float w = GlobalInf::screenRatioWidth;
+  // The top bar's back button serves the pages.
+  if (engine::Transform* back = t->Find("backbtn")) back->gameObject()->SetActive(false);
   for (int p = 0; p < kIslands; ++p) {
     biglevel* page = biglevel::Build(t, p);
     panel->biglevels.push_back(page);

@@ -21,8 +21,9 @@
 #include "menus/ExitUI.h"
 #include "menus/GarageUI.h"
 #include "menus/GetPieceUI.h"
-#include "menus/hitinfoUI.h"
 #include "menus/GetRewards.h"
+#include "menus/JikuCamera.h"
+#include "menus/hitinfoUI.h"
 #include "menus/JunxianUI.h"
 #include "menus/LevelUI.h"
 #include "menus/MainUI.h"
@@ -31,6 +32,7 @@
 #include "menus/MidLoading.h"
 #include "menus/optionUI.h"
 #include "menus/RewardUI.h"
+#include "menus/ShowController.h"
 #include "menus/StartUI.h"
 #include "menus/UpgradeUI.h"
 #include "menus/UplineUI.h"
@@ -70,6 +72,7 @@ engine::Routine MenuUIController::LoadJiku() {
   if (!jikuobj) {
     if (const engine::Template* garage = engine::Resources::Load("obj/garage"))
       jikuobj = engine::Instantiate(garage);
+    if (jikuobj) jikucam = jikuobj->GetComponent<JikuCamera>();
   }
   // A menu that opened straight on the hangar or the weapon shop keeps showing it.
   const MenuUIState state =
@@ -88,6 +91,7 @@ void MenuUIController::firstshow() {
   if (uplineui) uplineui->enable();
   switch (beginshow) {
     case BeginShow::main:
+      show_planetime();
       enable_mainui();
       engine::Debug::Log("Begin show...............");
       break;
@@ -100,6 +104,7 @@ void MenuUIController::firstshow() {
     case BeginShow::challenge:
       enable_mainui();
       if (mainui) mainui->OnClickchallengeBtn(nullptr);
+      enable_challengeui(-1);
       break;
     case BeginShow::level_energy:
       enable_mainui();
@@ -125,7 +130,16 @@ void MenuUIController::disable_mainui() {
   PopState();
 }
 
+void MenuUIController::show_planetime() {
+  if (showui) showui->enable();
+}
+
+void MenuUIController::disappear_planetime() {
+  if (showui) showui->disable();
+}
+
 void MenuUIController::enable_garage(int num) {
+  disappear_planetime();
   enable_jiku();
   if (garageui) garageui->enable(num);
   ChangeState(MenuUIState::garageui);
@@ -149,6 +163,7 @@ void MenuUIController::disable_upgradeui() {
 
 void MenuUIController::enable_battleui() {
   if (!levelui) loadui_res(MenuUIState::levelui);
+  disappear_planetime();
   if (battleui) battleui->enable();
   ChangeState(MenuUIState::battleui);
 }
@@ -179,6 +194,7 @@ void MenuUIController::disable_startui() {
 }
 
 void MenuUIController::enable_challengeui(int id) {
+  disappear_planetime();
   if (challengeui) challengeui->enable(id < 0 ? 0 : id);
   ChangeState(MenuUIState::challengeui);
 }
@@ -284,6 +300,11 @@ void MenuUIController::disable_challinfoui() {
   if (challinfoui) challinfoui->disable();
 }
 
+void MenuUIController::enable_getreward(int id, int isone) {
+  if (getreward) getreward->enable(id, isone != 0);
+  ChangeState(MenuUIState::getreward);
+}
+
 void MenuUIController::enable_effectui(engine::Vector3 start, int type) {
   if (effectui) effectui->enable(start.x, start.y, start.z, type);
 }
@@ -302,11 +323,6 @@ void MenuUIController::enable_adreward() {
   ChangeState(MenuUIState::ADReward);
 }
 
-void MenuUIController::enable_getreward(int id, int isone) {
-  if (getreward) getreward->enable(id, isone != 0);
-  ChangeState(MenuUIState::getreward);
-}
-
 void MenuUIController::updateenergy() {
   if (uplineui) uplineui->infoUpdate(false);
   if (chargeui) chargeui->showenergynum();
@@ -318,9 +334,11 @@ void MenuUIController::AutoFexdui(int levelind) {
       MenuBackController::instance ? MenuBackController::instance->curstate : MenuUIState::mainui;
   if (state == MenuUIState::garageui) {
     disable_garage(1);
+    show_planetime();
   } else if (state == MenuUIState::upgradeui) {
     disable_upgradeui();
     disable_garage(1);
+    show_planetime();
   }
   if (levelind >= 0) {
     enable_battleui();
@@ -336,6 +354,7 @@ void MenuUIController::AutoFexdui(int levelind) {
 
 void MenuUIController::EnableMenu() {
   enable_upline();
+  show_planetime();
   enable_mainui();
 }
 

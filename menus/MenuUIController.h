@@ -25,14 +25,16 @@ class CreditsUI;
 class ExitUI;
 class GarageUI;
 class GetPieceUI;
-class hitinfoUI;
 class GetRewards;
+class JikuCamera;
+class hitinfoUI;
 class JunxianUI;
 class LevelUI;
 class MainUI;
 class MenuLoad;
 class optionUI;
 class RewardUI;
+class ShowController;
 class ShowPieceUI;
 class StartUI;
 class UpgradeUI;
@@ -48,7 +50,9 @@ class MenuUIController : public engine::Behaviour {
   static inline BeginShow beginshow = BeginShow::main;
 
   engine::Ref<engine::Transform> UIrootParent;
+  engine::Ref<ShowController> showui;
   engine::Ref<engine::GameObject> jikuobj;
+  engine::Ref<JikuCamera> jikucam;
   engine::Ref<MenuLoad> menuload;
   engine::Ref<UplineUI> uplineui;
   engine::Ref<GarageUI> garageui;
@@ -65,6 +69,7 @@ class MenuUIController : public engine::Behaviour {
   engine::Ref<GetPieceUI> getpieceui;
   engine::Ref<Chall_infoUI> challinfoui;
   engine::Ref<ExitUI> exitui;
+  engine::Ref<GetRewards> getreward;
   engine::Ref<EffectUI> effectui;
   engine::Ref<DailyBonusUI> dailybonusui;
   engine::Ref<boxinfoUI> boxinfoui;
@@ -72,7 +77,6 @@ class MenuUIController : public engine::Behaviour {
   engine::Ref<hitinfoUI> hitinfoui;
   engine::Ref<optionUI> optionui;
   engine::Ref<CreditsUI> creditsui;
-  engine::Ref<GetRewards> getreward;
   engine::Ref<engine::GameObject> loadobj;
   // Seconds after the start at which the hangar object is loaded when missing.
   float jikudelay = 0.8f;
@@ -85,6 +89,8 @@ class MenuUIController : public engine::Behaviour {
   void firstshow();
   void enable_mainui();
   void disable_mainui();
+  void show_planetime();
+  void disappear_planetime();
   void enable_garage(int num);
   void disable_garage(int isres);
   void enable_upgradeui(int planeindex);
@@ -120,6 +126,8 @@ class MenuUIController : public engine::Behaviour {
   void disable_getpieceui();
   void enable_challinfoui(int id);
   void disable_challinfoui();
+  // The star-box reward pop-up of island id, first box when isone.
+  void enable_getreward(int id, int isone);
   // The fly-to effect from a world position to the counter of type (0 coins, 1 diamonds,
   // 2 energy, 3 the box count).
   void enable_effectui(engine::Vector3 start, int type);
@@ -127,8 +135,6 @@ class MenuUIController : public engine::Behaviour {
   void disable_boxinfoui();
   // After a completed rewarded video.
   void enable_adreward();
-  // The star-box reward pop-up of island id, first box when isone.
-  void enable_getreward(int id, int isone);
   void updateenergy();
   void AutoFexdui(int levelind);
   void EnableMenu();

@@ -15,6 +15,7 @@
 #include "menus/MenuLoad.h"
 #include "menus/MenuPopups.h"
 #include "menus/MenuUIController.h"
+#include "menus/ShowController.h"
 #include "menus/UplineUI.h"
 
 using engine::GameObject;
@@ -32,7 +33,8 @@ T* Under(GameObject* go, engine::Transform* parent) {
 void BuildMenuScene() {
   GameObject* camera = GameObject::Create("Main Camera");
   camera->tag = "MainCamera";
-  camera->AddComponent<engine::Camera>();
+  // It paints the sky behind the menu; the showcase and the hangar draw with their own cameras.
+  camera->AddComponent<engine::Camera>()->cullingMask = 0;
   GameObject::Create("MenuDataController")->AddComponent<MenuDataController>();
   GameObject::Create("MenuPlayerprefs")->AddComponent<MenuPlayerprefs>();
   AudioController::Build();
@@ -43,7 +45,9 @@ void BuildMenuScene() {
   hubobj->AddComponent<MenuBackController>();
   MenuUIController* hub = hubobj->AddComponent<MenuUIController>();
   hub->UIrootParent = root->transform();
-  hub->mainui = Under<MainUI>(MainUI::Build(), root->transform());
+  GameObject* showarea = nullptr;
+  hub->mainui = Under<MainUI>(MainUI::Build(&showarea), root->transform());
+  hub->showui = ShowController::Build(showarea);
   hub->exitui = Under<ExitUI>(ExitUI::Build(), root->transform());
   hub->getreward = Under<GetRewards>(GetRewards::Build(), root->transform());
   hub->uplineui = UplineUI::Build(root->transform());

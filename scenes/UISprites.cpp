@@ -275,7 +275,7 @@ void UISprites::Paint(SpriteAtlas& atlas) {
   atlas.Add("QH_biaoQianWeiXuanZhong", 64, 40, P::Button({110, 170, 240, 255}, {40, 90, 170, 255}, kEdge, 8),
             {10, 10, 10, 10});
   atlas.Add("QH_biaoQianWeiXuanZhongHui", 64, 40,
-            P::Button({150, 150, 156, 255}, {90, 92, 98, 255}, kEdge, 8), {10, 10, 10, 10});
+            P::Button({64, 68, 76, 255}, {38, 40, 46, 255}, kEdge, 8), {10, 10, 10, 10});
   atlas.Add("GY_huaDongTiaoAnNiu", 64, 48, P::Button({90, 150, 220, 255}, {40, 80, 150, 255}, kEdge, 8),
             {10, 10, 10, 10});
   atlas.Add("GY_huaDongTiaoAnNiuHui", 64, 48, P::Button({140, 140, 146, 255}, {90, 90, 96, 255}, kEdge, 8),

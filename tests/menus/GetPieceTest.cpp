@@ -80,11 +80,14 @@ TEST_F(GetPieceTest, RowsAreShortcutsAndAreReusedByTheNextPiece) {
   EXPECT_EQ(rows[13], "Team Death Match [locked]");
   std::vector<engine::GameObject*> made;
   for (const auto& row : ui.havelist) made.push_back(row->gameObject());
-  // The first row, tapped where it shows: the campaign map and the level's start.
+  // The first row, tapped where it shows: the campaign map, the level's island and its start.
   Tap(ui.havelist[0]->gameObject());
   EXPECT_EQ(Back().curstate, S::startui);
-  EXPECT_EQ(Stack().back(), S::levelui);  // over the level's island
-  for (int i = 0; i < 3; ++i) PressBack();
+  EXPECT_EQ(Stack().back(), S::levelui);
+  EXPECT_EQ(Stack()[Stack().size() - 2], S::battleui);
+  PressBack();
+  PressBack();
+  PressBack();
   ASSERT_EQ(Back().curstate, S::mainui);
 
   // A piece no level and no mode drops still lists the boxes; the rows beyond are removed.

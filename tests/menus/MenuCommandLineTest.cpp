@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/store/PlayerPrefs.h"
+#include "foundation/PrefsKeys.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ class MenuCommandLine : public ::testing::Test {
 
 // Taps at pixel positions of a 1280 x 720 screen (1.5 pixels per UI unit, y from the bottom).
 constexpr const char* kToLevelOne =
-    "10 touch 0 begin 640 420\n12 touch 0 end\n"  // main menu: Campaign
+    "10 touch 0 begin 1142 216\n12 touch 0 end\n"  // main menu: Campaign
     "20 touch 0 begin 263 315\n22 touch 0 end\n"  // campaign map: Island 1
     "30 touch 0 begin 385 345\n32 touch 0 end\n"  // island page: level 1-1
     "40 touch 0 begin 610 75\n42 touch 0 end\n";  // level start: Start
@@ -74,6 +75,25 @@ TEST_F(MenuCommandLine, TheTransitionSceneShowsItsBarAndTip) {
   Run(kToLevelOne, 46, "--screenshot-at 46:'" + shot.string() + "'");
   if (!fs::exists(shot)) GTEST_SKIP() << "no offscreen drawing here";
   EXPECT_GT(fs::file_size(shot), 1000u);
+}
+
+// A player of rank 3 with 5000 coins buys the Petrel in the hangar: main menu Hangar, the
+// fighter's entry, Buy, the dialog's Buy.
+TEST_F(MenuCommandLine, TheHangarSellsAFighterForCoins) {
+  ASSERT_TRUE(engine::PlayerPrefs::Open(dir / "data"));
+  PrefsKeys::Set(PrefsKeys::exp, 160 + 307);
+  PrefsKeys::Set(PrefsKeys::coin, 5000);
+  engine::PlayerPrefs::Close();
+  engine::PlayerPrefs::DeleteAll();
+  const std::string feed =
+      "10 touch 0 begin 1142 435\n12 touch 0 end\n"  // main menu: Hangar
+      "30 touch 0 begin 126 398\n32 touch 0 end\n"   // the list: Petrel
+      "40 touch 0 begin 1130 66\n42 touch 0 end\n"   // Buy
+      "60 touch 0 begin 640 261\n62 touch 0 end\n";  // the dialog: Buy
+  EXPECT_NE(Run(feed, 90).find("scene 0"), std::string::npos);
+  EXPECT_EQ(Stored("planelock1", -1), 0);
+  EXPECT_EQ(Stored("startplane", -1), 1);
+  EXPECT_EQ(Stored("coin", -1), 1500);
 }
 
 }  // namespace

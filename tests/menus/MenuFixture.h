@@ -78,6 +78,11 @@ class MenuTest : public ::testing::Test {
     engine::Input::PushKey(engine::KeyCode::Escape, false);
     Frames(1);
   }
+  // From the open campaign map: the level's island, then its button (the start pop-up).
+  static void OpenLevelStart(int level) {
+    Hub().battleui->island_click(level / 6);
+    Hub().levelui->levelitems[static_cast<size_t>(level)]->OnClicklevelBtn(nullptr);
+  }
   // A finger on the widget's object for a frame, then off.
   static void Tap(engine::GameObject* widget) {
     ASSERT_NE(widget, nullptr);
@@ -92,11 +97,6 @@ class MenuTest : public ::testing::Test {
   static void ToMainMenu() {
     Enter(0);
     for (int i = 0; i < 120 && MenuBackController::instance->curstate != MenuUIState::mainui; ++i) Frames(1);
-  }
-  // From the open campaign map: the level's island, then its button (the start pop-up).
-  static void OpenLevelStart(int level) {
-    Hub().battleui->island_click(level / 6);
-    Hub().levelui->levelitems[static_cast<size_t>(level)]->OnClicklevelBtn(nullptr);
   }
   static MenuBackController& Back() { return *MenuBackController::instance; }
   static MenuUIController& Hub() { return *MenuUIController::instance; }

@@ -65,6 +65,13 @@ class Singleton : public engine::Behaviour {
     return _instance.get();
   }
 
+  // The live instance when there is one; never makes one (for callers that may run while the
+  // game shuts down).
+  static T* Existing() {
+    StartOfRun();
+    return applicationIsQuitting ? nullptr : _instance.get();
+  }
+
   // Callers write Instance()->Init() only to make the service at a chosen moment.
   virtual void Init() {}
 

@@ -24,6 +24,8 @@ class MenuCommandLine : public ::testing::Test {
     std::string pattern = (fs::temp_directory_path() / "tidewing-menu-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     dir = pattern;
+    // A returning player: the start-up screen asks no birth year.
+    Seed({{"select_age", 1}});
   }
   void TearDown() override { fs::remove_all(dir); }
 

@@ -63,11 +63,11 @@ engine::GameObject* Chall_infoUI::Build() {
   ui->objui = box;
   ui->scaleanima = L::PopClip(box);
   engine::Transform* t = box->transform();
-  L::Picture("frame", t, "panel", Vector3::zero(), 520.0f, 330.0f);
+  L::Picture("frame", t, "panel", Vector3::zero(), 600.0f, 330.0f);
   ui->name_label = L::Text("name", t, Vector3(0.0f, 130.0f, 0.0f), 440.0f, 28.0f);
-  engine::Label* info = L::Text("info", t, Vector3(0.0f, 20.0f, 0.0f), 480.0f, 19.0f);
+  engine::Label* info = L::Text("info", t, Vector3(0.0f, 28.0f, 0.0f), 560.0f, 16.0f);
   info->alignment = engine::TextAlignment::Left;
-  info->SetDimensions(480.0f, 150.0f);
+  info->SetDimensions(560.0f, 150.0f);
   ui->info_label = info;
   L::Text("drops", t, Vector3(0.0f, -78.0f, 0.0f), 440.0f, 18.0f, "Pieces you can win",
           engine::Color(1.0f, 0.9f, 0.5f, 1.0f));
@@ -78,7 +78,7 @@ engine::GameObject* Chall_infoUI::Build() {
     ui->pieceitem[k] = Piece_item::Build("item", slot->transform(), Vector3::zero(), 58.0f, false);
   }
   engine::EventListener* close =
-      L::Button("closebtn", t, Vector3(250.0f, 155.0f, 0.0f), 44.0f, 44.0f, "", "circle");
+      L::Button("closebtn", t, Vector3(280.0f, 150.0f, 0.0f), 44.0f, 44.0f, "", "circle");
   close->GetComponent<engine::Sprite>()->color = engine::Color(0.75f, 0.2f, 0.2f, 1.0f);
   L::Picture("x", close->transform(), "close", Vector3::zero(), 28.0f, 28.0f);
   ui->closebtn = close->gameObject();

@@ -18,6 +18,7 @@
 #include "foundation/MenuPlayerprefs.h"
 #include "foundation/MyMath.h"
 #include "foundation/PrefsKeys.h"
+#include "menus/MenuPanel.h"
 #include "menus/MenuUIController.h"
 
 using engine::Clock;
@@ -29,16 +30,6 @@ namespace {
 constexpr int kMaxChances = 3;
 constexpr const char* kModeNames[] = {"easy", "medium", "hard"};
 
-void Sound(AudioType type) {
-  if (AudioController::instance) AudioController::instance->play(type, 0.0f);
-}
-
-void Bind(GameObject* button, Challenge_item* card, void (Challenge_item::*click)(GameObject*)) {
-  if (!button) return;
-  engine::EventListener::Get(button)->onClick.Set(
-      [card, click](GameObject* clicked) { (card->*click)(clicked); });
-}
-
 // The mode's three records: easy, medium, hard.
 template <class Records>
 void Copy(const Records& records, std::array<ChallengeData, 3>& out) {
@@ -49,10 +40,10 @@ void Copy(const Records& records, std::array<ChallengeData, 3>& out) {
 }  // namespace
 
 void Challenge_item::Start() {
-  Bind(picbtn.get(), this, &Challenge_item::ClickPicBtn);
-  Bind(helpbtn.get(), this, &Challenge_item::ClickhelpBtn);
-  Bind(closebtn.get(), this, &Challenge_item::ClickcloseBtn);
-  for (const auto& button : modebtn) Bind(button.get(), this, &Challenge_item::clickmodeBtn);
+  MenuPanel::BindClick(picbtn.get(), this, &Challenge_item::ClickPicBtn);
+  MenuPanel::BindClick(helpbtn.get(), this, &Challenge_item::ClickhelpBtn);
+  MenuPanel::BindClick(closebtn.get(), this, &Challenge_item::ClickcloseBtn);
+  for (const auto& button : modebtn) MenuPanel::BindClick(button.get(), this, &Challenge_item::clickmodeBtn);
 }
 
 std::string Challenge_item::LockText(int openlevel) {
@@ -219,27 +210,27 @@ void Challenge_item::OnApplicationFocus(bool focus) {
   }
 }
 
-void Challenge_item::ClickPicBtn(GameObject*) {
+void Challenge_item::ClickPicBtn(GameObject* clicked) {
   if (curlevel < challdata[0].openlevel) {
-    Sound(AudioType::UI_pophit);
+    MenuPanel::ClickSound(clicked, AudioType::UI_pophit);
     return;
   }
   if (ds_challenge_challengenum < 1) {
-    Sound(AudioType::UI_pophit);
+    MenuPanel::ClickSound(clicked, AudioType::UI_pophit);
     return;
   }
-  Sound(AudioType::UI_BTN);
+  MenuPanel::ClickSound(clicked, AudioType::UI_BTN);
   if (animaku) animaku->PlayForward();
   Invoke("showarea2", 0.25f, [this] { showarea2(); });
 }
 
-void Challenge_item::ClickhelpBtn(GameObject*) {
-  Sound(AudioType::UI_BTN);
+void Challenge_item::ClickhelpBtn(GameObject* clicked) {
+  MenuPanel::ClickSound(clicked, AudioType::UI_BTN);
   if (MenuUIController::instance) MenuUIController::instance->enable_challinfoui(ID);
 }
 
-void Challenge_item::ClickcloseBtn(GameObject*) {
-  Sound(AudioType::UI_BTN);
+void Challenge_item::ClickcloseBtn(GameObject* clicked) {
+  MenuPanel::ClickSound(clicked, AudioType::UI_BTN);
   if (animaku) animaku->PlayReverse();
   Invoke("showarea1", 0.25f, [this] { showarea1(); });
 }
@@ -270,14 +261,14 @@ void Challenge_item::modeclick(int mode) {
   if (mode < 0 || mode > 2) return;
   const ChallengeData& record = challdata[static_cast<size_t>(mode)];
   if (curlevel < record.openlevel) {
-    Sound(AudioType::UI_pophit);
+    if (AudioController::instance) AudioController::instance->play(AudioType::UI_pophit, 0.0f);
     return;
   }
   MenuPlayerprefs* prefs = MenuPlayerprefs::instance;
   MenuUIController* hub = MenuUIController::instance;
   if (!prefs || !hub) return;
   if (!prefs->DecEnergy(record.energy)) {
-    Sound(AudioType::UI_BTN1);
+    if (AudioController::instance) AudioController::instance->play(AudioType::UI_BTN1, 0.0f);
     hub->enable_chargeui(2);
     return;
   }

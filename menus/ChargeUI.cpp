@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/ResultLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Anchor.h"
 #include "engine/ui/EventListener.h"
@@ -18,27 +19,14 @@
 #include "menus/UplineUI.h"
 
 using engine::GameObject;
-
-namespace {
-
-void Sound(GameObject* clicked) {
-  if (clicked && AudioController::instance) AudioController::instance->play(AudioType::UI_BTN, 0.0f);
-}
-
-void Bind(GameObject* button, ChargeUI* panel, void (ChargeUI::*click)(GameObject*)) {
-  if (!button) return;
-  engine::EventListener::Get(button)->onClick.Set(
-      [panel, click](GameObject* clicked) { (panel->*click)(clicked); });
-}
-
-}  // namespace
+using engine::Vector3;
 
 void ChargeUI::Start() {
-  Bind(moneybtn.get(), this, &ChargeUI::clickmoneyitem);
-  Bind(diamondbtn.get(), this, &ChargeUI::clickdiamonditem);
-  Bind(energybtn.get(), this, &ChargeUI::clickenergyitem);
-  Bind(closebtn.get(), this, &ChargeUI::clickclose);
-  for (const auto& item : energyitems) Bind(item.get(), this, &ChargeUI::OnClickbuyenergyBtn);
+  BindClick(moneybtn.get(), this, &ChargeUI::clickmoneyitem);
+  BindClick(diamondbtn.get(), this, &ChargeUI::clickdiamonditem);
+  BindClick(energybtn.get(), this, &ChargeUI::clickenergyitem);
+  BindClick(closebtn.get(), this, &ChargeUI::clickclose);
+  for (const auto& item : energyitems) BindClick(item.get(), this, &ChargeUI::OnClickbuyenergyBtn);
 }
 
 void ChargeUI::enable(int num) {
@@ -60,7 +48,7 @@ void ChargeUI::init_ui_info() {
 }
 
 void ChargeUI::clickclose(GameObject* clicked) {
-  Sound(clicked);
+  ClickSound(clicked, AudioType::UI_BTN);
   disable();
   if (MenuBackController::instance) MenuBackController::instance->BackMenuUIstate();
 }
@@ -135,17 +123,17 @@ void ChargeUI::showtimefun(int seconds) {
 }
 
 void ChargeUI::clickmoneyitem(GameObject* clicked) {
-  Sound(clicked);
+  ClickSound(clicked, AudioType::UI_BTN);
   showselect(0);
 }
 
 void ChargeUI::clickdiamonditem(GameObject* clicked) {
-  Sound(clicked);
+  ClickSound(clicked, AudioType::UI_BTN);
   showselect(1);
 }
 
 void ChargeUI::clickenergyitem(GameObject* clicked) {
-  Sound(clicked);
+  ClickSound(clicked, AudioType::UI_BTN);
   showselect(2);
 }
 
@@ -185,39 +173,18 @@ void ChargeUI::buyenergy(int index) {
 
 namespace {
 
-GameObject* Part(GameObject* parent, const std::string& name, const char* sprite, float x, float y, float w,
-                 float h, int depth) {
-  GameObject* go = GameObject::Create(name, parent->transform());
-  go->transform()->SetLocalPosition({x, y, 0.0f});
-  auto* s = go->AddComponent<engine::Sprite>();
-  s->spriteName = sprite;
-  s->SetDimensions(w, h);
-  s->depth = depth;
-  return go;
-}
-
-engine::Label* Line(GameObject* parent, const std::string& text, float x, float y, float w, float size,
-                    engine::Color color = engine::Color::white()) {
-  GameObject* go = GameObject::Create("label", parent->transform());
-  go->transform()->SetLocalPosition({x, y, 0.0f});
-  auto* label = go->AddComponent<engine::Label>();
-  label->text = text;
-  label->fontSize = size;
-  label->alignment = engine::TextAlignment::Center;
-  label->color = color;
-  label->SetDimensions(w, size * 1.3f);
-  label->depth = 6;
-  return label;
-}
+using L = ResultLayout;
 
 // A page that tells how coins or diamonds are earned: the icon, the count, the ways.
 GameObject* EarnPage(GameObject* frame, const char* name, const char* icon, const std::string& what,
                      const std::string& ways, engine::Ref<engine::Label>& count) {
   GameObject* page = GameObject::Create(name, frame->transform());
-  Part(page, "icon", icon, 0.0f, 40.0f, 72.0f, 72.0f, 4);
-  count = Line(page, "", 0.0f, -20.0f, 400.0f, 30.0f);
-  Line(page, what, 0.0f, -70.0f, 520.0f, 20.0f, engine::Color(0.85f, 0.9f, 1.0f, 1.0f));
-  Line(page, ways, 0.0f, -100.0f, 520.0f, 20.0f, engine::Color(0.85f, 0.9f, 1.0f, 1.0f));
+  L::Picture("icon", page->transform(), icon, Vector3(0.0f, 40.0f, 0.0f), 72.0f, 72.0f);
+  count = L::Text("label", page->transform(), Vector3(0.0f, -20.0f, 0.0f), 400.0f, 30.0f, "");
+  L::Text("label", page->transform(), Vector3(0.0f, -70.0f, 0.0f), 520.0f, 20.0f, what,
+          engine::Color(0.85f, 0.9f, 1.0f, 1.0f));
+  L::Text("label", page->transform(), Vector3(0.0f, -100.0f, 0.0f), 520.0f, 20.0f, ways,
+          engine::Color(0.85f, 0.9f, 1.0f, 1.0f));
   return page;
 }
 
@@ -234,23 +201,29 @@ engine::GameObject* ChargeUI::Build() {
   shade->color = engine::Color(0.7f, 0.7f, 0.7f, 1.0f);
   engine::EventListener::Get(go)->onClick.Set([](GameObject*) {});
 
-  GameObject* frame = Part(go, "frame", "panel", 0.0f, -40.0f, 580.0f, 330.0f, 1);
+  GameObject* frame =
+      L::Picture("frame", go->transform(), "panel", Vector3(0.0f, -40.0f, 0.0f), 580.0f, 330.0f)
+          ->gameObject();
   // Tabs along the frame's top: the grey tab, its highlight and the caption.
   const char* names[] = {"moneybtn", "diamondbtn", "energybtn"};
   const char* captions[] = {"Coins", "Diamonds", "Energy"};
   for (size_t i = 0; i < 3; ++i) {
-    GameObject* tab = Part(frame, names[i], "QH_biaoQianWeiXuanZhongHui",
-                           -170.0f + 170.0f * static_cast<float>(i), 135.0f, 150.0f, 42.0f, 2);
-    GameObject* lit = Part(tab, "select", "QH_biaoQianWeiXuanZhong", 0.0f, 0.0f, 150.0f, 42.0f, 3);
-    panel->selectfors[i] = lit->GetComponent<engine::Sprite>();
-    Line(tab, captions[i], 0.0f, 0.0f, 144.0f, 22.0f);
+    const Vector3 at(-170.0f + 170.0f * static_cast<float>(i), 135.0f, 0.0f);
+    GameObject* tab =
+        L::Picture(names[i], frame->transform(), "QH_biaoQianWeiXuanZhongHui", at, 150.0f, 42.0f)
+            ->gameObject();
+    panel->selectfors[i] =
+        L::Picture("select", tab->transform(), "QH_biaoQianWeiXuanZhong", Vector3::zero(), 150.0f, 42.0f);
+    L::Text("label", tab->transform(), Vector3::zero(), 144.0f, 22.0f, captions[i]);
   }
   panel->moneybtn = frame->transform()->Find("moneybtn")->gameObject();
   panel->diamondbtn = frame->transform()->Find("diamondbtn")->gameObject();
   panel->energybtn = frame->transform()->Find("energybtn")->gameObject();
-  GameObject* close = Part(frame, "closebtn", "circle", 282.0f, 158.0f, 44.0f, 44.0f, 4);
+  GameObject* close =
+      L::Picture("closebtn", frame->transform(), "circle", Vector3(282.0f, 158.0f, 0.0f), 44.0f, 44.0f)
+          ->gameObject();
   close->GetComponent<engine::Sprite>()->color = engine::Color(0.75f, 0.2f, 0.2f, 1.0f);
-  Part(close, "x", "close", 0.0f, 0.0f, 28.0f, 28.0f, 5);
+  L::Picture("x", close->transform(), "close", Vector3::zero(), 28.0f, 28.0f);
   panel->closebtn = close;
 
   panel->chargeitemobj[0] =
@@ -263,24 +236,33 @@ engine::GameObject* ChargeUI::Build() {
   // The energy page: the energy bar with its count and countdown, then the three items.
   GameObject* page = GameObject::Create("energypage", frame->transform());
   panel->chargeitemobj[2] = page;
-  Part(page, "icon", "CZ_0_3", -175.0f, 80.0f, 40.0f, 40.0f, 4);
-  Part(page, "barbg", "bar_bg", 20.0f, 80.0f, 340.0f, 26.0f, 3);
-  GameObject* fill = Part(page, "barfill", "bar_fill_yellow", 20.0f, 80.0f, 336.0f, 22.0f, 4);
+  L::Picture("icon", page->transform(), "CZ_0_3", Vector3(-175.0f, 80.0f, 0.0f), 40.0f, 40.0f);
+  L::Picture("barbg", page->transform(), "bar_bg", Vector3(20.0f, 80.0f, 0.0f), 340.0f, 26.0f);
+  GameObject* fill =
+      L::Picture("barfill", page->transform(), "bar_fill_yellow", Vector3(20.0f, 80.0f, 0.0f), 336.0f, 22.0f)
+          ->gameObject();
   panel->scrollsp = fill->GetComponent<engine::Sprite>();
-  panel->energylabel = Line(page, "", 20.0f, 80.0f, 200.0f, 20.0f);
-  panel->timelabel = Line(page, "", 20.0f, 45.0f, 400.0f, 20.0f, engine::Color(1.0f, 0.9f, 0.5f, 1.0f));
+  panel->energylabel = L::Text("label", page->transform(), Vector3(20.0f, 80.0f, 0.0f), 200.0f, 20.0f, "");
+  panel->timelabel = L::Text("label", page->transform(), Vector3(20.0f, 45.0f, 0.0f), 400.0f, 20.0f, "",
+                             engine::Color(1.0f, 0.9f, 0.5f, 1.0f));
   const char* titles[] = {"+1 Energy", "+5 Energy", "Energy cap +10"};
   const char* prices[] = {"1", "5", ""};
   for (size_t i = 0; i < 3; ++i) {
-    GameObject* item = Part(page, "energy" + std::to_string(i), "JS_wenZiKuangA_TZ",
-                            -191.0f + 191.0f * static_cast<float>(i), -75.0f, 170.0f, 150.0f, 2);
+    const std::string name = "energy" + std::to_string(i);
+    const Vector3 at(-191.0f + 191.0f * static_cast<float>(i), -75.0f, 0.0f);
+    GameObject* item =
+        L::Picture(name.c_str(), page->transform(), "JS_wenZiKuangA_TZ", at, 170.0f, 150.0f)->gameObject();
     panel->energyitems[i] = item;
-    Line(item, titles[i], 0.0f, 50.0f, 164.0f, 19.0f);
-    GameObject* icon = Part(item, "icon", "CZ_0_3", 0.0f, 8.0f, 48.0f, 48.0f, 4);
-    GameObject* buy = Part(item, "price", "button", 0.0f, -45.0f, 120.0f, 40.0f, 4);
-    Part(buy, "gem", "GY_zuanShi_01", -24.0f, 0.0f, 26.0f, 26.0f, 5);
-    engine::Label* price =
-        Line(buy, prices[i], 14.0f, 0.0f, 60.0f, 20.0f, engine::Color(0.15f, 0.1f, 0.05f, 1.0f));
+    L::Text("label", item->transform(), Vector3(0.0f, 50.0f, 0.0f), 164.0f, 19.0f, titles[i]);
+    GameObject* icon =
+        L::Picture("icon", item->transform(), "CZ_0_3", Vector3(0.0f, 8.0f, 0.0f), 48.0f, 48.0f)
+            ->gameObject();
+    GameObject* buy =
+        L::Picture("price", item->transform(), "button", Vector3(0.0f, -45.0f, 0.0f), 120.0f, 40.0f)
+            ->gameObject();
+    L::Picture("gem", buy->transform(), "GY_zuanShi_01", Vector3(-24.0f, 0.0f, 0.0f), 26.0f, 26.0f);
+    engine::Label* price = L::Text("label", buy->transform(), Vector3(14.0f, 0.0f, 0.0f), 60.0f, 20.0f,
+                                   prices[i], engine::Color(0.15f, 0.1f, 0.05f, 1.0f));
     if (i == 2) {
       panel->limittimesflag = icon->GetComponent<engine::Sprite>();
       panel->spendlimitlabel = price;

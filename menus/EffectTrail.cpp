@@ -11,7 +11,11 @@ using engine::GameObject;
 
 void EffectTrail::Play() {
   playing_ = true;
-  sinceDrop_ = interval;
+  sinceDrop_ = 0.0f;
+  if (source) {
+    last_ = source->position();
+    Drop(last_);
+  }
 }
 
 void EffectTrail::Stop() {
@@ -41,16 +45,25 @@ void EffectTrail::Update() {
     }
     Draw(dot);
   }
-  if (!playing_) return;
+  if (!playing_ || !source) return;
+  // Dots every `spacing` units of the way moved since the last one, a few at most a frame.
+  const engine::Vector3 now = source->position();
+  const float way = engine::Vector3::Distance(last_, now);
   sinceDrop_ += dt;
-  if (sinceDrop_ < interval) return;
-  sinceDrop_ = 0.0f;
-  Drop();
+  if (way >= spacing) {
+    const int count = std::min(8, static_cast<int>(way / spacing));
+    for (int i = 1; i <= count; ++i)
+      Drop(engine::Vector3::Lerp(last_, now, static_cast<float>(i) / static_cast<float>(count)));
+    last_ = now;
+    sinceDrop_ = 0.0f;
+  } else if (sinceDrop_ >= interval) {
+    Drop(now);
+    last_ = now;
+    sinceDrop_ = 0.0f;
+  }
 }
 
-void EffectTrail::Drop() {
-  engine::Transform* from = source.get();
-  if (!from) return;
+void EffectTrail::Drop(engine::Vector3 at) {
   // The free dot, else the oldest one.
   Dot* pick = nullptr;
   for (Dot& dot : dots_) {
@@ -74,7 +87,7 @@ void EffectTrail::Drop() {
   pick->live = true;
   pick->age = 0.0f;
   GameObject* go = pick->sprite->gameObject();
-  go->transform()->SetPosition(from->position());
+  go->transform()->SetPosition(at);
   go->SetActive(true);
   Draw(*pick);
 }

@@ -5,25 +5,29 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 class Sprite;
-}
+class Transform;
+}  // namespace engine
 
-// A particle trail drawn with UI sprites: while playing it drops a glowing dot where `source`
-// stands every `interval` seconds; each dot shrinks and fades over `lifetime` seconds where it
-// was dropped. The dots live under the trail's own object, so they stay put while the source
-// flies on and fade out after it has gone.
+// A particle trail drawn with UI sprites: while playing it drops glowing dots along the way
+// `source` moves, one every `spacing` units (and one every `interval` seconds while it stands
+// still); each dot shrinks and fades over `lifetime` seconds where it was dropped. The dots live
+// under the trail's own object, so they stay put while the source flies on and fade out after it
+// has gone.
 class EffectTrail : public engine::Behaviour {
  public:
   engine::Ref<engine::Transform> source;
-  float interval = 0.02f;
-  float lifetime = 0.4f;
-  float startSize = 26.0f;
+  float spacing = 9.0f;
+  float interval = 0.05f;
+  float lifetime = 0.35f;
+  float startSize = 24.0f;
   float endSize = 4.0f;
-  engine::Color startColor{1.0f, 0.95f, 0.6f, 0.9f};
-  engine::Color endColor{1.0f, 0.6f, 0.1f, 0.0f};
-  int maxParticles = 24;
+  engine::Color startColor{1.0f, 0.92f, 0.45f, 0.95f};
+  engine::Color endColor{1.0f, 0.55f, 0.1f, 0.0f};
+  int maxParticles = 48;
 
   void Play();
   // Stops dropping dots; the dropped ones fade out.
@@ -41,10 +45,11 @@ class EffectTrail : public engine::Behaviour {
     float age = 0.0f;
     bool live = false;
   };
-  void Drop();
+  void Drop(engine::Vector3 at);
   void Draw(Dot& dot) const;
 
   std::vector<Dot> dots_;
   bool playing_ = false;
   float sinceDrop_ = 0.0f;
+  engine::Vector3 last_;
 };

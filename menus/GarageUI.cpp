@@ -25,6 +25,7 @@
 #include "menus/MainUI.h"
 #include "menus/MenuBackController.h"
 #include "menus/MenuUIController.h"
+#include "menus/UplineUI.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -45,6 +46,18 @@ void Enter(MenuUIState state) {
 
 void Pop() {
   if (MenuBackController::instance) MenuBackController::instance->BackMenuUIstate();
+}
+
+// The hint toasts of the hangar.
+constexpr int kRankToast = 0;
+constexpr int kWeaponToast = 6;
+
+void Toast(int id, const std::string& text) {
+  if (MenuUIController::instance) MenuUIController::instance->enable_hitinfoui(id, text);
+}
+
+UplineUI* TopBar() {
+  return MenuUIController::instance ? MenuUIController::instance->uplineui.get() : nullptr;
 }
 
 void Opacity(engine::Widget* w, bool shown) {
@@ -76,6 +89,8 @@ void GarageUI::Start() {
   set(closebtn, &GarageUI::OnClickclosebtn, false);
   set(backshowbtn, &GarageUI::backshowarea, false);
   set(piecebtn, &GarageUI::OnClickpiecebtn, false);
+  set(needrankbtn, &GarageUI::OnClikneedrankbtn, false);
+  for (engine::Ref<engine::EventListener>& b : weaponbtn) set(b, &GarageUI::OnClickweaponBtn, false);
   if (showArea)
     showArea->onDrag.Set(this, [this](GameObject* go, engine::Vector2 d) { OnDragshowarea(go, d); });
 }
@@ -135,6 +150,8 @@ void GarageUI::init_ui_info() {
         two[k] ? engine::Color(1.0f, 1.0f, 1.0f, a) : engine::Color(0.0f, 0.0f, 0.0f, a);
   }
   show_hintflag(curexpdata.level);
+  prefs->readBaseData();
+  if (prefs->menufirst == 2 && MenuUIController::instance) MenuUIController::instance->enable_guideui(0);
 }
 
 void GarageUI::personinfo_show() {
@@ -338,6 +355,8 @@ void GarageUI::OnClickBuyBtn(GameObject*) {
   if (curplanedata.islock == 0) return;
   if (RankLevel() < planebuydata.unlocklevel) {
     Sound(AudioType::UI_pophit);
+    if (MenuPlayerprefs::instance)
+      Toast(kRankToast, MenuPlayerprefs::instance->getplayername(planebuydata.unlocklevel - 1));
     return;
   }
   Sound(AudioType::UI_BTN);
@@ -423,6 +442,18 @@ void GarageUI::OnClickpiecebtn(GameObject*) {
   if (MenuUIController::instance) MenuUIController::instance->enable_getpieceui(curpiece);
 }
 
+void GarageUI::OnClikneedrankbtn(GameObject*) {
+  if (!MenuPlayerprefs::instance) return;
+  const int lv = planebuydata.unlocklevel;
+  Toast(kRankToast, MenuPlayerprefs::instance->getplayername(lv == -1 ? 0 : lv - 1));
+}
+
+void GarageUI::OnClickweaponBtn(GameObject* clicked) {
+  if (!clicked) return;
+  for (size_t k = 0; k < weapoonname.size(); ++k)
+    if (clicked->name == "weapon" + std::to_string(k)) Toast(kWeaponToast, weapoonname[k]);
+}
+
 void GarageUI::OnClickupgradeBtn(GameObject*) {
   Sound(AudioType::UI_BTN);
   disable(0);
@@ -444,6 +475,7 @@ void GarageUI::OnDragshowarea(GameObject*, engine::Vector2 delta) {
   if (CurState() == MenuUIState::showplaneui) return;
   if (delta.x * delta.x + delta.y * delta.y < 64.0f * GlobalInf::ratioReltoUI) return;
   Enter(MenuUIState::showplaneui);
+  if (UplineUI* bar = TopBar()) bar->AnimaPlayF();
   PlayTweens(true);
   if (MenuUIController::instance && MenuUIController::instance->jikucam)
     MenuUIController::instance->jikucam->startfun();
@@ -453,6 +485,7 @@ void GarageUI::backshowarea(GameObject* clicked) {
   if (CurState() != MenuUIState::showplaneui) return;
   if (clicked) Sound(AudioType::UI_BTN1);
   Pop();
+  if (UplineUI* bar = TopBar()) bar->AnimaPlayR();
   PlayTweens(false);
   if (MenuUIController::instance && MenuUIController::instance->jikucam)
     MenuUIController::instance->jikucam->ResetRotate();
@@ -504,9 +537,9 @@ GameObject* GarageUI::Build() {
       });
 
   // The model area between the two columns: dragging it opens the drag view.
-  const float lx = -right + 84.0f;
-  const float rx = right - 128.0f;
-  const float areaLeft = lx + 86.0f, areaRight = rx - 124.0f;
+  const float areaLeft = -right + listWidth, areaRight = right - infoWidth;
+  const float lx = areaLeft - 86.0f;
+  const float rx = areaRight + 124.0f;
   engine::Widget* area = ResultLayout::Group(
       "showArea", t, Vector3((areaLeft + areaRight) * 0.5f, -10.0f, 0.0f), areaRight - areaLeft, 360.0f);
   ui->showArea = engine::EventListener::Get(area->gameObject());
@@ -696,9 +729,9 @@ GameObject* GarageUI::Build() {
   ui->confirmlabel = Line("title", frame->transform(), Vector3(0.0f, 62.0f, 0.0f), 340.0f, 24.0f,
                           engine::TextAlignment::Center);
   ui->buyflag[1] = ResultLayout::Picture("buyflag", frame->transform(), "CZ_jinBi_02",
-                                         Vector3(-46.0f, 8.0f, 0.0f), 32.0f, 25.0f);
+                                         Vector3(-40.0f, 8.0f, 0.0f), 32.0f, 25.0f);
   ui->buyflag[1]->depth = 2;
-  ui->buynumlabel[1] = Line("buynumlabel", frame->transform(), Vector3(30.0f, 8.0f, 0.0f), 140.0f, 26.0f,
+  ui->buynumlabel[1] = Line("buynumlabel", frame->transform(), Vector3(46.0f, 8.0f, 0.0f), 140.0f, 26.0f,
                             engine::TextAlignment::Left);
   ui->buyokbtn =
       Btn("okbtn", frame->transform(), Vector3(0.0f, -66.0f, 0.0f), 160.0f, 52.0f, "Buy", "JS_anNiu");

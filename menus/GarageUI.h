@@ -122,6 +122,10 @@ class GarageUI : public MenuPanel {
   void ChangeScroll();
   void confirmClose();
   void backshowarea(engine::GameObject* clicked);
+  // The fighter list's and the fighter column's widths (UI units from the screen's edges): the
+  // model stands in the area between them.
+  static constexpr float listWidth = 170.0f;
+  static constexpr float infoWidth = 252.0f;
   // The speed shown for fighter i: its table speed in km/h.
   static int ShownSpeed(int i);
 
@@ -132,6 +136,8 @@ class GarageUI : public MenuPanel {
   void OnClickBuyOKbtn(engine::GameObject* clicked);
   void OnClickclosebtn(engine::GameObject* clicked);
   void OnClickpiecebtn(engine::GameObject* clicked);
+  void OnClikneedrankbtn(engine::GameObject* clicked);
+  void OnClickweaponBtn(engine::GameObject* clicked);
   void OnClickupgradeBtn(engine::GameObject* clicked);
   void OnClickjunxianBtn(engine::GameObject* clicked);
   void OnDragshowarea(engine::GameObject* go, engine::Vector2 delta);

@@ -1,5 +1,6 @@
 #include "menus/JikuCamera.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -14,6 +15,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ProceduralMeshes.h"
 #include "engine/ui/Animation.h"
+#include "foundation/GlobalInf.h"
+#include "menus/GarageUI.h"
 
 using engine::GameObject;
 using engine::Quaternion;
@@ -25,9 +28,20 @@ namespace {
 constexpr const char* kGarage = "obj/garage";
 // The hangar stands away from the showcase; each camera draws only its own layer.
 const Vector3 kTurntable(0.0f, 0.0f, -3000.0f);
-// The camera beside the hangar panel's columns, and moved in for the drag view.
-const Vector3 kCamFar(0.0f, 6.0f, -31.0f);
-const Vector3 kCamNear(0.0f, 4.5f, -26.0f);
+// The camera moved in for the drag view; it looks down at the fighter at this slope.
+const Vector3 kCamNear(0.0f, 4.65f, -24.0f);
+
+// The camera of the hangar panel: back far enough for the fighter to fit the area between the
+// panel's columns on this screen, and moved sideways so that the fighter stands in its middle.
+Vector3 CamFar() {
+  const float right = GlobalInf::screenRatioWidth * 0.5f;
+  const float area = std::max(100.0f, 2.0f * right - GarageUI::listWidth - GarageUI::infoWidth);
+  const float middle = (GarageUI::listWidth - GarageUI::infoWidth) * 0.5f;  // UI units right of centre
+  const float d = 31.0f * std::max(1.0f, 431.0f / area);
+  // World units per UI unit at that distance (a 40 degree view spans 480 UI units).
+  const float perUI = 2.0f * d * std::tan(20.0f * engine::Mathf::Deg2Rad) / 480.0f;
+  return {-middle * perUI, d * kCamNear.y / -kCamNear.z, -d};
+}
 
 std::string ModelPath(int i) {
   return "obj/garage_" + PlayerFighters::playernames[static_cast<size_t>(i)];
@@ -86,8 +100,9 @@ GameObject* Garage() {
   jiku->postra = table;
   Transform* pivot = Child(t, "pivot", Vector3(0.0f, 3.0f, 0.0f));
   jiku->m_trans = pivot;
-  Transform* cam = Child(pivot, "garagecamera", kCamFar);
-  cam->LookAt(pivot->position());
+  const Vector3 far = CamFar();
+  Transform* cam = Child(pivot, "garagecamera", far);
+  cam->LookAt(pivot->TransformPoint(Vector3(far.x, 0.0f, 0.0f)));
   auto* camera = cam->gameObject()->AddComponent<engine::Camera>();
   camera->fieldOfView = 40.0f;
   camera->nearClipPlane = 0.5f;
@@ -102,9 +117,9 @@ GameObject* Garage() {
   engine::AnimationTrack track;
   track.path = "pivot/garagecamera";
   track.property = engine::AnimatedProperty::LocalPosition;
-  track.x = engine::AnimationCurve::EaseInOut(0.0f, kCamFar.x, clip.length, kCamNear.x);
-  track.y = engine::AnimationCurve::EaseInOut(0.0f, kCamFar.y, clip.length, kCamNear.y);
-  track.z = engine::AnimationCurve::EaseInOut(0.0f, kCamFar.z, clip.length, kCamNear.z);
+  track.x = engine::AnimationCurve::EaseInOut(0.0f, far.x, clip.length, kCamNear.x);
+  track.y = engine::AnimationCurve::EaseInOut(0.0f, far.y, clip.length, kCamNear.y);
+  track.z = engine::AnimationCurve::EaseInOut(0.0f, far.z, clip.length, kCamNear.z);
   clip.tracks.push_back(track);
   anim->AddClip(clip);
   jiku->startanima = anim;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/ResultLayout.h"
+#include "CommonBase/Platform.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/EventListener.h"
@@ -17,6 +18,7 @@
 #include "menus/MenuBackController.h"
 #include "menus/MenuUIController.h"
 #include "menus/ShowController.h"
+#include "menus/UplineUI.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -110,6 +112,7 @@ void MainUI::init_ui_info() {
   if (prefs && prefs->menufirst == 1) {
     isfirstshow = false;
     setfixedpos();
+    if (MenuUIController::instance) MenuUIController::instance->enable_guideui(1);
   } else if (isfirstshow) {
     Invoke("showAnima", 0.6f, [this] { showAnima(); });
     isfirstshow = false;
@@ -230,6 +233,7 @@ void MainUI::OnClicknextBtn(GameObject*) {
 }
 
 void MainUI::showAnima() {
+  if (Hub() && Hub()->uplineui) Hub()->uplineui->parentanimaPF();
   if (midareaanima) {
     midareaanima->ResetToBeginning();
     midareaanima->PlayForward();
@@ -241,13 +245,14 @@ void MainUI::showAnima() {
 }
 
 void MainUI::setfixedpos() {
+  if (Hub() && Hub()->uplineui) Hub()->uplineui->setfixedpos();
   if (midareawi) midareawi->SetAlpha(1.0f);
   if (downlinetra) downlinetra->SetLocalPosition(Vector3::zero());
 }
 
 void MainUI::showhint() {
-  // The daily hint follows the platform's login-bonus count, which reports none here.
-  if (dailyhint) dailyhint->SetActive(false);
+  if (!MenuBackController::instance || MenuBackController::instance->curstate != MenuUIState::mainui) return;
+  if (dailyhint) dailyhint->SetActive(Platform::GetBonusCount() != -1);
 }
 
 void MainUI::dis_dailyhint() {
@@ -298,11 +303,18 @@ void MainUI::OnClickmoregameBtn(GameObject*) {
 }
 
 void MainUI::OnClickdailyBtn(GameObject*) {
+  const int64_t now = Platform::GetServerTime();
+  if (now <= 0 && now != -1) {
+    Platform::ToastLong("Network failure, please check the network!");
+    return;
+  }
   Sound(AudioType::UI_BTN);
+  if (Hub()) Hub()->enable_dailybonusui();
 }
 
 void MainUI::OnClicksetBtn(GameObject*) {
   Sound(AudioType::UI_BTN);
+  if (Hub()) Hub()->enable_optionui();
 }
 
 GameObject* MainUI::Build(GameObject** area) {
@@ -311,8 +323,9 @@ GameObject* MainUI::Build(GameObject** area) {
   go->AddComponent<engine::Panel>()->depth = 5;
   MainUI* ui = go->AddComponent<MainUI>();
   engine::Transform* t = go->transform();
-  // The whole screen behind the buttons turns the showcase camera.
+  // The whole screen behind every panel turns the showcase camera.
   engine::Widget* showarea = ResultLayout::Group("showarea", t, Vector3::zero(), right * 2.0f, 480.0f);
+  showarea->gameObject()->AddComponent<engine::Panel>()->depth = -10;
   engine::EventListener::Get(showarea->gameObject());
   if (area) *area = showarea->gameObject();
 

@@ -1,5 +1,6 @@
 #include "menus/MenuBackController.h"
 
+#include "CommonBase/Platform.h"
 #include "battle/ShowPieceUI.h"
 #include "engine/input/Input.h"
 #include "foundation/AudioController.h"
@@ -126,7 +127,11 @@ void MenuBackController::BackFun() {
       if (hub->challinfoui) hub->challinfoui->disable();
       break;
     case MenuUIState::exitui:
-      if (hub->exitui) hub->exitui->disable();
+      if (Platform::IsFullScreenSmallShowing()) {
+        Platform::HideFullScreenSmall();
+      } else if (hub->exitui) {
+        hub->exitui->disable();
+      }
       break;
     case MenuUIState::bonusui:
       if (hub->dailybonusui) hub->dailybonusui->disable();

@@ -1,5 +1,6 @@
 #include "menus/MenuPopup.h"
 
+#include "CommonBase/AdsManager.h"
 #include "battle/ResultLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -20,9 +21,24 @@ void MenuPopup::FrameScale(float scale) {
   if (scaleanima) scaleanima->transform()->SetLocalScale({scale, scale, scale});
 }
 
+namespace {
+
+void Banner(bool show) {
+  AdsManager* ads = Korv::Singleton<AdsManager>::Instance();
+  if (!ads) return;
+  if (show) {
+    ads->ShowBanner();
+  } else {
+    ads->HideBanner();
+  }
+}
+
+}  // namespace
+
 void MenuPopup::OpenDelayed(bool stopfirst) {
   Show(true);
   isshow = true;
+  if (usebanner) Banner(true);
   if (stopfirst && scaleanima) scaleanima->Stop();
   FrameScale(0.1f);
   Invoke("animplay", 2.0f * engine::Time::deltaTime, [this] { animplay(); });
@@ -31,6 +47,7 @@ void MenuPopup::OpenDelayed(bool stopfirst) {
 void MenuPopup::OpenNow() {
   Show(true);
   isshow = true;
+  if (usebanner) Banner(true);
   CancelInvoke("animplay");
   ResultLayout::PlayPop(scaleanima.get(), true);
 }
@@ -54,6 +71,7 @@ void MenuPopup::disable() {
   CancelInvoke("disable");
   isshow = false;
   if (!IsShown()) return;
+  if (usebanner) Banner(false);
   if (scaleanima) scaleanima->Stop();
   FrameScale(0.1f);
   PopState();
@@ -64,13 +82,16 @@ void MenuPopup::PopState() {
   if (MenuBackController::instance) MenuBackController::instance->BackMenuUIstate();
 }
 
-engine::Transform* MenuPopup::Frame(MenuPopup* popup, float w, float h) {
-  engine::Transform* root = popup->gameObject()->transform();
-  // The shade takes the taps meant for the screen below.
+void MenuPopup::Shade(engine::Transform* root) {
   engine::Sprite* shade =
       ResultLayout::Picture("shade", root, "white", engine::Vector3::zero(), 4000.0f, 4000.0f);
   shade->color = engine::Color(0.02f, 0.04f, 0.08f, 0.6f);
   engine::EventListener::Get(shade->gameObject());
+}
+
+engine::Transform* MenuPopup::Frame(MenuPopup* popup, float w, float h) {
+  engine::Transform* root = popup->gameObject()->transform();
+  Shade(root);
   engine::Sprite* frame = ResultLayout::Picture("frame", root, "panel", engine::Vector3::zero(), w, h);
   popup->scaleanima = ResultLayout::PopClip(frame->gameObject());
   return frame->transform();

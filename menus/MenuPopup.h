@@ -12,6 +12,8 @@ class MenuPopup : public MenuPanel {
   engine::Ref<engine::Animation> scaleanima;
   // Open and not closing: a close tap is taken only while it is set.
   bool isshow = false;
+  // The banner ad shows while the pop-up is open.
+  bool usebanner = false;
 
   // The delayed opening: the root shown, the frame at scale 0.1 (the clip stopped first with
   // `stopfirst`), the clip played from its start two frame times later (`animplay`).
@@ -29,6 +31,8 @@ class MenuPopup : public MenuPanel {
 
   // A frame of w x h with the clip under the pop-up's root, over a shade of the screen.
   static engine::Transform* Frame(MenuPopup* popup, float w, float h);
+  // The dark shade over the screen under a pop-up's root; it takes the taps meant for below.
+  static void Shade(engine::Transform* root);
 
  protected:
   // The state stack that closing pops: the menu's back stack.

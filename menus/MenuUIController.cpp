@@ -15,28 +15,29 @@
 #include "menus/Chall_infoUI.h"
 #include "menus/ChallengeUI.h"
 #include "menus/ChargeUI.h"
-#include "menus/EffectUI.h"
-#include "menus/DailyBonusUI.h"
 #include "menus/CreditsUI.h"
+#include "menus/DailyBonusUI.h"
+#include "menus/EffectUI.h"
 #include "menus/ExitUI.h"
 #include "menus/GarageUI.h"
 #include "menus/GetPieceUI.h"
 #include "menus/GetRewards.h"
+#include "menus/GuideUI.h"
 #include "menus/JikuCamera.h"
-#include "menus/hitinfoUI.h"
 #include "menus/JunxianUI.h"
 #include "menus/LevelUI.h"
 #include "menus/MainUI.h"
 #include "menus/MenuBackController.h"
 #include "menus/MenuLoad.h"
 #include "menus/MidLoading.h"
-#include "menus/optionUI.h"
 #include "menus/RewardUI.h"
 #include "menus/ShowController.h"
 #include "menus/StartUI.h"
 #include "menus/UpgradeUI.h"
 #include "menus/UplineUI.h"
 #include "menus/boxinfoUI.h"
+#include "menus/hitinfoUI.h"
+#include "menus/optionUI.h"
 
 using engine::GameObject;
 
@@ -291,6 +292,10 @@ void MenuUIController::disable_getpieceui() {
   if (getpieceui) getpieceui->disable();
 }
 
+void MenuUIController::enable_guideui(int isone) {
+  if (guideui) guideui->enable(isone == 1);
+}
+
 void MenuUIController::enable_challinfoui(int id) {
   if (challinfoui) challinfoui->enable(id);
   ChangeState(MenuUIState::challinfo);
@@ -298,11 +303,6 @@ void MenuUIController::enable_challinfoui(int id) {
 
 void MenuUIController::disable_challinfoui() {
   if (challinfoui) challinfoui->disable();
-}
-
-void MenuUIController::enable_getreward(int id, int isone) {
-  if (getreward) getreward->enable(id, isone != 0);
-  ChangeState(MenuUIState::getreward);
 }
 
 void MenuUIController::enable_effectui(engine::Vector3 start, int type) {
@@ -321,6 +321,11 @@ void MenuUIController::disable_boxinfoui() {
 void MenuUIController::enable_adreward() {
   if (AdReward) AdReward->enable();
   ChangeState(MenuUIState::ADReward);
+}
+
+void MenuUIController::enable_getreward(int id, int isone) {
+  if (getreward) getreward->enable(id, isone != 0);
+  ChangeState(MenuUIState::getreward);
 }
 
 void MenuUIController::updateenergy() {

@@ -25,9 +25,10 @@ class CreditsUI;
 class ExitUI;
 class GarageUI;
 class GetPieceUI;
-class GetRewards;
 class JikuCamera;
 class hitinfoUI;
+class GuideUI;
+class GetRewards;
 class JunxianUI;
 class LevelUI;
 class MainUI;
@@ -69,7 +70,6 @@ class MenuUIController : public engine::Behaviour {
   engine::Ref<GetPieceUI> getpieceui;
   engine::Ref<Chall_infoUI> challinfoui;
   engine::Ref<ExitUI> exitui;
-  engine::Ref<GetRewards> getreward;
   engine::Ref<EffectUI> effectui;
   engine::Ref<DailyBonusUI> dailybonusui;
   engine::Ref<boxinfoUI> boxinfoui;
@@ -77,6 +77,8 @@ class MenuUIController : public engine::Behaviour {
   engine::Ref<hitinfoUI> hitinfoui;
   engine::Ref<optionUI> optionui;
   engine::Ref<CreditsUI> creditsui;
+  engine::Ref<GuideUI> guideui;
+  engine::Ref<GetRewards> getreward;
   engine::Ref<engine::GameObject> loadobj;
   // Seconds after the start at which the hangar object is loaded when missing.
   float jikudelay = 0.8f;
@@ -124,10 +126,10 @@ class MenuUIController : public engine::Behaviour {
   void disable_pieceui();
   void enable_getpieceui(const PieceData& pd);
   void disable_getpieceui();
+  // The menu tutorial: isone 1 the campaign path, else the equipment path; no state.
+  void enable_guideui(int isone);
   void enable_challinfoui(int id);
   void disable_challinfoui();
-  // The star-box reward pop-up of island id, first box when isone.
-  void enable_getreward(int id, int isone);
   // The fly-to effect from a world position to the counter of type (0 coins, 1 diamonds,
   // 2 energy, 3 the box count).
   void enable_effectui(engine::Vector3 start, int type);
@@ -135,6 +137,8 @@ class MenuUIController : public engine::Behaviour {
   void disable_boxinfoui();
   // After a completed rewarded video.
   void enable_adreward();
+  // The star-box reward pop-up of island id, first box when isone.
+  void enable_getreward(int id, int isone);
   void updateenergy();
   void AutoFexdui(int levelind);
   void EnableMenu();

@@ -5,6 +5,7 @@
 #include <tuple>
 #include <utility>
 
+#include "battle/ResultLayout.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -18,31 +19,19 @@
 #include "foundation/MenuPlayerprefs.h"
 #include "foundation/PrefsKeys.h"
 #include "menus/MenuBackController.h"
+#include "menus/MenuPanel.h"
 #include "menus/MenuUIController.h"
 
 using engine::GameObject;
-
-namespace {
-
-void Sound(GameObject* clicked, AudioType type) {
-  if (clicked && AudioController::instance) AudioController::instance->play(type, 0.0f);
-}
-
-void Bind(GameObject* button, UplineUI* bar, void (UplineUI::*click)(GameObject*)) {
-  if (!button) return;
-  engine::EventListener::Get(button)->onClick.Set(
-      [bar, click](GameObject* clicked) { (bar->*click)(clicked); });
-}
-
-}  // namespace
+using engine::Vector3;
 
 void UplineUI::Start() {
-  Bind(moneybtn.get(), this, &UplineUI::OnClickmoneyBtn);
-  Bind(diamondbtn.get(), this, &UplineUI::OnClickdiamondBtn);
-  Bind(energybtn.get(), this, &UplineUI::OnClickenergyBtn);
-  Bind(backbtn.get(), this, &UplineUI::OnClickbackBtn);
-  Bind(homebtn.get(), this, &UplineUI::OnClickhomeBtn);
-  Bind(ADsBtn.get(), this, &UplineUI::OnClickAdsBtn);
+  MenuPanel::BindClick(moneybtn.get(), this, &UplineUI::OnClickmoneyBtn);
+  MenuPanel::BindClick(diamondbtn.get(), this, &UplineUI::OnClickdiamondBtn);
+  MenuPanel::BindClick(energybtn.get(), this, &UplineUI::OnClickenergyBtn);
+  MenuPanel::BindClick(backbtn.get(), this, &UplineUI::OnClickbackBtn);
+  MenuPanel::BindClick(homebtn.get(), this, &UplineUI::OnClickhomeBtn);
+  MenuPanel::BindClick(ADsBtn.get(), this, &UplineUI::OnClickAdsBtn);
 }
 
 void UplineUI::enable() {
@@ -197,8 +186,14 @@ std::string UplineUI::FormatN0(int64_t value) {
 
 void UplineUI::show_info() {
   auto whole = [](float v) { return static_cast<int64_t>(std::trunc(v)); };
-  if (moneylabel) moneylabel->text = FormatN0(whole(curmoney));
-  if (diamondlabel) diamondlabel->text = FormatN0(whole(curdiamond));
+  // Long numbers take a smaller type so they stay inside their frame.
+  auto draw = [](engine::Label* label, std::string text) {
+    if (!label) return;
+    label->fontSize = text.size() > 7 ? 15.0f : 18.0f;
+    label->text = std::move(text);
+  };
+  draw(moneylabel.get(), FormatN0(whole(curmoney)));
+  draw(diamondlabel.get(), FormatN0(whole(curdiamond)));
   if (energylabel)
     energylabel->text = std::to_string(whole(curenergy)) + "/" + std::to_string(whole(curmaxenergy));
 }
@@ -233,22 +228,22 @@ void UplineUI::setfixedpos() {
 }
 
 void UplineUI::OnClickmoneyBtn(GameObject* clicked) {
-  Sound(clicked, AudioType::UI_BTN1);
+  MenuPanel::ClickSound(clicked, AudioType::UI_BTN1);
   if (MenuUIController::instance) MenuUIController::instance->enable_chargeui(0);
 }
 
 void UplineUI::OnClickdiamondBtn(GameObject* clicked) {
-  Sound(clicked, AudioType::UI_BTN1);
+  MenuPanel::ClickSound(clicked, AudioType::UI_BTN1);
   if (MenuUIController::instance) MenuUIController::instance->enable_chargeui(1);
 }
 
 void UplineUI::OnClickenergyBtn(GameObject* clicked) {
-  Sound(clicked, AudioType::UI_BTN1);
+  MenuPanel::ClickSound(clicked, AudioType::UI_BTN1);
   if (MenuUIController::instance) MenuUIController::instance->enable_chargeui(2);
 }
 
 void UplineUI::OnClickbackBtn(GameObject* clicked) {
-  Sound(clicked, AudioType::UI_BTN);
+  MenuPanel::ClickSound(clicked, AudioType::UI_BTN);
   if (MenuBackController::instance) MenuBackController::instance->BackFun();
 }
 
@@ -260,36 +255,8 @@ void UplineUI::OnClickAdsBtn(GameObject*) {
   ShowAdsBtn();
 }
 
-namespace {
-
-GameObject* Widget(GameObject* parent, const char* name, const char* sprite, float x, float y, float w,
-                   float h, int depth) {
-  GameObject* go = GameObject::Create(name, parent->transform());
-  go->transform()->SetLocalPosition({x, y, 0.0f});
-  auto* s = go->AddComponent<engine::Sprite>();
-  s->spriteName = sprite;
-  s->SetDimensions(w, h);
-  s->depth = depth;
-  return go;
-}
-
-engine::Label* Caption(GameObject* parent, const std::string& text, float x, float w, float size,
-                       engine::Color color) {
-  GameObject* go = GameObject::Create("label", parent->transform());
-  go->transform()->SetLocalPosition({x, 0.0f, 0.0f});
-  auto* label = go->AddComponent<engine::Label>();
-  label->text = text;
-  label->fontSize = size;
-  label->alignment = engine::TextAlignment::Center;
-  label->color = color;
-  label->SetDimensions(w, size * 1.3f);
-  label->depth = 3;
-  return label;
-}
-
-}  // namespace
-
 UplineUI* UplineUI::Build(engine::Transform* parent) {
+  using L = ResultLayout;
   GameObject* go = GameObject::Create("UplineUI", parent);
   go->AddComponent<engine::Panel>()->depth = 25;
   UplineUI* bar = go->AddComponent<UplineUI>();
@@ -312,23 +279,31 @@ UplineUI* UplineUI::Build(engine::Transform* parent) {
   const float right = GlobalInf::screenRatioWidth * 0.5f;
   const float y = 212.0f;
   const engine::Color dark(0.15f, 0.1f, 0.05f, 1.0f);
-  GameObject* back = Widget(content, "backbtn", "button", -right + 48.0f, y, 84.0f, 42.0f, 1);
-  Caption(back, "Back", 0.0f, 84.0f, 20.0f, dark);
+  GameObject* back =
+      L::Picture("backbtn", content->transform(), "button", Vector3(-right + 48.0f, y, 0.0f), 84.0f, 42.0f)
+          ->gameObject();
+  L::Text("label", back->transform(), Vector3::zero(), 84.0f, 20.0f, "Back", dark);
   bar->backbtn = back;
-  GameObject* home = Widget(content, "homebtn", "button_blue", -right + 144.0f, y, 96.0f, 42.0f, 1);
-  Caption(home, "Hangar", 0.0f, 96.0f, 20.0f, engine::Color::white());
+  GameObject* home = L::Picture("homebtn", content->transform(), "button_blue",
+                                Vector3(-right + 144.0f, y, 0.0f), 96.0f, 42.0f)
+                         ->gameObject();
+  L::Text("label", home->transform(), Vector3::zero(), 96.0f, 20.0f, "Hangar", engine::Color::white());
   bar->homebtn = home;
   // The rewarded-video button: its picture, the reward icon and amount, a pulse.
-  GameObject* ad = Widget(content, "ADsBtn", "GY_shiPinGuangGaoHui", -right + 222.0f, y, 52.0f, 40.0f, 1);
+  GameObject* ad = L::Picture("ADsBtn", content->transform(), "GY_shiPinGuangGaoHui",
+                              Vector3(-right + 222.0f, y, 0.0f), 52.0f, 40.0f)
+                       ->gameObject();
   auto* pulse = ad->AddComponent<engine::TweenScale>();
   pulse->from = {1.0f, 1.0f, 1.0f};
   pulse->to = {1.12f, 1.12f, 1.0f};
   pulse->duration = 0.6f;
   pulse->style = engine::TweenStyle::PingPong;
   pulse->enabled = false;
-  GameObject* reward = Widget(ad, "AdMoneySp", "GY_zuanShi_01", -10.0f, -22.0f, 20.0f, 20.0f, 2);
-  bar->AdLabel = Caption(ad, "+1", 12.0f, 30.0f, 14.0f, engine::Color::white());
-  bar->AdLabel->transform()->SetLocalPosition({12.0f, -22.0f, 0.0f});
+  GameObject* reward =
+      L::Picture("AdMoneySp", ad->transform(), "GY_zuanShi_01", Vector3(-10.0f, -22.0f, 0.0f), 20.0f, 20.0f)
+          ->gameObject();
+  bar->AdLabel = L::Text("label", ad->transform(), Vector3(12.0f, -22.0f, 0.0f), 30.0f, 14.0f, "+1",
+                         engine::Color::white());
   bar->ADsBtn = ad;
   bar->AdSp = ad->GetComponent<engine::Sprite>();
   bar->AdMoneySp = reward->GetComponent<engine::Sprite>();
@@ -337,11 +312,11 @@ UplineUI* UplineUI::Build(engine::Transform* parent) {
 
   // The three counters, right-aligned: an icon and the number on a frame.
   auto counter = [&](const char* name, const char* icon, float x) {
-    GameObject* button = Widget(content, name, "panel", x, y, 124.0f, 40.0f, 1);
-    Widget(button, "icon", icon, -46.0f, 0.0f, 30.0f, 30.0f, 2);
-    Widget(button, "add", "JS_anNiu", 50.0f, 0.0f, 18.0f, 18.0f, 2);
-    Caption(button, "+", 50.0f, 18.0f, 16.0f, engine::Color::white());
-    engine::Label* label = Caption(button, "", 2.0f, 76.0f, 18.0f, engine::Color::white());
+    GameObject* button =
+        L::Picture(name, content->transform(), "panel", Vector3(x, y, 0.0f), 124.0f, 40.0f)->gameObject();
+    L::Picture("icon", button->transform(), icon, Vector3(-46.0f, 0.0f, 0.0f), 30.0f, 30.0f);
+    engine::Label* label = L::Text("label", button->transform(), Vector3(14.0f, 0.0f, 0.0f), 90.0f, 18.0f, "",
+                                   engine::Color::white());
     return std::pair{button, label};
   };
   std::tie(bar->moneybtn, bar->moneylabel) = counter("moneybtn", "CZ_jinBi_02", right - 334.0f);

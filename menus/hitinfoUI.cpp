@@ -72,14 +72,14 @@ void hitinfoUI::disable() {
 
 hitinfoUI* hitinfoUI::Build(engine::Transform* parent) {
   GameObject* root = GameObject::Create("hitinfoUI", parent);
-  root->transform()->SetLocalPosition({0.0f, -150.0f, 0.0f});
+  root->transform()->SetLocalPosition({0.0f, -180.0f, 0.0f});
   auto* panel = root->AddComponent<engine::Panel>();
   panel->depth = 60;
   panel->alpha = 0.0f;
   hitinfoUI* ui = root->AddComponent<hitinfoUI>();
   ui->uiobj = root;
-  ResultLayout::Picture("bg", root->transform(), "panel_dark", engine::Vector3::zero(), 560.0f, 50.0f)
-      ->color = engine::Color(1.0f, 1.0f, 1.0f, 0.9f);
+  ResultLayout::Picture("bg", root->transform(), "panel", engine::Vector3::zero(), 560.0f, 50.0f)->color =
+      engine::Color(0.35f, 0.38f, 0.45f, 1.0f);
   ui->hitinfolabel =
       ResultLayout::Text("hitinfolabel", root->transform(), engine::Vector3::zero(), 540.0f, 22.0f);
   auto* tween = root->AddComponent<engine::TweenAlpha>();

@@ -1,5 +1,6 @@
 #include "menus/optionUI.h"
 
+#include "CommonBase/AdsManager.h"
 #include "battle/GameUIController.h"
 #include "battle/ResultLayout.h"
 #include "battle/UIController.h"
@@ -43,6 +44,10 @@ void optionUI::Start() {
   bind(buttonctlbtn, &optionUI::OnClickbuttonctlBtn);
   bind(gravityctlbtn, &optionUI::OnClickgravityctlBtn);
   bind(closebtn, &optionUI::OnClickcloseBtn);
+  if (AdsManager* ads = Korv::Singleton<AdsManager>::Instance()) {
+    ads->ShowInterstial();
+    ads->ShowBanner();
+  }
 }
 
 void optionUI::enable() {
@@ -121,6 +126,7 @@ void optionUI::OnClickgravityctlBtn(GameObject*) {
 }
 
 void optionUI::OnClickcloseBtn(GameObject*) {
+  if (AdsManager* ads = Korv::Singleton<AdsManager>::Instance()) ads->HideBanner();
   if (!isshow) return;
   Sound(AudioType::UI_BTN);
   if (InBattle()) {

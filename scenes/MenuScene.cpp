@@ -6,10 +6,11 @@
 #include "foundation/AudioController.h"
 #include "foundation/MenuDataController.h"
 #include "foundation/MenuPlayerprefs.h"
-#include "menus/EffectUI.h"
 #include "menus/BoxPopups.h"
+#include "menus/EffectUI.h"
 #include "menus/ExitUI.h"
 #include "menus/GetRewards.h"
+#include "menus/GuideUI.h"
 #include "menus/MainUI.h"
 #include "menus/MenuBackController.h"
 #include "menus/MenuLoad.h"
@@ -48,12 +49,13 @@ void BuildMenuScene() {
   GameObject* showarea = nullptr;
   hub->mainui = Under<MainUI>(MainUI::Build(&showarea), root->transform());
   hub->showui = ShowController::Build(showarea);
-  hub->exitui = Under<ExitUI>(ExitUI::Build(), root->transform());
+  hub->exitui = ExitUI::Build(root->transform());
   hub->getreward = Under<GetRewards>(GetRewards::Build(), root->transform());
   hub->uplineui = UplineUI::Build(root->transform());
   hub->menuload = MenuLoad::Build(root->transform());
   MenuPopups::Build(hub, root->transform());
   hub->effectui = EffectUI::Build(root->transform());
+  hub->guideui = GuideUI::Build(root->transform());
   // The campaign map and an island's levels load when first opened; the rest are in the scene.
   for (MenuUIState state :
        {MenuUIState::garageui, MenuUIState::chargeui, MenuUIState::challengeui, MenuUIState::startui,

@@ -15,6 +15,7 @@
 #include "foundation/PrefsKeys.h"
 #include "menus/GarageUI.h"
 #include "menus/JikuCamera.h"
+#include "menus/hitinfoUI.h"
 #include "menus/MainUI.h"
 #include "tests/menus/MenuFixture.h"
 
@@ -59,6 +60,7 @@ TEST_F(Hangar, BuyingWithEachCurrency) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.fighter) + (c.bought ? " enough" : " short"));
     engine::PlayerPrefs::DeleteAll();
+    PrefsKeys::Set(PrefsKeys::menufirst, 0);
     PrefsKeys::Set(PrefsKeys::exp, ExpForRank(c.rank));
     PrefsKeys::Set(PrefsKeys::coin, c.coins);
     PrefsKeys::Set(PrefsKeys::diamond, c.diamonds);
@@ -107,8 +109,11 @@ TEST_F(Hangar, TheRankRequirementGatesTheDialog) {
   EXPECT_TRUE(G().lockflag->activeSelf());
   EXPECT_EQ(G().needrankflag->spriteName, "3." + ExpRanks::rankname[2]);
   G().OnClickBuyBtn(nullptr);
-  EXPECT_EQ(Back().curstate, S::garageui);
+  EXPECT_EQ(Back().curstate, S::hitinfoui);
+  EXPECT_EQ(Hub().hitinfoui->hitinfolabel->text, "\"" + ExpRanks::rankname[2] + "\" rank required.");
   EXPECT_FALSE(DialogShown());
+  Frames(150);
+  EXPECT_EQ(Back().curstate, S::garageui);
   // The first fighter asks for no rank: its badge is the first rank's.
   G().clickplaneitem(0);
   EXPECT_EQ(G().needrankflag->spriteName, "1." + ExpRanks::rankname[0]);

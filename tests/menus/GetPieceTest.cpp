@@ -66,7 +66,7 @@ TEST_F(GetPieceTest, TheRowsListLevelsBoxesAndModesWithTheirLocks) {
   // The mode's row leads to its card.
   ui.havelist[7]->OnClickgotoBtn(nullptr);
   EXPECT_EQ(Back().curstate, S::challengeui);
-  EXPECT_FALSE(ui.objui->activeSelf());
+  EXPECT_FALSE(ui.IsShown());
 }
 
 TEST_F(GetPieceTest, RowsAreShortcutsAndAreReusedByTheNextPiece) {

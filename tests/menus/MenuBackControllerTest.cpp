@@ -54,7 +54,7 @@ TEST_F(MenuTest, EscapeOnTheMainMenuOffersToQuitAndBackAgainStays) {
   EXPECT_FALSE(Hub().exitui->IsShown());
   EXPECT_FALSE(engine::Application::quitRequested());
   PressBack();
-  Hub().exitui->OnClickquitBtn(nullptr);
+  Hub().exitui->onclickYesBtn(nullptr);
   EXPECT_TRUE(engine::Application::quitRequested());
 }
 

@@ -60,7 +60,7 @@ class MenuPictures : public MenuTest {
       engine::RenderSystem::SetTarget(&display);
       const std::string size = std::to_string(w) + "x" + std::to_string(h);
       run([&](const std::string& name) {
-        Frames(40);
+        Frames(15);
         const fs::path file = dir / (name + "_" + size + ".png");
         ASSERT_TRUE(engine::PngFile::Write(display.ReadPixels(), file));
         EXPECT_GT(fs::file_size(file), 1000u);

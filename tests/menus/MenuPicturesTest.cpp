@@ -15,10 +15,14 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/EventListener.h"
 #include "foundation/PrefsKeys.h"
+#include "menus/BattleUI.h"
 #include "menus/GarageUI.h"
+#include "menus/GuideUI.h"
+#include "menus/LevelUI.h"
 #include "menus/MainUI.h"
 #include "menus/UpgradeUI.h"
 #include "menus/WeaponItem.h"
+#include "menus/level_item_ui.h"
 #include "scenes/UISprites.h"
 #include "tests/menus/MenuPictures.h"
 
@@ -54,6 +58,32 @@ TEST_F(MenuPictures, WeaponShopTabs) {
       page.resetScroll();
       shoot(names[k]);
     }
+  });
+}
+
+// Every step of both tutorial paths, as a player's taps reach them.
+TEST_F(MenuPictures, TutorialPaths) {
+  EachSize([&](const auto& shoot) {
+    engine::PlayerPrefs::DeleteAll();
+    PrefsKeys::Set(PrefsKeys::menufirst, 2);
+    ToMainMenu();
+    Frames(2);
+    Hub().mainui->storebtn->onClick(Hub().mainui->storebtn->gameObject());
+    shoot("guide_equipment_0");
+    Hub().garageui->upgradebtn->onClick(Hub().garageui->upgradebtn->gameObject());
+    shoot("guide_equipment_1");
+    Hub().guideui->bgbtn->onClick(Hub().guideui->bgbtn->gameObject());
+
+    PrefsKeys::Set(PrefsKeys::menufirst, 1);
+    ToMainMenu();
+    shoot("guide_campaign_0");
+    Hub().mainui->battlebtn->onClick(Hub().mainui->battlebtn->gameObject());
+    shoot("guide_campaign_1");
+    Hub().battleui->islandbtns[0]->onClick(Hub().battleui->islandbtns[0]->gameObject());
+    shoot("guide_campaign_2");
+    engine::EventListener* level = Hub().levelui->levelitems[0]->levelbtn.get();
+    level->onClick(level->gameObject());
+    shoot("guide_campaign_3");
   });
 }
 

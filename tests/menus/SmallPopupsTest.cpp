@@ -4,13 +4,19 @@
 
 #include "engine/audio/AudioRecorder.h"
 #include "engine/core/GameObject.h"
+#include "engine/services/FakeServices.h"
+#include "engine/services/Services.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/EventListener.h"
+#include "engine/ui/ProgressBar.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Tween.h"
 #include "foundation/AudioController.h"
+#include "foundation/MenuPlayerprefs.h"
 #include "foundation/PrefsKeys.h"
 #include "menus/CreditsUI.h"
 #include "menus/ExitUI.h"
+#include "menus/JunxianUI.h"
 #include "menus/hitinfoUI.h"
 #include "menus/optionUI.h"
 #include "tests/menus/MenuFixture.h"
@@ -29,6 +35,7 @@ class SmallPopups : public MenuTest {
     GlobalInf::ismusic = GlobalInf::issfx = true;
     GlobalInf::isinverty = false;
     GlobalInf::PlaneCtrlType = PLANECTRLTYPE::BUTTON;
+    ads = &engine::Services::Use<engine::FakeAdMediation>();
     ToMainMenu();
     ASSERT_EQ(Back().curstate, S::mainui);
     below = Stack();
@@ -50,22 +57,27 @@ class SmallPopups : public MenuTest {
     ASSERT_FLOAT_EQ(FrameScale(), 1.0f);
   }
   int Plays(engine::Ref<engine::AudioSource> AudioController::*source) const {
-    const std::string name = (AudioController::instance->*source)->gameObject()->name;
-    int n = 0;
-    for (const auto& call : recorder.calls())
-      if (call.kind == AudioCallKind::Play && call.object == name) ++n;
-    return n;
+    return widgettaps::Calls(recorder, AudioCallKind::Play, (AudioController::instance->*source).get());
   }
   int Stops(engine::Ref<engine::AudioSource> AudioController::*source) const {
-    const std::string name = (AudioController::instance->*source)->gameObject()->name;
+    return widgettaps::Calls(recorder, AudioCallKind::Stop, (AudioController::instance->*source).get());
+  }
+
+  // Shows and hides of the ad views of a format.
+  int ViewShows(engine::AdFormat f) const {
     int n = 0;
-    for (const auto& call : recorder.calls())
-      if (call.kind == AudioCallKind::Stop && call.object == name) ++n;
+    for (const auto& c : ads->viewShows) n += c.format == f ? 1 : 0;
+    return n;
+  }
+  int ViewHides(engine::AdFormat f) const {
+    int n = 0;
+    for (const auto& c : ads->viewHides) n += c.format == f ? 1 : 0;
     return n;
   }
 
   std::vector<S> below;
   engine::AudioRecorder recorder;
+  engine::FakeAdMediation* ads = nullptr;
 };
 
 // The delayed opening: the frame waits at a tenth of its size for two frames, then grows.
@@ -275,6 +287,81 @@ TEST_F(SmallPopups, APanelOpenedOverTheToastKeepsItsBackStep) {
   PressBack();
   EXPECT_EQ(Back().curstate, S::mainui);
   EXPECT_EQ(Stack(), below);
+}
+
+// The rank pop-up: the first rank marked with the list at its top; the top rank with a full bar
+// and no experience text; a middle rank scrolls the list to it.
+TEST_F(SmallPopups, TheRankPopupMarksTheRankAndScrollsToIt) {
+  const struct {
+    int exp;
+    size_t marked;
+    const char* badge;
+    const char* text;
+    float fill;
+    float scroll;
+  } cases[] = {
+      {0, 0, "1.", "0/160", 0.0f, 0.0f},
+      {160 + 307 + 100, 2, "3.", "100/1010", 100.0f / 1010.0f, 0.0625f},
+      {1000000, 18, "19.", "", 1.0f, 1.0625f},
+  };
+  JunxianUI& ui = *Hub().junxianui;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.exp);
+    MenuPlayerprefs::instance->allexp = c.exp;
+    Hub().enable_junxianui();
+    EXPECT_EQ(Back().curstate, S::showjunxian);
+    Frames(30);
+    EXPECT_EQ(ui.currankflag->spriteName.rfind(c.badge, 0), 0u) << ui.currankflag->spriteName;
+    EXPECT_EQ(ui.exp_label->text, c.text);
+    EXPECT_NEAR(ui.expslider->fillAmount, c.fill, 1e-5f);
+    EXPECT_NEAR(ui.infoslider->value(), std::min(c.scroll, 1.0f), 1e-5f);
+    for (size_t i = 0; i < ui.selectflag.size(); ++i)
+      EXPECT_EQ(ui.selectflag[i]->activeSelf(), i == c.marked) << i;
+    EXPECT_FLOAT_EQ(ui.scaleanima->transform()->localScale().x, 1.0f);
+    Tap(ui.closebtn->gameObject());
+    Frames(20);
+    EXPECT_FALSE(ui.IsShown());
+    EXPECT_EQ(Back().curstate, S::mainui);
+    EXPECT_EQ(Stack(), below);
+  }
+}
+
+// The quit pop-up's medium rectangle shows exactly while it is open; stay closes it with a click.
+TEST_F(SmallPopups, TheQuitPopupShowsItsAdWhileOpen) {
+  using engine::AdFormat;
+  PressBack();
+  ASSERT_EQ(Back().curstate, S::exitui);
+  EXPECT_EQ(ViewShows(AdFormat::MRec), 1);
+  EXPECT_EQ(ViewHides(AdFormat::MRec), 0);
+  const int buttons = Plays(&AudioController::uibtn);
+  Tap(Hub().exitui->nobtn->gameObject());
+  EXPECT_FALSE(Hub().exitui->IsShown());
+  EXPECT_EQ(ViewHides(AdFormat::MRec), 1);
+  EXPECT_EQ(Plays(&AudioController::uibtn), buttons + 1);
+  EXPECT_EQ(Back().curstate, S::mainui);
+  EXPECT_EQ(Stack(), below);
+  // A second close of a closed pop-up pops nothing.
+  Hub().disable_exitui();
+  EXPECT_EQ(Stack(), below);
+  EXPECT_EQ(ViewHides(AdFormat::MRec), 1);
+}
+
+// The settings ask for an interstitial and the banner when first started in the scene, and hide
+// the banner on every close tap; the rank pop-up shows the banner while open.
+TEST_F(SmallPopups, BannersAndTheSettingsInterstitial) {
+  using engine::AdFormat;
+  for (int i = 0; i < 2; ++i) {
+    OpenOptions();
+    Tap(Button(Options().closebtn));
+    Frames(20);
+  }
+  EXPECT_EQ(ViewShows(AdFormat::Banner), 1);
+  EXPECT_EQ(ViewHides(AdFormat::Banner), 2);
+  Hub().enable_junxianui();
+  Frames(30);
+  EXPECT_EQ(ViewShows(AdFormat::Banner), 2);
+  PressBack();
+  EXPECT_EQ(ViewHides(AdFormat::Banner), 3);
 }
 
 }  // namespace

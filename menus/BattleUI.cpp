@@ -279,14 +279,6 @@ using engine::Vector3;
 
 constexpr float kIslandSpacing = 220.0f;
 
-// An arrow button at x that points left or right; returns its listener.
-engine::EventListener* Arrow(engine::Transform* parent, const char* name, float x, float y, bool left) {
-  engine::Sprite* arrow = ResultLayout::Picture(name, parent, "arrow", Vector3(x, y, 0.0f), 44.0f, 44.0f);
-  arrow->transform()->SetLocalEulerAngles(Vector3(0.0f, 0.0f, left ? 90.0f : -90.0f));
-  arrow->depth = 5;
-  return engine::EventListener::Get(arrow->gameObject());
-}
-
 // The unlock confirmation: a shade that takes every tap and the frame with the price.
 void BuildConfirmation(BattleUI* map, engine::Transform* parent) {
   GameObject* go = GameObject::Create("confirmwi", parent);
@@ -349,6 +341,14 @@ void BuildIsland(BattleUI* map, engine::Transform* content, int i, float x) {
 
 }  // namespace
 
+engine::EventListener* BattleUI::ArrowButton(engine::Transform* parent, const char* name, float x, float y,
+                                             bool left) {
+  engine::Sprite* arrow = ResultLayout::Picture(name, parent, "arrow", Vector3(x, y, 0.0f), 44.0f, 44.0f);
+  arrow->transform()->SetLocalEulerAngles(Vector3(0.0f, 0.0f, left ? 90.0f : -90.0f));
+  arrow->depth = 5;
+  return engine::EventListener::Get(arrow->gameObject());
+}
+
 engine::GameObject* BattleUI::Build() {
   BattleUI* map = Shell<BattleUI>("BattleUI", "Campaign", 10);
   GameObject* go = map->gameObject();
@@ -394,9 +394,9 @@ engine::GameObject* BattleUI::Build() {
   map->scrollbar = bar;
   map->scrollview->horizontalScrollBar = bar;
 
-  map->lastbtn = Arrow(t, "lastbtn", -w * 0.5f + 32, viewY, true);
+  map->lastbtn = ArrowButton(t, "lastbtn", -w * 0.5f + 32, viewY, true);
   map->lastwi = map->lastbtn->GetComponent<engine::Sprite>();
-  map->nextbtn = Arrow(t, "nextbtn", w * 0.5f - 32, viewY, false);
+  map->nextbtn = ArrowButton(t, "nextbtn", w * 0.5f - 32, viewY, false);
   map->nextwi = map->nextbtn->GetComponent<engine::Sprite>();
   BuildConfirmation(map, t);
   return go;

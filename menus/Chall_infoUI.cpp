@@ -2,14 +2,13 @@
 
 #include "battle/ResultLayout.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Animation.h"
 #include "engine/ui/EventListener.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "foundation/AudioController.h"
 #include "foundation/MenuDataController.h"
 #include "menus/Challenge_item.h"
-#include "menus/MenuBackController.h"
 #include "menus/Piece_item.h"
 
 using engine::GameObject;
@@ -22,9 +21,7 @@ void Chall_infoUI::Start() {
 
 void Chall_infoUI::enable(int challindex) {
   if (challindex < 6 || challindex > 9) return;
-  Show(true);
-  if (objui) objui->transform()->SetLocalScale({0.1f, 0.1f, 0.1f});
-  ResultLayout::PlayPop(scaleanima.get(), true);
+  OpenNow();
   if (name_label) name_label->text = Challenge_item::ModeName(challindex);
   if (info_label) info_label->text = infocontent[static_cast<size_t>(challindex - 6)];
   getpiecelist.clear();
@@ -34,36 +31,20 @@ void Chall_infoUI::enable(int challindex) {
     if (pieceobj[k]) pieceobj[k]->SetActive(has);
     if (has && pieceitem[k]) pieceitem[k]->enable(getpiecelist[k], 1);
   }
-  isshow = true;
 }
 
-void Chall_infoUI::OnClickcloseBtn(GameObject*) {
-  if (!isshow) return;
-  isshow = false;
-  if (AudioController::instance) AudioController::instance->play(AudioType::UI_BTN, 0.0f);
-  const float length = ResultLayout::PlayPop(scaleanima.get(), false);
-  Invoke("disable", length, [this] { disable(); });
-}
-
-void Chall_infoUI::disable() {
-  CancelInvoke("disable");
-  isshow = false;
-  if (objui) objui->transform()->SetLocalScale({0.1f, 0.1f, 0.1f});
-  if (MenuBackController::instance) MenuBackController::instance->BackMenuUIstate();
-  Show(false);
+void Chall_infoUI::OnClickcloseBtn(GameObject* clicked) {
+  if (CloseAnimated()) ClickSound(clicked, AudioType::UI_BTN);
 }
 
 engine::GameObject* Chall_infoUI::Build() {
   using L = ResultLayout;
-  GameObject* go = L::Root("chall_infoUI", nullptr, 30, 0.6f);
+  GameObject* go = GameObject::Create("chall_infoUI");
+  go->AddComponent<engine::Panel>()->depth = 30;
   Chall_infoUI* ui = go->AddComponent<Chall_infoUI>();
-  // Taps outside the frame go nowhere.
-  engine::EventListener::Get(go->transform()->Find("shade")->gameObject());
-  GameObject* box = GameObject::Create("objui", go->transform());
-  ui->objui = box;
-  ui->scaleanima = L::PopClip(box);
-  engine::Transform* t = box->transform();
-  L::Picture("frame", t, "panel", Vector3::zero(), 600.0f, 330.0f);
+  ui->usebanner = true;
+  engine::Transform* t = Frame(ui, 600.0f, 330.0f);
+  ui->objui = t->gameObject();
   ui->name_label = L::Text("name", t, Vector3(0.0f, 130.0f, 0.0f), 440.0f, 28.0f);
   engine::Label* info = L::Text("info", t, Vector3(0.0f, 28.0f, 0.0f), 560.0f, 16.0f);
   info->alignment = engine::TextAlignment::Left;
@@ -96,5 +77,6 @@ engine::GameObject* Chall_infoUI::Build() {
       "and "
       "even the pieces.",
   };
+  go->SetActive(false);
   return go;
 }

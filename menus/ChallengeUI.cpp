@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "CommonBase/Platform.h"
 #include "battle/ResultLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -49,6 +50,7 @@ void ChallengeUI::init_ui_info(int startid) {
   setbeginscroll(startid);
   for (const auto& card : challengeitem)
     if (card) card->enable();
+  Platform::zelkEvent_challenge(0, 3, 0);
 }
 
 void ChallengeUI::setbeginscroll(int startid) {

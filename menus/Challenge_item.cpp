@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "CommonBase/Platform.h"
 #include "battle/ResultLayout.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
@@ -29,6 +30,9 @@ namespace {
 
 constexpr int kMaxChances = 3;
 constexpr const char* kModeNames[] = {"easy", "medium", "hard"};
+// The hint toasts: "challengetimes" and "challengelevel".
+constexpr int kHintTimes = 4;
+constexpr int kHintLevel = 5;
 
 // The mode's three records: easy, medium, hard.
 template <class Records>
@@ -211,12 +215,15 @@ void Challenge_item::OnApplicationFocus(bool focus) {
 }
 
 void Challenge_item::ClickPicBtn(GameObject* clicked) {
+  MenuUIController* hub = MenuUIController::instance;
   if (curlevel < challdata[0].openlevel) {
     MenuPanel::ClickSound(clicked, AudioType::UI_pophit);
+    if (hub) hub->enable_hitinfoui(kHintLevel, "");
     return;
   }
   if (ds_challenge_challengenum < 1) {
     MenuPanel::ClickSound(clicked, AudioType::UI_pophit);
+    if (hub) hub->enable_hitinfoui(kHintTimes, "");
     return;
   }
   MenuPanel::ClickSound(clicked, AudioType::UI_BTN);
@@ -260,13 +267,14 @@ void Challenge_item::clickmodeBtn(GameObject* btn) {
 void Challenge_item::modeclick(int mode) {
   if (mode < 0 || mode > 2) return;
   const ChallengeData& record = challdata[static_cast<size_t>(mode)];
-  if (curlevel < record.openlevel) {
-    if (AudioController::instance) AudioController::instance->play(AudioType::UI_pophit, 0.0f);
-    return;
-  }
   MenuPlayerprefs* prefs = MenuPlayerprefs::instance;
   MenuUIController* hub = MenuUIController::instance;
   if (!prefs || !hub) return;
+  if (curlevel < record.openlevel) {
+    if (AudioController::instance) AudioController::instance->play(AudioType::UI_pophit, 0.0f);
+    hub->enable_hitinfoui(kHintLevel, "");
+    return;
+  }
   if (!prefs->DecEnergy(record.energy)) {
     if (AudioController::instance) AudioController::instance->play(AudioType::UI_BTN1, 0.0f);
     hub->enable_chargeui(2);
@@ -280,6 +288,7 @@ void Challenge_item::modeclick(int mode) {
     ds_challenge_challengetime = std::to_string(Clock::LocalTicks());
   ds_challenge_challengenum -= 1;
   Save();
+  Platform::zelkEvent_challenge(ID - 5, mode, 0);
   GlobalInf::gamemode = TASKMODE::chanllenge;
   GlobalInf::chanllengeid = ID;
   GlobalInf::chanllenge_mode = mode;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "CommonBase/Platform.h"
 #include "battle/ResultLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Anchor.h"
@@ -169,6 +170,7 @@ void ChargeUI::buyenergy(int index) {
   MenuUIController* hub = MenuUIController::instance;
   const GameObject* item = energyitems[static_cast<size_t>(index)].get();
   if (hub && item) hub->enable_effectui(item->transform()->position(), 2);
+  Platform::zelkEvent_main(-2, index);
 }
 
 namespace {

@@ -222,6 +222,7 @@ void MenuUIController::disable_challengeui() {
 }
 
 void MenuUIController::enable_chargeui(int num) {
+  if (AdsManager* ads = Korv::Singleton<AdsManager>::Instance()) ads->HideBanner();
   if (chargeui) chargeui->enable(num);
   ChangeState(MenuUIState::chargeui);
 }

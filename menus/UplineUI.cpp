@@ -5,6 +5,7 @@
 #include <tuple>
 #include <utility>
 
+#include "CommonBase/Platform.h"
 #include "battle/ResultLayout.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
@@ -199,16 +200,26 @@ void UplineUI::show_info() {
 }
 
 void UplineUI::ShowAdsBtn() {
+  if (!Platform::IsKavelAdsCanShow()) {
+    if (AdSp) AdSp->gameObject()->SetActive(false);
+    return;
+  }
+  if (AdSp) AdSp->gameObject()->SetActive(true);
+  const bool ready = Platform::IsKavelAdsReady();
+  if (AdSp) AdSp->spriteName = ready ? "GY_shiPinGuangGao" : "GY_shiPinGuangGaoHui";
+  if (AdAnima) {
+    if (ready) {
+      AdAnima->enabled = true;
+      AdAnima->PlayForward();
+    } else {
+      AdAnima->ResetToBeginning();
+      AdAnima->enabled = false;
+    }
+  }
   // The reward of the next video: a diamond while today's diamond videos last, else coins.
   const bool diamond = MenuPlayerprefs::IsDiamondADReward;
   if (AdMoneySp) AdMoneySp->spriteName = diamond ? "GY_zuanShi_01" : "CZ_jinBi_02";
   if (AdLabel) AdLabel->text = diamond ? "+1" : "+100";
-  // No rewarded video can be shown in this build: the button stays hidden.
-  if (AdSp) AdSp->gameObject()->SetActive(false);
-  if (AdAnima) {
-    AdAnima->ResetToBeginning();
-    AdAnima->enabled = false;
-  }
 }
 
 void UplineUI::AnimaPlayF() {
@@ -252,6 +263,7 @@ void UplineUI::OnClickhomeBtn(GameObject*) {
 }
 
 void UplineUI::OnClickAdsBtn(GameObject*) {
+  if (Platform::IsKavelAdsReady()) Platform::ShowRewardVideoKavelAds();
   ShowAdsBtn();
 }
 
@@ -261,20 +273,18 @@ UplineUI* UplineUI::Build(engine::Transform* parent) {
   go->AddComponent<engine::Panel>()->depth = 25;
   UplineUI* bar = go->AddComponent<UplineUI>();
   // The bar slides out upward (forward) and back; its content slides in from above.
+  auto slide = [](GameObject* on, Vector3 from, Vector3 to, float duration) {
+    auto* tween = on->AddComponent<engine::TweenPosition>();
+    tween->from = from;
+    tween->to = to;
+    tween->duration = duration;
+    tween->enabled = false;
+    return tween;
+  };
   GameObject* upline = GameObject::Create("upline", go->transform());
-  auto* slide = upline->AddComponent<engine::TweenPosition>();
-  slide->from = {0.0f, 0.0f, 0.0f};
-  slide->to = {0.0f, 90.0f, 0.0f};
-  slide->duration = 0.3f;
-  slide->enabled = false;
-  bar->uplineanima = slide;
+  bar->uplineanima = slide(upline, Vector3::zero(), Vector3(0.0f, 90.0f, 0.0f), 0.3f);
   GameObject* content = GameObject::Create("parent", upline->transform());
-  auto* slidein = content->AddComponent<engine::TweenPosition>();
-  slidein->from = {0.0f, 90.0f, 0.0f};
-  slidein->to = {0.0f, 0.0f, 0.0f};
-  slidein->duration = 0.4f;
-  slidein->enabled = false;
-  bar->parentanima = slidein;
+  bar->parentanima = slide(content, Vector3(0.0f, 90.0f, 0.0f), Vector3::zero(), 0.4f);
 
   const float right = GlobalInf::screenRatioWidth * 0.5f;
   const float y = 212.0f;

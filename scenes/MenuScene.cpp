@@ -57,10 +57,10 @@ void BuildMenuScene() {
   hub->menuload = MenuLoad::Build(root->transform());
   MenuPopups::Build(hub, root->transform());
   hub->effectui = EffectUI::Build(root->transform());
+  hub->guideui = GuideUI::Build(root->transform());
   hub->selectAge = SelectAgePlix::Build(root->transform());
   // The platform facade's object (kept across scenes; a later menu's copy removes itself).
   GameObject::Create("Platform")->AddComponent<Platform>();
-  hub->guideui = GuideUI::Build(root->transform());
   // The campaign map and an island's levels load when first opened; the rest are in the scene.
   for (MenuUIState state :
        {MenuUIState::garageui, MenuUIState::chargeui, MenuUIState::challengeui, MenuUIState::startui,

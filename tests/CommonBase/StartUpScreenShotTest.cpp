@@ -36,7 +36,7 @@ TEST(StartUpScreenShot, LoadingAdAndBirthYear) {
   EXPECT_EQ(engine::PlayerPrefs::GetInt("select_age", 0), 0);
   engine::PlayerPrefs::Close();
   engine::PlayerPrefs::DeleteAll();
-  if (const char* keep = std::getenv("TIDEWING_KEEP_SHOTS")) {
+  if (const char* keep = std::getenv("TIDEWING_SCREENSHOTS")) {
     for (const fs::path& shot : {loading, ad, year})
       fs::copy_file(shot, fs::path(keep) / shot.filename(), fs::copy_options::overwrite_existing);
   }

@@ -23,6 +23,7 @@
 #include "menus/ChargeUI.h"
 #include "menus/MidLoading.h"
 #include "menus/Piece_item.h"
+#include "menus/hitinfoUI.h"
 #include "tests/menus/MenuCommandLine.h"
 #include "tests/menus/MenuFixture.h"
 
@@ -142,10 +143,11 @@ TEST_F(ChallengeTest, LockedModesAndDifficultiesNameTheLevelToPass) {
   Card(7).ClickPicBtn(nullptr);
   Frames(30);
   EXPECT_EQ(Card(7).area2wi->alpha(), 0.0f);
-  // A locked difficulty does nothing.
+  // A locked difficulty answers with its hint and changes nothing.
   Card(7).modeclick(1);
   EXPECT_EQ(PrefsKeys::Get(PrefsKeys::energy), 30);
-  EXPECT_EQ(Back().curstate, MenuUIState::challengeui);
+  EXPECT_EQ(Back().curstate, MenuUIState::hitinfoui);
+  EXPECT_EQ(Hub().hitinfoui->hitinfolabel->text, "Pass the required level in battle mode to unlock.");
 }
 
 TEST_F(ChallengeTest, TheFlipShowsTheDifficultiesAndTheCloseTheFront) {

@@ -36,10 +36,10 @@ class MenuTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::PlayerPrefs::DeleteAll();
-    // A returning player: the start-up screen asks no birth year.
-    PrefsKeys::Set(PrefsKeys::select_age, 1);
     // No menu tutorial unless a test asks for it.
     PrefsKeys::Set(PrefsKeys::menufirst, 0);
+    // A returning player: the start-up screen asks no birth year.
+    PrefsKeys::Set(PrefsKeys::select_age, 1);
     engine::Clock::SetFixed(std::chrono::system_clock::time_point(std::chrono::hours(24 * 20000)));
     DataAssets::SetFolder(std::filesystem::path(TIDEWING_EXE).parent_path() / "assets");
     ResetStatics();

@@ -239,15 +239,16 @@ int main(int argc, char** argv) {
     frames = engine::HeadlessBackend::Run(o.frames);
     engine::RenderSystem::SetTarget(nullptr);
   } else {
-    // Sound only where someone listens: with a device the clips are registered and made by a
-    // helper thread while the first frames show (a clip played before is made on the spot).
+    // The clips are registered (not made) before the first frame; a helper thread makes them
+    // and another opens the audio device while the first frames show (a clip played before is
+    // made on the spot, and plays once the device is open).
     engine::SdlAudioDevice audio(engine::AudioSystem::mixer());
-    if (audio.Open()) {
-      SoundClips::RegisterAll(engine::AudioSystem::clips());
-      engine::AudioSystem::clips().MakeInBackground();
-    }
+    SoundClips::RegisterAll(engine::AudioSystem::clips());
+    engine::AudioSystem::clips().MakeInBackground();
+    audio.OpenInBackground();
     frames = engine::SdlBackend::Run(display, o.frames);
     engine::AudioSystem::clips().StopMaking();
+    audio.Close();
   }
   const engine::Scene scene = engine::SceneManager::GetActiveScene();
   std::printf("tidewing: %d frames, %.3f s simulated, %d objects, scene %d \"%s\"\n", frames,

@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 using namespace engine;
 
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kSettleFrames = 120;
+constexpr int kSettleFrames = 480;  // past the intro: the units are up and fighting
 
 double ProcessCpuSeconds() {
   timespec t{};
@@ -39,7 +39,7 @@ double ProcessCpuSeconds() {
 // The battle as a 1280 x 720 window shows it, drawn offscreen: the game's start-up steps,
 // the battle scene of campaign level `level` built by its own steps with a settings store
 // of its own (level 0 as a new player's first battle, on the runway; others after it),
-// settled for two seconds. Each frame is finished on the GPU, as a window's swap would.
+// settled for eight seconds (on an air start the intro is over and the units fly). Each frame is finished on the GPU, as a window's swap would.
 class OffscreenBattle {
  public:
   bool Open(int level) {

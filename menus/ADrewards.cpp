@@ -2,14 +2,13 @@
 
 #include "battle/ResultLayout.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
-#include "engine/ui/Animation.h"
 #include "engine/ui/EventListener.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "foundation/AudioController.h"
 #include "foundation/MenuPlayerprefs.h"
-#include "menus/MenuBackController.h"
+#include "menus/BoxPopups.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -24,25 +23,15 @@ void ADrewards::enable() {
   isDiamondFlag = MenuPlayerprefs::IsDiamondADReward;
   if (flagsp) flagsp->spriteName = isDiamondFlag ? "GY_zuanShi_03" : "CZ_jinBi_02";
   if (getnumlabel) getnumlabel->text = isDiamondFlag ? "1" : "100";
-  isshow = true;
-  if (!objui) objui = gameObject();
-  objui->SetActive(true);
-  if (scaleanima) scaleanima->transform()->SetLocalScale(Vector3(0.1f, 0.1f, 0.1f));
-  Invoke("playanima", 2.0f * engine::Time::deltaTime, [this] { playanima(); });
-}
-
-void ADrewards::playanima() {
-  ResultLayout::PlayPop(scaleanima.get(), true);
+  OpenDelayed(false);
+  BoxPopups::Banner(true);
 }
 
 void ADrewards::OnClickclaimBtn(GameObject* /*btn*/) {
   if (!isshow) return;
-  isshow = false;
   save_info();
   if (AudioController::instance) AudioController::instance->play(AudioType::UI_getdiamond, 0.0f);
-  CancelInvoke("playanima");
-  const float length = ResultLayout::PlayPop(scaleanima.get(), false);
-  Invoke("disable", length, [this] { disable(); });
+  CloseAnimated();
 }
 
 void ADrewards::save_info() {
@@ -55,24 +44,17 @@ void ADrewards::save_info() {
 }
 
 void ADrewards::disable() {
-  // Pops once per opening.
-  if (!objui || !objui->activeSelf()) return;
-  CancelInvoke("disable");
-  isshow = false;
-  if (scaleanima) scaleanima->transform()->SetLocalScale(Vector3(0.1f, 0.1f, 0.1f));
-  if (MenuBackController::instance) MenuBackController::instance->BackMenuUIstate();
-  objui->SetActive(false);
+  if (!IsShown()) return;
+  BoxPopups::Banner(false);
+  MenuPopup::disable();
 }
 
 ADrewards* ADrewards::Build(engine::Transform* parent) {
-  GameObject* root = ResultLayout::Root("ADrewards", parent, 55, 0.6f);
-  engine::EventListener::Get(root->transform()->Find("shade")->gameObject());
+  GameObject* root = GameObject::Create("ADrewards", parent);
+  root->AddComponent<engine::Panel>()->depth = 55;
   auto* ui = root->AddComponent<ADrewards>();
-  ui->objui = root;
-  GameObject* box = GameObject::Create("box", root->transform());
-  ui->scaleanima = ResultLayout::PopClip(box);
-  engine::Transform* t = box->transform();
-  ResultLayout::Picture("frame", t, "panel", Vector3::zero(), 340.0f, 250.0f);
+  ui->uiobj = root;
+  engine::Transform* t = Frame(ui, 340.0f, 250.0f);
   ResultLayout::Text("title", t, Vector3(0.0f, 90.0f, 0.0f), 300.0f, 26.0f, "Reward",
                      Color(1.0f, 0.85f, 0.3f, 1.0f));
   ResultLayout::Picture("kuang", t, "JS_jiangLi_Z", Vector3(0.0f, 22.0f, 0.0f), 90.0f, 90.0f)->depth = 1;
@@ -81,5 +63,6 @@ ADrewards* ADrewards::Build(engine::Transform* parent) {
   ui->getnumlabel = ResultLayout::Text("num", t, Vector3(0.0f, -40.0f, 0.0f), 200.0f, 24.0f);
   ui->getnumlabel->depth = 2;
   ui->claimbtn = ResultLayout::Button("claimbtn", t, Vector3(0.0f, -88.0f, 0.0f), 160.0f, 48.0f, "Claim");
+  root->SetActive(false);
   return ui;
 }

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "menus/MenuPopup.h"
 
 namespace engine {
-class Animation;
 class EventListener;
 class GameObject;
 class Label;
@@ -14,12 +13,9 @@ class Transform;
 
 // Pays a completed rewarded video: 1 diamond while the day's diamond-ad allowance lasts, else
 // 100 coins. Its claim button is the only way out.
-class ADrewards : public engine::Behaviour {
+class ADrewards : public MenuPopup {
  public:
   engine::Ref<engine::EventListener> claimbtn;
-  engine::Ref<engine::Animation> scaleanima;
-  engine::Ref<engine::GameObject> objui;
-  bool isshow = false;
   bool isDiamondFlag = false;
   engine::Ref<engine::Sprite> flagsp;
   engine::Ref<engine::Label> getnumlabel;
@@ -28,8 +24,7 @@ class ADrewards : public engine::Behaviour {
   void enable();
   void OnClickclaimBtn(engine::GameObject* btn);
   void save_info();
-  void playanima();
-  void disable();
+  void disable() override;
 
   // The pop-up, hidden, under parent.
   static ADrewards* Build(engine::Transform* parent);

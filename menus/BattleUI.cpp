@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "CommonBase/Platform.h"
 #include "battle/ResultLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -29,6 +30,8 @@ namespace {
 constexpr int kLevelsPerIsland = 6;
 constexpr float kScrollTime = 0.5f;
 constexpr float kScrollRate = 0.4f;
+// The hint of an island not reached yet (`hitinfoid` battlelock).
+constexpr int kHintBattlelock = 1;
 
 void Sound(AudioType type) {
   if (AudioController::instance) AudioController::instance->play(type, 0.0f);
@@ -146,7 +149,7 @@ void BattleUI::island_click(int num) {
   }
   Sound(AudioType::UI_pophit);
   if (cur_level_num < kLevelsPerIsland * num) {
-    // The hint toast ("Please complete the front levels.") belongs to the small pop-ups.
+    if (hub) hub->enable_hitinfoui(kHintBattlelock, "");
     return;
   }
   conformindex = num;
@@ -165,14 +168,20 @@ void BattleUI::island_click(int num) {
 void BattleUI::OnClickbuyBtn(GameObject*) {
   MenuPlayerprefs* prefs = MenuPlayerprefs::instance;
   const auto* locks = levellockinfo();
-  if (!prefs || !locks || conformindex < 0 || static_cast<size_t>(conformindex) >= locks->size()) return;
+  const auto* values = levelinfo();
+  if (!prefs || !locks || !values || conformindex < 0 || conformindex >= islandcount ||
+      static_cast<size_t>(conformindex) >= locks->size())
+    return;
+  // An island already open is not sold again (a second buy would take the coins twice and mark
+  // the island twice).
+  if (PrefsKeys::IslandUnlocked((*values)[static_cast<size_t>(conformindex)])) return;
   isshowconform = false;
   if (prefs->DecMoney((*locks)[static_cast<size_t>(conformindex)].moneybuy, "level")) {
     Sound(AudioType::UI_BUY);
     prefs->Setlevelunlock();
     changelevel(conformindex);
     if (MenuBackController::instance) MenuBackController::instance->BackMenuUIstate();
-    // Analytics of the purchase go through the platform facade.
+    Platform::zelkEvent_buylevel(conformindex);
   } else {
     Sound(AudioType::UI_BTN1);
     if (MenuUIController::instance) MenuUIController::instance->enable_chargeui(0);
@@ -270,14 +279,6 @@ using engine::Vector3;
 
 constexpr float kIslandSpacing = 220.0f;
 
-// An arrow button at x that points left or right; returns its listener.
-engine::EventListener* Arrow(engine::Transform* parent, const char* name, float x, float y, bool left) {
-  engine::Sprite* arrow = ResultLayout::Picture(name, parent, "arrow", Vector3(x, y, 0.0f), 44.0f, 44.0f);
-  arrow->transform()->SetLocalEulerAngles(Vector3(0.0f, 0.0f, left ? 90.0f : -90.0f));
-  arrow->depth = 5;
-  return engine::EventListener::Get(arrow->gameObject());
-}
-
 // The unlock confirmation: a shade that takes every tap and the frame with the price.
 void BuildConfirmation(BattleUI* map, engine::Transform* parent) {
   GameObject* go = GameObject::Create("confirmwi", parent);
@@ -340,11 +341,21 @@ void BuildIsland(BattleUI* map, engine::Transform* content, int i, float x) {
 
 }  // namespace
 
+engine::EventListener* BattleUI::ArrowButton(engine::Transform* parent, const char* name, float x, float y,
+                                             bool left) {
+  engine::Sprite* arrow = ResultLayout::Picture(name, parent, "arrow", Vector3(x, y, 0.0f), 44.0f, 44.0f);
+  arrow->transform()->SetLocalEulerAngles(Vector3(0.0f, 0.0f, left ? 90.0f : -90.0f));
+  arrow->depth = 5;
+  return engine::EventListener::Get(arrow->gameObject());
+}
+
 engine::GameObject* BattleUI::Build() {
   BattleUI* map = Shell<BattleUI>("BattleUI", "Campaign", 10);
   GameObject* go = map->gameObject();
   engine::Transform* t = go->transform();
   const float w = GlobalInf::screenRatioWidth;
+  // The top bar's back button serves the map.
+  if (engine::Transform* back = t->Find("backbtn")) back->gameObject()->SetActive(false);
 
   ResultLayout::Picture("allstar", t, "JS_xing2", Vector3(-w * 0.5f + 50, 138, 0), 34, 34)->depth = 1;
   map->allstarlabel = ResultLayout::Text("allstarlabel", t, Vector3(-w * 0.5f + 120, 138, 0), 100, 28, "0");
@@ -383,9 +394,9 @@ engine::GameObject* BattleUI::Build() {
   map->scrollbar = bar;
   map->scrollview->horizontalScrollBar = bar;
 
-  map->lastbtn = Arrow(t, "lastbtn", -w * 0.5f + 32, viewY, true);
+  map->lastbtn = ArrowButton(t, "lastbtn", -w * 0.5f + 32, viewY, true);
   map->lastwi = map->lastbtn->GetComponent<engine::Sprite>();
-  map->nextbtn = Arrow(t, "nextbtn", w * 0.5f - 32, viewY, false);
+  map->nextbtn = ArrowButton(t, "nextbtn", w * 0.5f - 32, viewY, false);
   map->nextwi = map->nextbtn->GetComponent<engine::Sprite>();
   BuildConfirmation(map, t);
   return go;

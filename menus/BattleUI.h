@@ -84,6 +84,10 @@ class BattleUI : public MenuPanel {
   void OnClickcloseBtn(engine::GameObject* clicked);
 
   static engine::GameObject* Build();
+  // An arrow button under parent at (x, y) pointing left or right (the map's and the island
+  // pages'); returns its listener.
+  static engine::EventListener* ArrowButton(engine::Transform* parent, const char* name, float x, float y,
+                                            bool left);
 
  private:
   void initscroll();

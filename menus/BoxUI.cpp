@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "CommonBase/Platform.h"
 #include "battle/ResultLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Tween.h"
 #include "foundation/AudioController.h"
+#include "foundation/GlobalInf.h"
 #include "foundation/MenuDataController.h"
 #include "foundation/MenuPlayerprefs.h"
 #include "menus/MenuUIController.h"
@@ -87,7 +89,7 @@ void BoxUI::buytenfun(GameObject* btn) {
   buybox(2, btn);
 }
 
-void BoxUI::buybox(int k, GameObject* /*btn*/) {
+void BoxUI::buybox(int k, GameObject* btn) {
   MenuPlayerprefs* prefs = MenuPlayerprefs::instance;
   const size_t offer = static_cast<size_t>(k);
   if (!prefs) return;
@@ -99,7 +101,15 @@ void BoxUI::buybox(int k, GameObject* /*btn*/) {
   Play(AudioType::UI_BUY);
   curboxnum += getboxnum[offer];
   prefs->savebox(getboxnum[offer]);
-  refershbox();
+  // The count follows when the box flies in; on the lowest tier no effect flies.
+  MenuUIController* hub = MenuUIController::instance;
+  if (GlobalInf::CurrentQuality() < Quality::Low || !hub || !hub->effectui) {
+    refershbox();
+  } else {
+    const engine::GameObject* from = btn ? btn : gameObject();
+    hub->enable_effectui(from->transform()->position(), 3);
+  }
+  Platform::zelkEvent_box(getboxnum[offer]);
 }
 
 void BoxUI::helpfun(GameObject* btn) {
@@ -112,6 +122,7 @@ void BoxUI::openallfun(GameObject* /*btn*/) {
   piecelist.clear();
   if (curboxnum <= 0) {
     Play(AudioType::UI_pophit);
+    if (MenuUIController::instance) MenuUIController::instance->enable_hitinfoui(7, "");
     return;
   }
   for (int box = 0; box < curboxnum; ++box) drawbox();
@@ -222,19 +233,19 @@ BoxUI* BoxUI::Build(engine::Transform* parent) {
   engine::Transform* t = go->transform();
   const Color gold(1.0f, 0.85f, 0.3f, 1.0f);
   // The box and its count.
-  ResultLayout::Picture("box", t, "CJ_xiangZi", Vector3(0.0f, 62.0f, 0.0f), 150.0f, 122.0f);
-  ResultLayout::Text("owned", t, Vector3(-36.0f, -20.0f, 0.0f), 140.0f, 22.0f, "Boxes:");
-  ui->shownumlabel = ResultLayout::Text("num", t, Vector3(46.0f, -20.0f, 0.0f), 80.0f, 24.0f, "0", gold);
+  ResultLayout::Picture("box", t, "CJ_xiangZi", Vector3(0.0f, 36.0f, 0.0f), 130.0f, 106.0f);
+  ResultLayout::Text("owned", t, Vector3(-36.0f, -36.0f, 0.0f), 140.0f, 22.0f, "Boxes:");
+  ui->shownumlabel = ResultLayout::Text("num", t, Vector3(46.0f, -36.0f, 0.0f), 80.0f, 24.0f, "0", gold);
   ui->openallbtn =
-      ResultLayout::Button("openallbtn", t, Vector3(0.0f, -66.0f, 0.0f), 200.0f, 50.0f, "Open All");
+      ResultLayout::Button("openallbtn", t, Vector3(0.0f, -84.0f, 0.0f), 200.0f, 48.0f, "Open All");
   ui->helpbtn =
-      ResultLayout::Button("helpbtn", t, Vector3(150.0f, 62.0f, 0.0f), 56.0f, 40.0f, "?", "button_blue");
+      ResultLayout::Button("helpbtn", t, Vector3(130.0f, 36.0f, 0.0f), 56.0f, 40.0f, "?", "button_blue");
   // The three offers: boxes for diamonds.
   static constexpr const char* kNames[3] = {"buyonebtn", "buyfivebtn", "buytenbtn"};
   for (size_t k = 0; k < 3; ++k) {
     const float x = (static_cast<float>(k) - 1.0f) * 190.0f;
     engine::EventListener* btn =
-        ResultLayout::Button(kNames[k], t, Vector3(x, -142.0f, 0.0f), 170.0f, 56.0f, "", "button");
+        ResultLayout::Button(kNames[k], t, Vector3(x, -156.0f, 0.0f), 170.0f, 56.0f, "", "button");
     engine::Transform* face = btn->transform();
     ResultLayout::Text("boxes", face, Vector3(0.0f, 12.0f, 0.0f), 160.0f, 18.0f,
                        "x" + std::to_string(ui->getboxnum[k]) + (ui->getboxnum[k] == 1 ? " box" : " boxes"),

@@ -6,6 +6,7 @@
 #include "engine/ui/Panel.h"
 #include "foundation/AudioController.h"
 #include "menus/MenuBackController.h"
+#include "menus/MenuPopup.h"
 #include "menus/MenuUIController.h"
 
 using engine::Color;
@@ -40,9 +41,7 @@ CreditsUI* CreditsUI::Build(engine::Transform* parent) {
   CreditsUI* ui = root->AddComponent<CreditsUI>();
   ui->uiobj = root;
   engine::Transform* t = root->transform();
-  engine::Sprite* shade = ResultLayout::Picture("shade", t, "white", Vector3::zero(), 4000.0f, 4000.0f);
-  shade->color = Color(0.02f, 0.04f, 0.08f, 0.6f);
-  engine::EventListener::Get(shade->gameObject());
+  MenuPopup::Shade(t);
   ResultLayout::Picture("frame", t, "panel", Vector3::zero(), 480.0f, 370.0f);
   const Color gold(1.0f, 0.85f, 0.3f, 1.0f);
   const Color pale(0.8f, 0.86f, 0.95f, 1.0f);

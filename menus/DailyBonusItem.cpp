@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "CommonBase/Platform.h"
 #include "battle/ResultLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/EventListener.h"
@@ -87,6 +88,7 @@ void DailyBonusItem::OnClickClaimBtn(GameObject* /*btn*/) {
         MenuUIController::instance->enable_pieceui(*piece);
     return;
   }
+  Platform::SetBonusCount();
   Shown(yessp, true);
   if (yesanima) {
     yesanima->ResetToBeginning();
@@ -94,6 +96,8 @@ void DailyBonusItem::OnClickClaimBtn(GameObject* /*btn*/) {
   }
   Shown(selectsp, false);
   MenuPlayerprefs* prefs = MenuPlayerprefs::instance;
+  MenuUIController* hub = MenuUIController::instance;
+  const Vector3 from = getrewardsp ? getrewardsp->transform()->position() : transform()->position();
   if (curbonusdata.type == 3) {
     Play(AudioType::UI_equiped);
     if (prefs && curbonusdata.num == 131) prefs->save_multiple_bonus();
@@ -101,10 +105,15 @@ void DailyBonusItem::OnClickClaimBtn(GameObject* /*btn*/) {
   } else if (curbonusdata.type == 1) {
     Play(AudioType::UI_getmoney);
     if (prefs) prefs->AddMoney(curbonusdata.num, true);
+    if (hub) hub->enable_effectui(from, 0);
   } else if (curbonusdata.type == 0) {
     Play(AudioType::UI_getdiamond);
     if (prefs) prefs->AddDiamod(curbonusdata.num, true);
+    if (hub) hub->enable_effectui(from, 1);
   }
+  // The seventh day of a cycle is taken.
+  if (Platform::GetBonusAlreadyGot() == 6 && prefs) prefs->setbonusfirst(2);
+  Platform::zelkEvent_main(0, curday);
 }
 
 DailyBonusItem* DailyBonusItem::Build(engine::Transform* parent, int index, float x, float y) {

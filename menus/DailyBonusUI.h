@@ -2,11 +2,10 @@
 
 #include <array>
 
-#include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "menus/MenuPopup.h"
 
 namespace engine {
-class Animation;
 class EventListener;
 class GameObject;
 class Transform;
@@ -16,9 +15,8 @@ class DailyBonusItem;
 
 // The seven-day login bonus pop-up. The claimable day and the claimed days come from the
 // platform facade; the first cycle pays its own table.
-class DailyBonusUI : public engine::Behaviour {
+class DailyBonusUI : public MenuPopup {
  public:
-  engine::Ref<engine::GameObject> uiobj;
   // Index = day - 1.
   std::array<engine::Ref<DailyBonusItem>, 7> bonusitems;
   // Today's claimable day index (-1 none).
@@ -26,16 +24,13 @@ class DailyBonusUI : public engine::Behaviour {
   // The day index up to which days show as claimed.
   int alreadgetcount = -1;
   engine::Ref<engine::EventListener> closebtn;
-  engine::Ref<engine::Animation> scaleanima;
-  bool isshow = false;
 
   void Start() override;
   void enable();
   void init_ui_info();
-  void animplay();
   void OnClickcloseBtn(engine::GameObject* btn);
   // Closes at once (also the back key) and pops the back stack.
-  void disable();
+  void disable() override;
 
   // The pop-up, hidden, under parent.
   static DailyBonusUI* Build(engine::Transform* parent);

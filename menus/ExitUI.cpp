@@ -9,6 +9,7 @@
 #include "engine/ui/Panel.h"
 #include "foundation/AudioController.h"
 #include "menus/MenuBackController.h"
+#include "menus/MenuPopup.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -62,9 +63,7 @@ ExitUI* ExitUI::Build(engine::Transform* parent) {
   ExitUI* ui = root->AddComponent<ExitUI>();
   ui->uiobj = root;
   engine::Transform* t = root->transform();
-  engine::Sprite* shade = ResultLayout::Picture("shade", t, "white", Vector3::zero(), 4000.0f, 4000.0f);
-  shade->color = Color(0.02f, 0.04f, 0.08f, 0.6f);
-  engine::EventListener::Get(shade->gameObject());
+  MenuPopup::Shade(t);
   // The upper part asks, the lower part answers.
   GameObject* up = GameObject::Create("uptra", t);
   ResultLayout::Picture("frame", up->transform(), "panel", Vector3(0.0f, 10.0f, 0.0f), 440.0f, 116.0f);

@@ -4,8 +4,6 @@
 
 #include "battle/ResultLayout.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
-#include "engine/ui/Animation.h"
 #include "engine/ui/EventListener.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ProgressBar.h"
@@ -14,8 +12,8 @@
 #include "foundation/AudioController.h"
 #include "foundation/MenuDataController.h"
 #include "foundation/RewardRecords.h"
+#include "menus/BoxPopups.h"
 #include "menus/GotoItem.h"
-#include "menus/MenuBackController.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -26,7 +24,6 @@ void GetPieceUI::Start() {
 }
 
 void GetPieceUI::enable(const PieceData& pd) {
-  isshow = true;
   if (pieceflag) pieceflag->spriteName = "GY_SP_" + std::to_string(pd.id);
   levellist.clear();
   challengelist.clear();
@@ -54,54 +51,37 @@ void GetPieceUI::enable(const PieceData& pd) {
     if (havelist.back()) engine::Object::Destroy(havelist.back()->gameObject());
     havelist.pop_back();
   }
-  if (!objui) objui = gameObject();
-  objui->SetActive(true);
-  if (scaleanima) scaleanima->transform()->SetLocalScale(Vector3(0.1f, 0.1f, 0.1f));
+  OpenDelayed(false);
   if (scrobar) scrobar->SetValue(-1.0f);
   if (scroview) scroview->ResetPosition();
-  Invoke("animplay", 2.0f * engine::Time::deltaTime, [this] { animplay(); });
-}
-
-void GetPieceUI::animplay() {
-  ResultLayout::PlayPop(scaleanima.get(), true);
+  BoxPopups::Banner(true);
 }
 
 void GetPieceUI::OnClickcloseBtn(GameObject* btn) {
-  if (!isshow) return;
-  isshow = false;
+  if (!CloseAnimated()) return;
   if (btn && AudioController::instance) AudioController::instance->play(AudioType::UI_BTN, 0.0f);
-  const float length = ResultLayout::PlayPop(scaleanima.get(), false);
-  Invoke("disable", length, [this] { disable(); });
 }
 
 void GetPieceUI::disable() {
-  // Pops once per opening.
-  if (!objui || !objui->activeSelf()) return;
-  CancelInvoke("disable");
-  CancelInvoke("animplay");
-  isshow = false;
-  if (scaleanima) scaleanima->transform()->SetLocalScale(Vector3(0.1f, 0.1f, 0.1f));
-  if (MenuBackController::instance) MenuBackController::instance->BackMenuUIstate();
-  objui->SetActive(false);
+  if (!IsShown()) return;
+  BoxPopups::Banner(false);
+  MenuPopup::disable();
 }
 
 GameObject* GetPieceUI::Build() {
-  GameObject* root = ResultLayout::Root("GetPieceUI", nullptr, 40, 0.6f);
-  engine::EventListener::Get(root->transform()->Find("shade")->gameObject());
+  GameObject* root = GameObject::Create("GetPieceUI");
+  root->AddComponent<engine::Panel>()->depth = 40;
   auto* ui = root->AddComponent<GetPieceUI>();
-  ui->objui = root;
-  GameObject* box = GameObject::Create("box", root->transform());
-  ui->scaleanima = ResultLayout::PopClip(box);
-  engine::Transform* t = box->transform();
-  ResultLayout::Picture("frame", t, "panel", Vector3::zero(), 420.0f, 360.0f);
+  ui->uiobj = root;
+  engine::Transform* t = Frame(ui, 420.0f, 372.0f);
   ResultLayout::Text("title", t, Vector3(0.0f, 150.0f, 0.0f), 380.0f, 24.0f, "Where to get",
                      Color(1.0f, 0.85f, 0.3f, 1.0f));
-  ResultLayout::Picture("kuang", t, "JS_jiangLi_Z", Vector3(0.0f, 100.0f, 0.0f), 64.0f, 64.0f)->depth = 1;
-  ui->pieceflag = ResultLayout::Picture("pieceflag", t, "GY_SP_0", Vector3(0.0f, 100.0f, 0.0f), 46.0f, 46.0f);
+  ResultLayout::Picture("kuang", t, "JS_jiangLi_Z", Vector3(0.0f, 104.0f, 0.0f), 54.0f, 54.0f)->depth = 1;
+  ui->pieceflag = ResultLayout::Picture("pieceflag", t, "GY_SP_0", Vector3(0.0f, 104.0f, 0.0f), 38.0f, 38.0f);
   ui->pieceflag->depth = 2;
   // The rows scroll inside a clipped view of five rows.
   GameObject* view = GameObject::Create("scroview", t);
-  view->transform()->SetLocalPosition(Vector3(0.0f, -14.0f, 0.0f));
+  view->transform()->SetLocalPosition(Vector3(0.0f, -26.0f, 0.0f));
   auto* clip = view->AddComponent<engine::Panel>();
   clip->depth = 41;
   clip->clipping = true;
@@ -114,18 +94,19 @@ GameObject* GetPieceUI::Build() {
   ui->scroview = scroll;
   ui->parenttra = content->transform();
   GameObject* bar = GameObject::Create("scrobar", t);
-  bar->transform()->SetLocalPosition(Vector3(190.0f, -14.0f, 0.0f));
+  bar->transform()->SetLocalPosition(Vector3(190.0f, -26.0f, 0.0f));
   auto* track = bar->AddComponent<engine::Sprite>();
   track->spriteName = "bar_bg";
   track->SetDimensions(10.0f, 196.0f);
   auto* scrollbar = bar->AddComponent<engine::ScrollBar>();
   scrollbar->vertical = true;
-  scrollbar->foreground =
-      ResultLayout::Picture("thumb", bar->transform(), "bar_fill_blue", Vector3::zero(), 10.0f, 60.0f);
+  scrollbar->foreground = ResultLayout::Picture("thumb", bar->transform(), "bar_fill_blue",
+                                                Vector3(0.0f, 68.0f, 0.0f), 10.0f, 60.0f);
   scrollbar->foreground->depth = 1;
   scroll->verticalScrollBar = scrollbar;
   ui->scrobar = scrollbar;
   ui->orgitem = GotoItem::Build(t)->gameObject();
-  ui->closebtn = ResultLayout::Button("closebtn", t, Vector3(0.0f, -150.0f, 0.0f), 150.0f, 44.0f, "Close");
+  ui->closebtn = ResultLayout::Button("closebtn", t, Vector3(0.0f, -157.0f, 0.0f), 150.0f, 42.0f, "Close");
+  root->SetActive(false);
   return root;
 }

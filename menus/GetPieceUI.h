@@ -2,12 +2,11 @@
 
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "foundation/SaveRecords.h"
+#include "menus/MenuPopup.h"
 
 namespace engine {
-class Animation;
 class EventListener;
 class GameObject;
 class ScrollBar;
@@ -21,11 +20,10 @@ struct PieceData;
 
 // Where to get a piece ("UI/menuui/GetPieceUI"): the levels that drop it, the boxes and the
 // challenge modes that drop it, each row a shortcut there.
-class GetPieceUI : public engine::Behaviour {
+class GetPieceUI : public MenuPopup {
  public:
   engine::Ref<engine::EventListener> closebtn;
   engine::Ref<engine::Sprite> pieceflag;
-  engine::Ref<engine::Animation> scaleanima;
   engine::Ref<engine::Transform> parenttra;
   engine::Ref<engine::ScrollView> scroview;
   engine::Ref<engine::ScrollBar> scrobar;
@@ -35,15 +33,12 @@ class GetPieceUI : public engine::Behaviour {
   std::vector<gotoinfo> challengelist;
   // The rows made so far, reused by the next opening.
   std::vector<engine::Ref<GotoItem>> havelist;
-  engine::Ref<engine::GameObject> objui;
-  bool isshow = false;
 
   void Start() override;
   void enable(const PieceData& pd);
-  void animplay();
   void OnClickcloseBtn(engine::GameObject* btn);
   // Closes at once (also the back key and a row that leads away) and pops the back stack.
-  void disable();
+  void disable() override;
   // The panel's template.
   static engine::GameObject* Build();
 };

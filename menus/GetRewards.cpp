@@ -2,18 +2,15 @@
 
 #include <string>
 
+#include "CommonBase/AdsManager.h"
 #include "battle/ResultLayout.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
-#include "engine/ui/Animation.h"
 #include "engine/ui/EventListener.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
-#include "engine/ui/Sprite.h"
 #include "foundation/AudioController.h"
 #include "foundation/MenuDataController.h"
 #include "foundation/MenuPlayerprefs.h"
-#include "menus/MenuBackController.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -31,14 +28,8 @@ void GetRewards::Start() {
   if (claimbtn) claimbtn->onClick.Set(this, [this](GameObject* clicked) { OnClickclaimBtn(clicked); });
 }
 
-void GetRewards::FrameScale(float scale) {
-  if (objui) objui->transform()->SetLocalScale(Vector3(scale, scale, scale));
-}
-
 void GetRewards::enable(int rewardid, bool isone) {
-  isshow = true;
   is_one = isone;
-  Show(true);
   const MenuDataController* data = MenuDataController::instance;
   curlevelbox = data && rewardid >= 0 && static_cast<size_t>(rewardid) < data->levelboxdata.size()
                     ? data->levelboxdata[static_cast<size_t>(rewardid)]
@@ -54,21 +45,14 @@ void GetRewards::enable(int rewardid, bool isone) {
     itemobjs[k]->SetActive(shown);
     if (shown) itemobjs[k]->transform()->SetLocalPosition(Vector3(place[is_one ? 0 : 1][k], 0.0f, 0.0f));
   }
-  FrameScale(0.1f);
-  Invoke("playanima", 2.0f * engine::Time::deltaTime, [this] { playanima(); });
-}
-
-void GetRewards::playanima() {
-  ResultLayout::PlayPop(scaleanima.get(), true);
+  OpenDelayed(false);
+  if (AdsManager* ads = AdsManager::Instance()) ads->ShowBanner();
 }
 
 void GetRewards::OnClickclaimBtn(GameObject*) {
-  if (!isshow) return;
-  isshow = false;
+  if (!CloseAnimated()) return;
   save_info();
   if (AudioController::instance) AudioController::instance->play(AudioType::UI_getdiamond, 0.0f);
-  const float length = ResultLayout::PlayPop(scaleanima.get(), false);
-  Invoke("disable", length, [this] { disable(); });
 }
 
 void GetRewards::save_info() {
@@ -81,24 +65,17 @@ void GetRewards::save_info() {
 }
 
 void GetRewards::disable() {
-  CancelInvoke("playanima");
-  FrameScale(0.1f);
-  if (MenuBackController::instance) MenuBackController::instance->BackMenuUIstate();
-  Show(false);
+  if (AdsManager* ads = AdsManager::Instance()) ads->HideBanner();
+  MenuPopup::disable();
 }
 
 GameObject* GetRewards::Build() {
   GameObject* go = GameObject::Create("GetRewards");
   go->AddComponent<engine::Panel>()->depth = 15;
   auto* popup = go->AddComponent<GetRewards>();
-  engine::Transform* t = go->transform();
-  ResultLayout::Picture("shade", t, "white", Vector3::zero(), 4000, 4000)->color =
-      engine::Color(0.02f, 0.04f, 0.08f, 0.7f);
-  engine::EventListener::Get(ResultLayout::Group("cover", t, Vector3::zero(), 4000, 4000)->gameObject());
-  engine::Sprite* frame = ResultLayout::Picture("frame", t, "panel", Vector3(0, -10, 0), 380, 260);
-  popup->objui = frame->gameObject();
-  popup->scaleanima = ResultLayout::PopClip(frame->gameObject());
-  engine::Transform* f = frame->transform();
+  engine::Transform* f = Frame(popup, 380, 260);
+  f->SetLocalPosition(Vector3(0, -10, 0));
+  popup->objui = f->gameObject();
   ResultLayout::Text("title", f, Vector3(0, 95, 0), 340, 28, "Star box rewards")->depth = 1;
   GameObject* slots = GameObject::Create("items", f);
   slots->transform()->SetLocalPosition(Vector3(0, 20, 0));
@@ -110,8 +87,7 @@ GameObject* GetRewards::Build() {
         ResultLayout::RewardBox(names[k], slots->transform(), Vector3::zero(), icons[k], &slot));
     popup->itemobjs.push_back(slot);
   }
-  engine::EventListener* claim = ResultLayout::Button("claimbtn", f, Vector3(0, -85, 0), 170, 52, "Claim");
-  popup->claimbtn = claim;
+  popup->claimbtn = ResultLayout::Button("claimbtn", f, Vector3(0, -85, 0), 170, 52, "Claim");
   go->SetActive(false);
   return go;
 }

@@ -14,6 +14,7 @@
 #include "foundation/GlobalInf.h"
 #include "foundation/MenuPlayerprefs.h"
 #include "foundation/PrefsKeys.h"
+#include "menus/BattleUI.h"
 #include "menus/biglevel.h"
 #include "menus/level_item_ui.h"
 
@@ -137,13 +138,6 @@ constexpr std::array<int, kIslands * kLevelsPerIsland> kBattleType{
     1, 2, 1, 2, 1, 3, 2, 1, 2, 2, 1, 2, 3, 3, 3, 3, 3, 3, 1, 2, 2, 1, 2, 2,
     2, 1, 2, 2, 1, 3, 3, 3, 3, 3, 3, 3, 2, 2, 2, 1, 1, 3, 1, 2, 2, 2, 1, 2};
 
-engine::EventListener* Arrow(engine::Transform* parent, const char* name, float x, float y, bool left) {
-  engine::Sprite* arrow = ResultLayout::Picture(name, parent, "arrow", Vector3(x, y, 0.0f), 44.0f, 44.0f);
-  arrow->transform()->SetLocalEulerAngles(Vector3(0.0f, 0.0f, left ? 90.0f : -90.0f));
-  arrow->depth = 5;
-  return engine::EventListener::Get(arrow->gameObject());
-}
-
 }  // namespace
 
 GameObject* LevelUI::Build() {
@@ -151,6 +145,8 @@ GameObject* LevelUI::Build() {
   GameObject* go = panel->gameObject();
   engine::Transform* t = go->transform();
   const float w = GlobalInf::screenRatioWidth;
+  // The top bar's back button serves the pages.
+  if (engine::Transform* back = t->Find("backbtn")) back->gameObject()->SetActive(false);
   for (int p = 0; p < kIslands; ++p) {
     biglevel* page = biglevel::Build(t, p);
     panel->biglevels.push_back(page);
@@ -165,9 +161,9 @@ GameObject* LevelUI::Build() {
     }
     page->gameObject()->SetActive(false);
   }
-  panel->lastbtn = Arrow(t, "lastbtn", -w * 0.5f + 32, -70, true);
+  panel->lastbtn = BattleUI::ArrowButton(t, "lastbtn", -w * 0.5f + 32, -70, true);
   panel->lastwi = panel->lastbtn->GetComponent<engine::Sprite>();
-  panel->nextbtn = Arrow(t, "nextbtn", w * 0.5f - 32, -70, false);
+  panel->nextbtn = BattleUI::ArrowButton(t, "nextbtn", w * 0.5f - 32, -70, false);
   panel->nextwi = panel->nextbtn->GetComponent<engine::Sprite>();
   return go;
 }

@@ -73,6 +73,7 @@ void MenuBackController::BackFun() {
       break;
     case MenuUIState::garageui:
       hub->disable_garage(1);
+      hub->show_planetime();
       hub->enable_mainui();
       break;
     case MenuUIState::chargeui:
@@ -80,10 +81,12 @@ void MenuBackController::BackFun() {
       break;
     case MenuUIState::challengeui:
       hub->disable_challengeui();
+      hub->show_planetime();
       hub->enable_mainui();
       break;
     case MenuUIState::battleui:
       hub->disable_battleui();
+      hub->show_planetime();
       hub->enable_mainui();
       break;
     case MenuUIState::levelui:
@@ -95,6 +98,7 @@ void MenuBackController::BackFun() {
       break;
     case MenuUIState::rewardui:
       hub->disable_rewardui();
+      hub->show_planetime();
       hub->enable_mainui();
       break;
     case MenuUIState::upgradeui:
@@ -108,7 +112,7 @@ void MenuBackController::BackFun() {
       if (hub->battleui) hub->battleui->confirmClose();
       break;
     case MenuUIState::showplaneui:
-      if (hub->garageui) hub->garageui->backshowarea();
+      if (hub->garageui) hub->garageui->backshowarea(nullptr);
       break;
     case MenuUIState::showpieceui:
       if (hub->showpieceui) hub->showpieceui->disable();

@@ -82,13 +82,16 @@ void MenuPopup::PopState() {
   if (MenuBackController::instance) MenuBackController::instance->BackMenuUIstate();
 }
 
-engine::Transform* MenuPopup::Frame(MenuPopup* popup, float w, float h) {
-  engine::Transform* root = popup->gameObject()->transform();
-  // The shade takes the taps meant for the screen below.
+void MenuPopup::Shade(engine::Transform* root) {
   engine::Sprite* shade =
       ResultLayout::Picture("shade", root, "white", engine::Vector3::zero(), 4000.0f, 4000.0f);
   shade->color = engine::Color(0.02f, 0.04f, 0.08f, 0.6f);
   engine::EventListener::Get(shade->gameObject());
+}
+
+engine::Transform* MenuPopup::Frame(MenuPopup* popup, float w, float h) {
+  engine::Transform* root = popup->gameObject()->transform();
+  Shade(root);
   engine::Sprite* frame = ResultLayout::Picture("frame", root, "panel", engine::Vector3::zero(), w, h);
   popup->scaleanima = ResultLayout::PopClip(frame->gameObject());
   return frame->transform();

@@ -31,6 +31,8 @@ class MenuPopup : public MenuPanel {
 
   // A frame of w x h with the clip under the pop-up's root, over a shade of the screen.
   static engine::Transform* Frame(MenuPopup* popup, float w, float h);
+  // The dark shade over the screen under a pop-up's root; it takes the taps meant for below.
+  static void Shade(engine::Transform* root);
 
  protected:
   // The state stack that closing pops: the menu's back stack.

@@ -8,9 +8,11 @@
 #include "menus/ChargeUI.h"
 #include "menus/GarageUI.h"
 #include "menus/GetPieceUI.h"
+#include "menus/JikuCamera.h"
 #include "menus/JunxianUI.h"
 #include "menus/LevelUI.h"
 #include "menus/RewardUI.h"
+#include "menus/ShowController.h"
 #include "menus/StartUI.h"
 #include "menus/UpgradeUI.h"
 
@@ -29,4 +31,6 @@ void MenuTemplates::Register() {
   Resources::Register("UI/menuui/JunxianUI", JunxianUI::Build);
   Resources::Register("UI/menuui/GetPieceUI", GetPieceUI::Build);
   Resources::Register("UI/menuui/chall_infoUI", Chall_infoUI::Build);
+  ShowController::RegisterTemplates();
+  JikuCamera::RegisterTemplates();
 }

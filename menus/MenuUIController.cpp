@@ -15,13 +15,15 @@
 #include "menus/Chall_infoUI.h"
 #include "menus/ChallengeUI.h"
 #include "menus/ChargeUI.h"
-#include "menus/EffectUI.h"
-#include "menus/DailyBonusUI.h"
 #include "menus/CreditsUI.h"
+#include "menus/DailyBonusUI.h"
+#include "menus/EffectUI.h"
 #include "menus/ExitUI.h"
 #include "menus/GarageUI.h"
 #include "menus/GetPieceUI.h"
 #include "menus/GetRewards.h"
+#include "menus/GuideUI.h"
+#include "menus/JikuCamera.h"
 #include "menus/JunxianUI.h"
 #include "menus/LevelUI.h"
 #include "menus/MainUI.h"
@@ -29,6 +31,7 @@
 #include "menus/MenuLoad.h"
 #include "menus/MidLoading.h"
 #include "menus/RewardUI.h"
+#include "menus/ShowController.h"
 #include "menus/StartUI.h"
 #include "menus/UpgradeUI.h"
 #include "menus/UplineUI.h"
@@ -70,6 +73,7 @@ engine::Routine MenuUIController::LoadJiku() {
   if (!jikuobj) {
     if (const engine::Template* garage = engine::Resources::Load("obj/garage"))
       jikuobj = engine::Instantiate(garage);
+    if (jikuobj) jikucam = jikuobj->GetComponent<JikuCamera>();
   }
   // A menu that opened straight on the hangar or the weapon shop keeps showing it.
   const MenuUIState state =
@@ -88,6 +92,7 @@ void MenuUIController::firstshow() {
   if (uplineui) uplineui->enable();
   switch (beginshow) {
     case BeginShow::main:
+      show_planetime();
       enable_mainui();
       engine::Debug::Log("Begin show...............");
       break;
@@ -100,6 +105,7 @@ void MenuUIController::firstshow() {
     case BeginShow::challenge:
       enable_mainui();
       if (mainui) mainui->OnClickchallengeBtn(nullptr);
+      enable_challengeui(-1);
       break;
     case BeginShow::level_energy:
       enable_mainui();
@@ -125,7 +131,16 @@ void MenuUIController::disable_mainui() {
   PopState();
 }
 
+void MenuUIController::show_planetime() {
+  if (showui) showui->enable();
+}
+
+void MenuUIController::disappear_planetime() {
+  if (showui) showui->disable();
+}
+
 void MenuUIController::enable_garage(int num) {
+  disappear_planetime();
   enable_jiku();
   if (garageui) garageui->enable(num);
   ChangeState(MenuUIState::garageui);
@@ -149,6 +164,7 @@ void MenuUIController::disable_upgradeui() {
 
 void MenuUIController::enable_battleui() {
   if (!levelui) loadui_res(MenuUIState::levelui);
+  disappear_planetime();
   if (battleui) battleui->enable();
   ChangeState(MenuUIState::battleui);
 }
@@ -179,6 +195,7 @@ void MenuUIController::disable_startui() {
 }
 
 void MenuUIController::enable_challengeui(int id) {
+  disappear_planetime();
   if (challengeui) challengeui->enable(id < 0 ? 0 : id);
   ChangeState(MenuUIState::challengeui);
 }
@@ -275,6 +292,10 @@ void MenuUIController::disable_getpieceui() {
   if (getpieceui) getpieceui->disable();
 }
 
+void MenuUIController::enable_guideui(int isone) {
+  if (guideui) guideui->enable(isone == 1);
+}
+
 void MenuUIController::enable_challinfoui(int id) {
   if (challinfoui) challinfoui->enable(id);
   ChangeState(MenuUIState::challinfo);
@@ -318,9 +339,11 @@ void MenuUIController::AutoFexdui(int levelind) {
       MenuBackController::instance ? MenuBackController::instance->curstate : MenuUIState::mainui;
   if (state == MenuUIState::garageui) {
     disable_garage(1);
+    show_planetime();
   } else if (state == MenuUIState::upgradeui) {
     disable_upgradeui();
     disable_garage(1);
+    show_planetime();
   }
   if (levelind >= 0) {
     enable_battleui();
@@ -336,6 +359,7 @@ void MenuUIController::AutoFexdui(int levelind) {
 
 void MenuUIController::EnableMenu() {
   enable_upline();
+  show_planetime();
   enable_mainui();
 }
 

@@ -25,7 +25,9 @@ class CreditsUI;
 class ExitUI;
 class GarageUI;
 class GetPieceUI;
+class JikuCamera;
 class hitinfoUI;
+class GuideUI;
 class GetRewards;
 class JunxianUI;
 class LevelUI;
@@ -33,6 +35,7 @@ class MainUI;
 class MenuLoad;
 class optionUI;
 class RewardUI;
+class ShowController;
 class ShowPieceUI;
 class StartUI;
 class UpgradeUI;
@@ -48,7 +51,9 @@ class MenuUIController : public engine::Behaviour {
   static inline BeginShow beginshow = BeginShow::main;
 
   engine::Ref<engine::Transform> UIrootParent;
+  engine::Ref<ShowController> showui;
   engine::Ref<engine::GameObject> jikuobj;
+  engine::Ref<JikuCamera> jikucam;
   engine::Ref<MenuLoad> menuload;
   engine::Ref<UplineUI> uplineui;
   engine::Ref<GarageUI> garageui;
@@ -72,6 +77,7 @@ class MenuUIController : public engine::Behaviour {
   engine::Ref<hitinfoUI> hitinfoui;
   engine::Ref<optionUI> optionui;
   engine::Ref<CreditsUI> creditsui;
+  engine::Ref<GuideUI> guideui;
   engine::Ref<GetRewards> getreward;
   engine::Ref<engine::GameObject> loadobj;
   // Seconds after the start at which the hangar object is loaded when missing.
@@ -85,6 +91,8 @@ class MenuUIController : public engine::Behaviour {
   void firstshow();
   void enable_mainui();
   void disable_mainui();
+  void show_planetime();
+  void disappear_planetime();
   void enable_garage(int num);
   void disable_garage(int isres);
   void enable_upgradeui(int planeindex);
@@ -118,6 +126,8 @@ class MenuUIController : public engine::Behaviour {
   void disable_pieceui();
   void enable_getpieceui(const PieceData& pd);
   void disable_getpieceui();
+  // The menu tutorial: isone 1 the campaign path, else the equipment path; no state.
+  void enable_guideui(int isone);
   void enable_challinfoui(int id);
   void disable_challinfoui();
   // The fly-to effect from a world position to the counter of type (0 coins, 1 diamonds,

@@ -31,8 +31,10 @@ ScrollList ScrollList::Build(engine::Transform* parent, Vector3 pos, float w, fl
   track->SetDimensions(8.0f, h);
   auto* bar = barobj->AddComponent<engine::ScrollBar>();
   bar->vertical = true;
+  // The thumb starts at the top, where value 0 puts it (the bar redraws only on a change).
   bar->foreground =
-      ResultLayout::Picture("thumb", barobj->transform(), "bar_fill", Vector3::zero(), 8.0f, h * 0.3f);
+      ResultLayout::Picture("thumb", barobj->transform(), "bar_fill",
+                            Vector3(0.0f, h * 0.5f * (1.0f - bar->barSize), 0.0f), 8.0f, h * bar->barSize);
   view->verticalScrollBar = bar;
   return {content->transform(), bar};
 }

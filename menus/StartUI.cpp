@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "CommonBase/AdsManager.h"
+#include "CommonBase/Platform.h"
 #include "battle/ResultLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/EventListener.h"
@@ -16,6 +18,7 @@
 #include "foundation/MenuPlayerprefs.h"
 #include "menus/MenuBackController.h"
 #include "menus/MenuUIController.h"
+#include "menus/Piece_item.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -32,6 +35,7 @@ void StartUI::Start() {
 void StartUI::enable(int curlv) {
   Show(true);
   init_ui_info(curlv);
+  if (AdsManager* ads = AdsManager::Instance()) ads->ShowBanner();
 }
 
 void StartUI::disable() {
@@ -79,7 +83,9 @@ void StartUI::init_ui_info(int num) {
     if (!getobj[k]) continue;
     const int dropid = k < curlevelinfo.dropitem.size() ? curlevelinfo.dropitem[k].dropid : -1;
     // A drop that names no piece of the list shows no slot.
-    getobj[k]->SetActive(dropid != -1 && data->Getdroppiece(dropid) != nullptr);
+    const PieceData* piece = dropid == -1 ? nullptr : data->Getdroppiece(dropid);
+    getobj[k]->SetActive(piece != nullptr);
+    if (piece && k < getpieceitem.size() && getpieceitem[k]) getpieceitem[k]->enable(*piece, 1);
   }
 }
 
@@ -87,15 +93,22 @@ void StartUI::OnClickstartBtn(GameObject*) {
   MenuPlayerprefs* prefs = MenuPlayerprefs::instance;
   MenuUIController* hub = MenuUIController::instance;
   if (!prefs || !hub) return;
+  AdsManager* ads = AdsManager::Instance();
+  if (ads) ads->HideBanner();
   if (!prefs->DecEnergy(curlevelinfo.energy)) {
     if (AudioController::instance) AudioController::instance->play(AudioType::UI_BTN1, 0.0f);
     hub->enable_chargeui(2);
     return;
   }
-  if (islevelfirst == 1) prefs->SetLevel_first(levelnum);
+  if (islevelfirst == 1) {
+    Platform::zelkEvent_level(levelnum, 0);
+    prefs->SetLevel_first(levelnum);
+  }
+  Platform::zelkEvent_level(levelnum, 1);
   GlobalInf::gamemode = TASKMODE::level;
   GlobalInf::CurrentLevel = levelnum;
   hub->nextscene();
+  if (ads) ads->ShowInterstial();
 }
 
 GameObject* StartUI::Build() {
@@ -152,11 +165,10 @@ GameObject* StartUI::Build() {
   ResultLayout::Text("drops", f, Vector3(130, -34, 0), 200, 18, "Drops", engine::Color(1, 0.85f, 0.4f, 1))
       ->depth = 2;
   for (int k = 0; k < 2; ++k) {
-    GameObject* slot = nullptr;
-    ResultLayout::RewardBox(("getobj" + std::to_string(k + 1)).c_str(), f, Vector3(90.0f + 80.0f * k, -78, 0),
-                            "", &slot);
-    slot->transform()->Find("icon")->gameObject()->SetActive(false);
-    panel->getobj.push_back(slot);
+    Piece_item* item =
+        Piece_item::Build("getobj" + std::to_string(k + 1), f, Vector3(90.0f + 80.0f * k, -78, 0), 54, true);
+    panel->getobj.push_back(item->gameObject());
+    panel->getpieceitem.push_back(item);
   }
 
   engine::EventListener* start = ResultLayout::Button("startbtn", f, Vector3(-20, -165, 0), 180, 54, "Start");

@@ -12,6 +12,8 @@ class Label;
 
 // The level start pop-up ("UI/menuui/StartUI"): the level's star conditions, the stars won, its
 // energy cost, rewards and piece drops; its start button spends the energy and starts the battle.
+class Piece_item;
+
 class StartUI : public MenuPanel {
  public:
   engine::Ref<engine::Label> titlename;
@@ -24,6 +26,7 @@ class StartUI : public MenuPanel {
   engine::Ref<engine::Label> explabel;
   engine::Ref<engine::Label> moneylabel;
   std::vector<engine::Ref<engine::GameObject>> getobj;
+  std::vector<engine::Ref<Piece_item>> getpieceitem;
   level_info curlevelinfo;
   int levelnum = 0;
   int islevelfirst = 0;

@@ -18,6 +18,10 @@ using engine::Vector3;
 
 namespace {
 
+// The hints of a box (`hitinfoid` box_star, box_claim).
+constexpr int kHintBoxStar = 8;
+constexpr int kHintBoxClaim = 9;
+
 // A claimable box pulses and shows its hint dot; any other box stands still.
 void Pulse(engine::TweenScale* anima, GameObject* point, bool claimable) {
   if (anima) {
@@ -99,8 +103,8 @@ void biglevel::ClaimBox(bool second, GameObject*) {
     return;
   }
   if (AudioController::instance) AudioController::instance->play(AudioType::UI_pophit, 0.0f);
-  // The hint toast ("You have received the rewards" / "Stars are not enough!") belongs to the
-  // small pop-ups.
+  if (MenuUIController::instance)
+    MenuUIController::instance->enable_hitinfoui(allstar >= need ? kHintBoxClaim : kHintBoxStar, "");
 }
 
 biglevel* biglevel::Build(engine::Transform* parent, int index) {

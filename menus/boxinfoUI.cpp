@@ -2,12 +2,12 @@
 
 #include "battle/ResultLayout.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Animation.h"
 #include "engine/ui/EventListener.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "foundation/AudioController.h"
 #include "foundation/MenuDataController.h"
-#include "menus/MenuBackController.h"
+#include "menus/BoxPopups.h"
 #include "menus/Piece_item.h"
 
 using engine::Color;
@@ -28,43 +28,31 @@ void boxinfoUI::Start() {
 }
 
 void boxinfoUI::enable() {
-  if (!objui) objui = gameObject();
-  objui->SetActive(true);
-  ResultLayout::PlayPop(scaleanima.get(), true);
-  isshow = true;
+  OpenNow();
+  BoxPopups::Banner(true);
 }
 
 void boxinfoUI::OnClickcloseBtn(GameObject* btn) {
-  if (!isshow) return;
-  isshow = false;
+  if (!CloseAnimated()) return;
   if (btn && AudioController::instance) AudioController::instance->play(AudioType::UI_BTN, 0.0f);
-  const float length = ResultLayout::PlayPop(scaleanima.get(), false);
-  Invoke("disable", length, [this] { disable(); });
 }
 
 void boxinfoUI::disable() {
-  // Pops once per opening.
-  if (!objui || !objui->activeSelf()) return;
-  CancelInvoke("disable");
-  isshow = false;
-  if (scaleanima) scaleanima->transform()->SetLocalScale(Vector3(0.1f, 0.1f, 0.1f));
-  if (MenuBackController::instance) MenuBackController::instance->BackMenuUIstate();
-  if (objui) objui->SetActive(false);
+  if (!IsShown()) return;
+  BoxPopups::Banner(false);
+  MenuPopup::disable();
 }
 
 boxinfoUI* boxinfoUI::Build(engine::Transform* parent) {
-  GameObject* root = ResultLayout::Root("boxinfoUI", parent, 38, 0.6f);
-  engine::EventListener::Get(root->transform()->Find("shade")->gameObject());
+  GameObject* root = GameObject::Create("boxinfoUI", parent);
+  root->AddComponent<engine::Panel>()->depth = 38;
   auto* ui = root->AddComponent<boxinfoUI>();
-  ui->objui = root;
-  GameObject* box = GameObject::Create("box", root->transform());
-  ui->scaleanima = ResultLayout::PopClip(box);
-  engine::Transform* t = box->transform();
-  ResultLayout::Picture("frame", t, "panel", Vector3::zero(), 560.0f, 330.0f);
+  ui->uiobj = root;
+  engine::Transform* t = Frame(ui, 560.0f, 330.0f);
   ResultLayout::Text("title", t, Vector3(0.0f, 136.0f, 0.0f), 500.0f, 26.0f, "Box Contents",
                      Color(1.0f, 0.85f, 0.3f, 1.0f));
   ResultLayout::Text("info", t, Vector3(0.0f, 106.0f, 0.0f), 520.0f, 16.0f,
-                     "Besides diamonds, coins and energy, a box may hold one of these pieces:");
+                     "Diamonds, coins, energy, and perhaps one of these pieces:");
   for (size_t k = 0; k < ui->pieceitem.size(); ++k) {
     const float x = (static_cast<float>(k % 5) - 2.0f) * 104.0f;
     const float y = k < 5 ? 42.0f : -58.0f;
@@ -75,5 +63,6 @@ boxinfoUI* boxinfoUI::Build(engine::Transform* parent) {
     ui->pieceitem[k] = item;
   }
   ui->closebtn = ResultLayout::Button("closebtn", t, Vector3(0.0f, -136.0f, 0.0f), 150.0f, 44.0f, "OK");
+  root->SetActive(false);
   return ui;
 }

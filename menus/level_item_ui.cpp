@@ -12,6 +12,13 @@
 using engine::GameObject;
 using engine::Vector3;
 
+namespace {
+
+// The hint of a level beyond the furthest one (`hitinfoid` levellock).
+constexpr int kHintLevellock = 3;
+
+}  // namespace
+
 void level_item_ui::Start() {
   if (levelbtn) levelbtn->onClick.Add(this, [this](GameObject* btn) { OnClicklevelBtn(btn); });
 }
@@ -40,7 +47,7 @@ void level_item_ui::showUI(int num, int curlevel) {
 void level_item_ui::OnClicklevelBtn(GameObject*) {
   if (islock) {
     if (AudioController::instance) AudioController::instance->play(AudioType::UI_pophit, 0.0f);
-    // The hint toast ("Please complete the front levels.") belongs to the small pop-ups.
+    if (MenuUIController::instance) MenuUIController::instance->enable_hitinfoui(kHintLevellock, "");
     return;
   }
   if (AudioController::instance) AudioController::instance->play(AudioType::UI_BTN, 0.0f);

@@ -6,15 +6,17 @@
 #include "foundation/AudioController.h"
 #include "foundation/MenuDataController.h"
 #include "foundation/MenuPlayerprefs.h"
-#include "menus/EffectUI.h"
 #include "menus/BoxPopups.h"
+#include "menus/EffectUI.h"
 #include "menus/ExitUI.h"
 #include "menus/GetRewards.h"
+#include "menus/GuideUI.h"
 #include "menus/MainUI.h"
 #include "menus/MenuBackController.h"
 #include "menus/MenuLoad.h"
 #include "menus/MenuPopups.h"
 #include "menus/MenuUIController.h"
+#include "menus/ShowController.h"
 #include "menus/UplineUI.h"
 
 using engine::GameObject;
@@ -32,7 +34,8 @@ T* Under(GameObject* go, engine::Transform* parent) {
 void BuildMenuScene() {
   GameObject* camera = GameObject::Create("Main Camera");
   camera->tag = "MainCamera";
-  camera->AddComponent<engine::Camera>();
+  // It paints the sky behind the menu; the showcase and the hangar draw with their own cameras.
+  camera->AddComponent<engine::Camera>()->cullingMask = 0;
   GameObject::Create("MenuDataController")->AddComponent<MenuDataController>();
   GameObject::Create("MenuPlayerprefs")->AddComponent<MenuPlayerprefs>();
   AudioController::Build();
@@ -43,13 +46,16 @@ void BuildMenuScene() {
   hubobj->AddComponent<MenuBackController>();
   MenuUIController* hub = hubobj->AddComponent<MenuUIController>();
   hub->UIrootParent = root->transform();
-  hub->mainui = Under<MainUI>(MainUI::Build(), root->transform());
+  GameObject* showarea = nullptr;
+  hub->mainui = Under<MainUI>(MainUI::Build(&showarea), root->transform());
+  hub->showui = ShowController::Build(showarea);
   hub->exitui = ExitUI::Build(root->transform());
   hub->getreward = Under<GetRewards>(GetRewards::Build(), root->transform());
   hub->uplineui = UplineUI::Build(root->transform());
   hub->menuload = MenuLoad::Build(root->transform());
   MenuPopups::Build(hub, root->transform());
   hub->effectui = EffectUI::Build(root->transform());
+  hub->guideui = GuideUI::Build(root->transform());
   // The campaign map and an island's levels load when first opened; the rest are in the scene.
   for (MenuUIState state :
        {MenuUIState::garageui, MenuUIState::chargeui, MenuUIState::challengeui, MenuUIState::startui,

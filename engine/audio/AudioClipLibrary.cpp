@@ -33,12 +33,38 @@ void AudioClipLibrary::Clear() {
 
 void AudioClipLibrary::MakeInBackground() {
   StopMaking();
-  maker_ = std::jthread([clips = order_](const std::stop_token& stop) {
-    for (const auto& clip : clips) {
-      if (stop.stop_requested()) return;
+  making_ = true;
+  maker_ = std::jthread([this, clips = order_](const std::stop_token& stop) {
+    size_t next = 0;
+    while (!stop.stop_requested()) {
+      std::shared_ptr<const AudioClip> clip;
+      {
+        std::lock_guard lock(wantedMutex_);
+        if (!wanted_.empty()) {
+          clip = std::move(wanted_.front());
+          wanted_.pop_front();
+        } else if (next < clips.size()) {
+          clip = clips[next++];
+        } else {
+          making_ = false;
+          return;
+        }
+      }
       clip->Make();
     }
+    // Stopped (the game is closing): whoever asks from now on makes the clip itself.
+    std::lock_guard lock(wantedMutex_);
+    making_ = false;
+    wanted_.clear();
   });
+}
+
+bool AudioClipLibrary::MakeSoon(std::shared_ptr<const AudioClip> clip) {
+  if (!clip || clip->made()) return true;
+  std::lock_guard lock(wantedMutex_);
+  if (!making_) return false;
+  wanted_.push_back(std::move(clip));
+  return true;
 }
 
 void AudioClipLibrary::StopMaking() {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <atomic>
+#include <deque>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -28,9 +31,12 @@ class AudioClipLibrary {
   size_t size() const { return clips_.size(); }
   void Clear();
 
-  // One helper thread makes every clip not made yet, in the order registered; clips the game
-  // plays first are made at once by the player. Register nothing while it runs.
+  // One helper thread makes every clip not made yet, in the order registered, those the game
+  // plays meanwhile first (`MakeSoon`). Register nothing while it runs.
   void MakeInBackground();
+  // Puts a clip first in the helper's queue: true when the helper will make it (soon),
+  // false when no helper runs (the caller makes it itself).
+  bool MakeSoon(std::shared_ptr<const AudioClip> clip);
   // Stops the helper after the clip it is making, and waits for it.
   void StopMaking();
   // Waits until the helper has made every clip.
@@ -39,6 +45,9 @@ class AudioClipLibrary {
  private:
   std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> clips_;
   std::vector<std::shared_ptr<const AudioClip>> order_;
+  std::mutex wantedMutex_;
+  std::deque<std::shared_ptr<const AudioClip>> wanted_;  // asked for by a player: first
+  bool making_ = false;                                  // under wantedMutex_
   std::jthread maker_;
 };
 

@@ -49,7 +49,9 @@ void AudioMixer::Play(VoiceId id, std::shared_ptr<const AudioClip> clip) {
   if (!v) return;
   std::swap(v->clip, clip);
   v->position = 0.0;
-  v->state = v->clip && v->clip->frames() > 0 ? VoiceState::Playing : VoiceState::Stopped;
+  // A clip still being made plays once it is there.
+  v->state =
+      v->clip && (!v->clip->made() || v->clip->frames() > 0) ? VoiceState::Playing : VoiceState::Stopped;
 }
 
 void AudioMixer::Stop(VoiceId id) {
@@ -104,6 +106,13 @@ int AudioMixer::playingCount() const {
   std::lock_guard lock(mutex_);
   return static_cast<int>(std::count_if(voices_.begin(), voices_.end(),
                                         [](const Voice& v) { return v.state == VoiceState::Playing; }));
+}
+
+bool AudioMixer::Ready(Voice& v) {
+  if (v.state != VoiceState::Playing || v.pitch <= 0.0f || !v.clip->made()) return false;
+  if (v.clip->frames() > 0) return true;
+  v.state = VoiceState::Stopped;  // made empty
+  return false;
 }
 
 double AudioMixer::Step(const Voice& v) const {
@@ -184,7 +193,7 @@ void AudioMixer::Mix(std::span<float> out) {
   {
     std::lock_guard lock(mutex_);
     for (Voice& v : voices_) {
-      if (v.state == VoiceState::Playing && v.pitch > 0.0f) MixVoice(v, out.data(), frames);
+      if (Ready(v)) MixVoice(v, out.data(), frames);
     }
   }
   for (float& s : out) s = std::clamp(s, -1.0f, 1.0f);
@@ -196,7 +205,7 @@ void AudioMixer::Advance(double seconds) {
   const double frames = std::floor(exact);
   advanceRemainder_ = exact - frames;
   for (Voice& v : voices_) {
-    if (v.state == VoiceState::Playing && v.pitch > 0.0f) Move(v, frames);
+    if (Ready(v)) Move(v, frames);
   }
 }
 

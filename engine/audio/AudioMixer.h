@@ -67,6 +67,8 @@ class AudioMixer {
 
   Voice* Find(VoiceId id);
   const Voice* Find(VoiceId id) const;
+  // A playing voice whose clip is made (a clip made empty stops it).
+  static bool Ready(Voice& v);
   double Step(const Voice& v) const;
   // Adds a playing voice to `frames` stereo frames of out.
   void MixVoice(Voice& v, float* out, size_t frames) const;

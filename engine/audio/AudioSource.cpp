@@ -45,8 +45,9 @@ void AudioSource::Play() {
   Record(AudioCallKind::Play);
   AudioMixer& mixer = AudioSystem::mixer();
   Sync();
-  // A clip not made yet is made here, not under the mixer's lock.
-  if (clip) clip->Make();
+  // A clip not made yet goes first to the library's helper, and plays from its beginning
+  // once made; with no helper it is made here, not under the mixer's lock.
+  if (clip && !AudioSystem::clips().MakeSoon(clip)) clip->Make();
   if (clip && mixer.state(voice_) == VoiceState::Paused && mixer.clip(voice_) == clip) {
     mixer.UnPause(voice_);
   } else {

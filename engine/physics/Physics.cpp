@@ -59,12 +59,11 @@ struct Tree {
 };
 
 struct State {
-  std::vector<Collider*> colliders;
+  std::vector<Collider*> added;  // registered since the last sync: their entries come then
   std::vector<Entry> entries;
   std::vector<int32_t> unbounded;  // entries with no bounds (the sea)
   Tree fixed;                      // no body: islands, bases, the runway
   Tree moving;                     // on a body
-  bool membersChanged = true;      // colliders came or went
   uint64_t bodiesSeen = ~0ull;     // hierarchy and body stamps the bodies were looked up at
   uint64_t hierarchySeen = ~0ull;
   int syncedFrame = -1;
@@ -179,7 +178,45 @@ void Rebuild(Tree& tree) {
   tree.dirty = false;
 }
 
-// Which list each entry belongs to, after colliders or bodies changed.
+// The list an entry belongs to, and its tree (none for the sea).
+Tree* TreeOf(const Entry& e) {
+  State& s = S();
+  return e.kind == Collider::Kind::Sea ? nullptr : e.body ? &s.moving : &s.fixed;
+}
+std::vector<int32_t>& ListOf(const Entry& e) {
+  Tree* tree = TreeOf(e);
+  return tree ? tree->entries : S().unbounded;
+}
+
+void AddEntry(Collider* c) {
+  State& s = S();
+  Entry& e = s.entries.emplace_back();
+  e.collider = c;
+  e.kind = c->kind();
+  e.body = c->attachedRigidbody();
+  TakeShape(e);
+  ListOf(e).push_back(static_cast<int32_t>(s.entries.size() - 1));
+  if (Tree* tree = TreeOf(e)) tree->dirty = true;
+}
+
+// Takes entry k out of its list; the last entry moves into its place.
+void RemoveEntry(size_t k) {
+  State& s = S();
+  const auto index = static_cast<int32_t>(k);
+  std::vector<int32_t>& list = ListOf(s.entries[k]);
+  list.erase(std::find(list.begin(), list.end(), index));
+  if (Tree* tree = TreeOf(s.entries[k])) tree->dirty = true;
+  const size_t last = s.entries.size() - 1;
+  if (k != last) {
+    // Same place in its list: that tree's hierarchy stays valid.
+    std::vector<int32_t>& lastList = ListOf(s.entries[last]);
+    *std::find(lastList.begin(), lastList.end(), static_cast<int32_t>(last)) = index;
+    s.entries[k] = s.entries[last];
+  }
+  s.entries.pop_back();
+}
+
+// Which list each entry belongs to, after bodies changed.
 void Sort() {
   State& s = S();
   s.unbounded.clear();
@@ -199,21 +236,10 @@ void Sort() {
 
 void Sync() {
   State& s = S();
-  if (s.membersChanged) {
-    s.entries.clear();
-    for (Collider* c : s.colliders) {
-      Entry e;
-      e.collider = c;
-      e.kind = c->kind();
-      e.body = c->attachedRigidbody();
-      TakeShape(e);
-      s.entries.push_back(e);
-    }
-    s.membersChanged = false;
-    s.bodiesSeen = bodyStamp;
-    s.hierarchySeen = Transform::hierarchyStamp();
-    Sort();
-  } else if (s.bodiesSeen != bodyStamp || s.hierarchySeen != Transform::hierarchyStamp()) {
+  // Colliders that came have their entries made; the others keep theirs.
+  for (Collider* c : s.added) AddEntry(c);
+  s.added.clear();
+  if (s.bodiesSeen != bodyStamp || s.hierarchySeen != Transform::hierarchyStamp()) {
     bool moved = false;
     for (Entry& e : s.entries) {
       Rigidbody* body = e.collider->attachedRigidbody();
@@ -238,7 +264,7 @@ void Sync() {
 
 void SyncIfStale() {
   State& s = S();
-  if (s.membersChanged || s.syncedFrame != Time::frameCount) Sync();
+  if (!s.added.empty() || s.fixed.dirty || s.moving.dirty || s.syncedFrame != Time::frameCount) Sync();
 }
 
 bool RayEntry(const Ray& ray, const Entry& e, float maxDistance, RayHit& hit) {
@@ -430,14 +456,24 @@ geometry::SeaPlane SeaCollider::WorldShape() const {
 
 void Physics::Register(Collider* c) {
   State& s = S();
-  if (std::find(s.colliders.begin(), s.colliders.end(), c) == s.colliders.end()) s.colliders.push_back(c);
-  s.membersChanged = true;
+  if (std::find(s.added.begin(), s.added.end(), c) != s.added.end()) return;
+  if (std::any_of(s.entries.begin(), s.entries.end(), [c](const Entry& e) { return e.collider == c; }))
+    return;
+  s.added.push_back(c);
 }
 
 void Physics::Unregister(Collider* c) {
   State& s = S();
-  s.colliders.erase(std::remove(s.colliders.begin(), s.colliders.end(), c), s.colliders.end());
-  s.membersChanged = true;
+  if (const auto it = std::find(s.added.begin(), s.added.end(), c); it != s.added.end()) {
+    s.added.erase(it);
+    return;
+  }
+  for (size_t k = 0; k < s.entries.size(); ++k) {
+    if (s.entries[k].collider == c) {
+      RemoveEntry(k);
+      return;
+    }
+  }
 }
 
 void Physics::SyncTransforms() {
@@ -446,11 +482,15 @@ void Physics::SyncTransforms() {
 
 void Physics::Reset() {
   State& s = S();
-  s.colliders.clear();
+  s.added.clear();
   s.entries.clear();
+  s.unbounded.clear();
+  s.fixed.entries.clear();
+  s.moving.entries.clear();
+  s.fixed.dirty = s.moving.dirty = true;
   s.contacts.clear();
   s.next.clear();
-  s.membersChanged = true;
+  s.bodiesSeen = s.hierarchySeen = ~0ull;
   s.syncedFrame = -1;
 }
 

@@ -51,7 +51,9 @@ Font::Font(std::filesystem::path path, int atlasSize)
 }
 
 Font::~Font() {
-  for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+  for (auto& [pixels, size] : sizes_) {
+    if (size.font != nullptr) TTF_CloseFont(size.font);
+  }
   if (available_) TTF_Quit();
 }
 
@@ -60,18 +62,17 @@ Font& Font::Default() {
   return font;
 }
 
-_TTF_Font* Font::FontAt(int pixelSize) {
-  if (!available_) return nullptr;
-  if (auto it = fonts_.find(pixelSize); it != fonts_.end()) return it->second;
-  TTF_Font* font = TTF_OpenFont(path_.c_str(), pixelSize);
-  if (font == nullptr) {
+Font::Size& Font::SizeAt(int pixelSize) {
+  if (auto it = sizes_.find(pixelSize); it != sizes_.end()) return it->second;
+  Size& size = sizes_[pixelSize];
+  if (!available_) return size;
+  size.font = TTF_OpenFont(path_.c_str(), pixelSize);
+  if (size.font == nullptr) {
     Debug::LogError("cannot open the font " + path_.string() + ": " + TTF_GetError() +
                     "; text is drawn as boxes");
     available_ = false;
-    return nullptr;
   }
-  fonts_.emplace(pixelSize, font);
-  return font;
+  return size;
 }
 
 bool Font::Place(int width, int height, int& x, int& y) {
@@ -91,17 +92,23 @@ bool Font::Place(int width, int height, int& x, int& y) {
 void Font::ResetAtlas() {
   atlas_.Fill({255, 255, 255, 0});
   glyphs_.clear();
+  for (auto& [pixels, size] : sizes_) size.known.reset();
   shelfX_ = shelfY_ = shelfHeight_ = 0;
   ++revision_;
   ++resets_;
 }
 
 const Font::Glyph& Font::GlyphAt(char32_t codepoint, int pixelSize) {
+  Size& size = SizeAt(pixelSize);
+  const bool ascii = codepoint < 128;
+  if (ascii && size.known[codepoint]) return size.ascii[codepoint];
   const auto key = std::make_pair(pixelSize, codepoint);
-  if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
+  if (!ascii) {
+    if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
+  }
   Glyph glyph;
   SDL_Surface* surface = nullptr;
-  TTF_Font* font = FontAt(pixelSize);
+  TTF_Font* font = available_ ? size.font : nullptr;
   if (font != nullptr && codepoint != U' ') {
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
     if (TTF_GlyphMetrics32(font, codepoint, &minx, &maxx, &miny, &maxy, &advance) == 0) {
@@ -157,6 +164,11 @@ const Font::Glyph& Font::GlyphAt(char32_t codepoint, int pixelSize) {
       SDL_FreeSurface(rgba);
       ++revision_;
     }
+  }
+  if (ascii) {
+    size.ascii[codepoint] = glyph;
+    size.known.set(codepoint);
+    return size.ascii[codepoint];
   }
   return glyphs_.emplace(key, glyph).first->second;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <bitset>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -52,7 +54,15 @@ class Font {
     float offsetX = 0, top = 0;               // pixel offsets of the picture from the pen
     float advance = 0;
   };
-  _TTF_Font* FontAt(int pixelSize);
+  // One pixel size: its font and its ASCII glyphs in place (a glyph seen for the first time
+  // costs no allocation; other characters live in `glyphs_`).
+  struct Size {
+    _TTF_Font* font = nullptr;
+    std::array<Glyph, 128> ascii{};
+    std::bitset<128> known;
+  };
+  Size& SizeAt(int pixelSize);
+  _TTF_Font* FontAt(int pixelSize) { return available_ ? SizeAt(pixelSize).font : nullptr; }
   const Glyph& GlyphAt(char32_t codepoint, int pixelSize);
   bool Place(int width, int height, int& x, int& y);
   void ResetAtlas();
@@ -60,7 +70,7 @@ class Font {
 
   std::filesystem::path path_;
   bool available_ = false;
-  std::map<int, _TTF_Font*> fonts_;
+  std::map<int, Size> sizes_;
   std::map<std::pair<int, char32_t>, Glyph> glyphs_;
   Image atlas_;
   int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;

@@ -43,21 +43,40 @@ std::optional<Code> ReadCode(std::string_view text, size_t i, float alpha) {
 
 }  // namespace
 
-std::vector<TextLine> ParseRichText(std::string_view text, Color base) {
-  std::vector<TextLine> lines(1);
-  std::vector<Color> stack{base};
-  std::string run;
-  auto flush = [&] {
-    if (!run.empty()) {
-      lines.back().push_back({std::move(run), stack.back()});
-      run.clear();
+void ParseRichText(std::string_view text, Color base, std::vector<TextLine>& lines) {
+  // The colour stack: a few levels in place, deeper ones (rare) on the heap.
+  constexpr size_t kInPlace = 16;
+  Color inPlace[kInPlace] = {base};
+  std::vector<Color> deeper;
+  size_t depth = 1;
+  auto top = [&] { return depth <= kInPlace ? inPlace[depth - 1] : deeper.back(); };
+  if (lines.empty()) lines.emplace_back();
+  size_t line = 0, runs = 0;  // the line being filled and its finished runs
+  bool open = false;          // lines[line][runs] is the run being written
+  auto write = [&](char c) {
+    TextLine& l = lines[line];
+    if (!open) {
+      if (runs == l.size()) l.emplace_back();
+      l[runs].text.clear();
+      l[runs].color = top();
+      open = true;
     }
+    l[runs].text += c;
+  };
+  auto flush = [&] {
+    if (open) ++runs;
+    open = false;
+  };
+  auto endLine = [&] {
+    flush();
+    lines[line].resize(runs);
   };
   for (size_t i = 0; i < text.size();) {
     const char c = text[i];
     if (c == '\n') {
-      flush();
-      lines.emplace_back();
+      endLine();
+      if (++line == lines.size()) lines.emplace_back();
+      runs = 0;
       ++i;
       continue;
     }
@@ -65,19 +84,25 @@ std::vector<TextLine> ParseRichText(std::string_view text, Color base) {
       if (const std::optional<Code> code = ReadCode(text, i, base.a)) {
         flush();
         if (code->kind == CodeKind::Color) {
-          stack.push_back(code->color);
-        } else if (stack.size() > 1) {
-          stack.pop_back();
+          if (depth < kInPlace) {
+            inPlace[depth] = code->color;
+          } else {
+            deeper.push_back(code->color);
+          }
+          ++depth;
+        } else if (depth > 1) {
+          if (depth > kInPlace) deeper.pop_back();
+          --depth;
         }
         i += code->length;
         continue;
       }
     }
-    run += c;
+    write(c);
     ++i;
   }
-  flush();
-  return lines;
+  endLine();
+  lines.resize(line + 1);
 }
 
 }  // namespace engine

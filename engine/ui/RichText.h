@@ -23,7 +23,8 @@ using TextLine = std::vector<TextSegment>;
 // "[RRGGBB]" (six hex digits, any case) switches to that colour, keeping the base alpha;
 // "[-]" returns to the colour before the last switch (and does nothing when none is open).
 // Codes nest and stay open across line breaks. Anything else in brackets, and a bracket
-// that is never closed, is ordinary text. Empty runs are dropped.
-std::vector<TextLine> ParseRichText(std::string_view text, Color base);
+// that is never closed, is ordinary text. Empty runs are dropped. Fills `lines`, reusing
+// its storage: text that keeps its lines and runs is parsed again without allocating.
+void ParseRichText(std::string_view text, Color base, std::vector<TextLine>& lines);
 
 }  // namespace engine

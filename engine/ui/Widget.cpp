@@ -47,7 +47,7 @@ bool Texture::Draw(UIDrawItem& item) const {
 const std::vector<TextLine>& Label::lines() const {
   const Color base(color.r, color.g, color.b, 1.0f);
   if (!parsed_ || parsedText_ != text || !(parsedColor_ == base)) {
-    lines_ = ParseRichText(text, base);
+    ParseRichText(text, base, lines_);
     parsedText_ = text;
     parsedColor_ = base;
     parsed_ = true;

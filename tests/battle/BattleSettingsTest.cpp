@@ -16,6 +16,7 @@
 #include "menus/MidLoading.h"
 #include "menus/optionUI.h"
 #include "tests/battle/ChallengeFixture.h"
+#include "tests/menus/WidgetTaps.h"
 
 namespace {
 
@@ -38,23 +39,11 @@ class BattleSettings : public ::testing::Test {
     GlobalInf::isinverty = false;
     GlobalInf::PlaneCtrlType = PLANECTRLTYPE::BUTTON;
   }
-  static void Tap(GameObject* widget) {
-    ASSERT_NE(widget, nullptr);
-    const engine::Vector3 p = widget->transform()->position();
-    const engine::Vector2 at = engine::UIRoot::UIToScreen({p.x, p.y});
-    engine::Input::PushTouch(6, engine::TouchPhase::Began, at);
-    Frames(1);
-    engine::Input::PushTouch(6, engine::TouchPhase::Ended, at);
-    Frames(1);
-  }
+  static void Tap(GameObject* widget) { widgettaps::Tap(widget, 6, kFrame); }
   static optionUI& Options() { return *GameUIController::instance->optionui; }
   static GameUIState State() { return gamebackctl::instance->curstate; }
   int Calls(engine::AudioCallKind kind, engine::Ref<engine::AudioSource> AudioController::*source) const {
-    const std::string name = (AudioController::instance->*source)->gameObject()->name;
-    int n = 0;
-    for (const auto& call : recorder.calls())
-      if (call.kind == kind && call.object == name) ++n;
-    return n;
+    return widgettaps::Calls(recorder, kind, (AudioController::instance->*source).get());
   }
   engine::AudioRecorder recorder;
 };

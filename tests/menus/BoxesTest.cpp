@@ -14,9 +14,12 @@
 #include "foundation/MenuPlayerprefs.h"
 #include "foundation/PrefsKeys.h"
 #include "menus/BoxUI.h"
+#include "menus/MainUI.h"
 #include "menus/OpenBoxUI.h"
+#include "menus/RewardUI.h"
 #include "menus/Piece_item.h"
 #include "menus/boxinfoUI.h"
+#include "menus/hitinfoUI.h"
 #include "tests/menus/MenuFixture.h"
 
 namespace {
@@ -25,12 +28,12 @@ using S = MenuUIState;
 
 class BoxesTest : public menutest::MenuTest {
  protected:
-  // The menu on its main panel with the box tab open.
+  // The reward panel open on its box tab.
   BoxUI& OpenTab() {
-    Enter(0);
-    Frames(6);
+    ToMainMenu();
     EXPECT_EQ(Back().curstate, S::mainui);
-    box = BoxUI::Build(Hub().UIrootParent.get());
+    Hub().enable_rewardui(0);
+    box = BoxUI::Build(Hub().rewardui->transform());
     Frames(1);
     box->enable();
     return *box;
@@ -55,13 +58,18 @@ TEST_F(BoxesTest, BuyingBoxesSpendsDiamondsOrOpensTheExchange) {
   tab.buyonefun(nullptr);  // 20 diamonds: 10 spent
   EXPECT_EQ(PrefsKeys::Get(PrefsKeys::diamond), 10);
   EXPECT_EQ(PrefsKeys::Get(PrefsKeys::haveboxnum), 1);
+  EXPECT_EQ(tab.shownumlabel->text, "0");  // until the box flies in
+  Frames(120);
   EXPECT_EQ(tab.shownumlabel->text, "1");
   tab.buyfivefun(nullptr);  // 45 wanted, 10 owned
   EXPECT_EQ(PrefsKeys::Get(PrefsKeys::diamond), 10);
   EXPECT_EQ(PrefsKeys::Get(PrefsKeys::haveboxnum), 1);
   EXPECT_EQ(Back().curstate, S::chargeui);
   MenuPlayerprefs::instance->AddDiamod(85, false);
+  const Quality tier = GlobalInf::currentQuality;
+  GlobalInf::SetQuality(Quality::Worst);  // no effect flies: the count changes at once
   tab.buytenfun(nullptr);
+  GlobalInf::SetQuality(tier);
   EXPECT_EQ(PrefsKeys::Get(PrefsKeys::diamond), 10);
   EXPECT_EQ(tab.curboxnum, 11);
   EXPECT_EQ(tab.shownumlabel->text, "11");
@@ -189,7 +197,7 @@ TEST_F(BoxesTest, TheRevealLaysOutItsRowsAndFliesThemInOneByOne) {
   EXPECT_EQ(reveal.backflag->alpha(), 1.0f);
   Tap(reveal.backbgbtn->gameObject());
   EXPECT_FALSE(reveal.uiobj->activeSelf());
-  EXPECT_EQ(Back().curstate, S::mainui);
+  EXPECT_EQ(Back().curstate, S::rewardui);
 }
 
 TEST_F(BoxesTest, ATapDuringTheOpeningClosesTheRevealWithTheRewardsStored) {
@@ -202,13 +210,15 @@ TEST_F(BoxesTest, ATapDuringTheOpeningClosesTheRevealWithTheRewardsStored) {
   Frames(20);
   ASSERT_TRUE(tab.openboxui->boxobj->activeSelf());
   Tap(tab.openboxui->backbgbtn->gameObject());
-  EXPECT_EQ(Back().curstate, S::mainui);
+  EXPECT_EQ(Back().curstate, S::rewardui);
   EXPECT_FALSE(tab.openboxui->uiobj->activeSelf());
   EXPECT_EQ(PrefsKeys::Get(PrefsKeys::diamond), diamonds);
   EXPECT_EQ(PrefsKeys::Get(PrefsKeys::haveboxnum), 0);
-  // No box left: nothing opens.
+  // No box left: nothing opens, a hint says why.
   tab.openallfun(nullptr);
-  EXPECT_EQ(Back().curstate, S::mainui);
+  EXPECT_EQ(Back().curstate, S::hitinfoui);
+  EXPECT_EQ(Hub().hitinfoui->hitinfolabel->text, "Please buy one box.");
+  EXPECT_EQ(PrefsKeys::Get(PrefsKeys::diamond), diamonds);
 }
 
 TEST_F(BoxesTest, TheContentsShowEveryPieceAndEachOpensThePiecePopUp) {
@@ -232,8 +242,8 @@ TEST_F(BoxesTest, TheContentsShowEveryPieceAndEachOpensThePiecePopUp) {
   Frames(30);
   EXPECT_EQ(Back().curstate, S::boxinfo);
   PressBack();
-  EXPECT_EQ(Back().curstate, S::mainui);
-  EXPECT_FALSE(info.objui->activeSelf());
+  EXPECT_EQ(Back().curstate, S::rewardui);
+  EXPECT_FALSE(info.IsShown());
 }
 
 }  // namespace

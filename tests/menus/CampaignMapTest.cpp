@@ -18,6 +18,7 @@
 #include "menus/MainUI.h"
 #include "menus/StartUI.h"
 #include "menus/biglevel.h"
+#include "menus/hitinfoUI.h"
 #include "menus/level_item_ui.h"
 #include "tests/menus/MenuFixture.h"
 
@@ -36,6 +37,13 @@ class CampaignMap : public MenuTest {
     Frames(2);
     Hub().mainui->OnClickbattleBtn(nullptr);
     Frames(4);  // the map starts and places its scroll
+  }
+  // The hint toast shows text and goes by itself, back to the state it showed over.
+  static void ExpectHint(const std::string& text, S under) {
+    EXPECT_EQ(Back().curstate, S::hitinfoui);
+    EXPECT_EQ(Hub().hitinfoui->hitinfolabel->text, text);
+    Frames(100);
+    EXPECT_EQ(Back().curstate, under);
   }
   static BattleUI& Map() { return *Hub().battleui; }
   static LevelUI& Pages() { return *Hub().levelui; }
@@ -89,13 +97,14 @@ TEST_F(CampaignMap, EnoughStarsOpenTheFurthestIslandAtTheNextRead) {
 TEST_F(CampaignMap, ALockedIslandIsBoughtForItsCoinsBehindTheConfirmation) {
   PrefsKeys::Set(PrefsKeys::curlevel, 6);
   PrefsKeys::Set(PrefsKeys::nextlevel, 6);
-  PrefsKeys::Set(PrefsKeys::coin, Lock(1).moneybuy + 5);
+  PrefsKeys::Set(PrefsKeys::coin, 2 * Lock(1).moneybuy + 5);
   OpenMap();
+  const std::vector<S> below = Stack();
   EXPECT_EQ(Map().islandflags[1]->color, engine::Color::white());  // the furthest level's island
 
   // Not reached yet: a hint, nothing else.
   Map().island_click(2);
-  EXPECT_EQ(Back().curstate, S::battleui);
+  ExpectHint("Please complete the front levels.", S::battleui);
   EXPECT_FLOAT_EQ(Map().confirmwi->alpha(), 0.0f);
   // Locked entries are refused by the automatic entry.
   Map().AutoEnterFexLevel(6);
@@ -108,10 +117,11 @@ TEST_F(CampaignMap, ALockedIslandIsBoughtForItsCoinsBehindTheConfirmation) {
   EXPECT_EQ(Map().reqlabel->text, "Require " + std::to_string(Lock(1).maxstar));
   EXPECT_EQ(Map().spendnumlabel->text, "spend " + std::to_string(Lock(1).moneybuy));
   Map().OnClickbuyBtn(nullptr);
-  EXPECT_EQ(PrefsKeys::Get(PrefsKeys::coin), 5);
+  Map().OnClickbuyBtn(nullptr);  // sold once
+  EXPECT_EQ(PrefsKeys::Get(PrefsKeys::coin), Lock(1).moneybuy + 5);
   EXPECT_EQ(PrefsKeys::Get(PrefsKeys::biglevel, 1), kMark);  // one mark
   EXPECT_EQ(Back().curstate, S::battleui);
-  EXPECT_EQ(Stack(), (std::vector<S>{S::selectage}));
+  EXPECT_EQ(Stack(), below);
   EXPECT_FLOAT_EQ(Map().confirmwi->alpha(), 0.0f);
   EXPECT_EQ(Map().starlabels[1]->text, "0/18");
   EXPECT_FLOAT_EQ(Map().starwis[1]->alpha(), 1.0f);
@@ -131,6 +141,7 @@ TEST_F(CampaignMap, ShortOfCoinsTheConfirmationGivesWayToTheExchange) {
   PrefsKeys::Set(PrefsKeys::curlevel, 6);
   PrefsKeys::Set(PrefsKeys::coin, Lock(1).moneybuy - 1);
   OpenMap();
+  const std::vector<S> below = Stack();
   Map().island_click(1);
   Map().OnClickbuyBtn(nullptr);
   EXPECT_EQ(Back().curstate, S::chargeui);
@@ -152,7 +163,7 @@ TEST_F(CampaignMap, ShortOfCoinsTheConfirmationGivesWayToTheExchange) {
   PressBack();
   EXPECT_EQ(Back().curstate, S::battleui);
   EXPECT_FLOAT_EQ(Map().confirmwi->alpha(), 0.0f);
-  EXPECT_EQ(Stack(), (std::vector<S>{S::selectage}));
+  EXPECT_EQ(Stack(), below);
 }
 
 TEST_F(CampaignMap, TheArrowsScrollByASteporToTheEndAndAPressStopsThem) {
@@ -225,7 +236,7 @@ TEST_F(CampaignMap, LevelButtonsShowTheirLockAndStars) {
   EXPECT_FLOAT_EQ(Pages().nextwi->alpha(), 0.0f);  // island 2 is locked
 
   Pages().levelitems[4]->OnClicklevelBtn(nullptr);  // locked: a hint
-  EXPECT_EQ(Back().curstate, S::levelui);
+  ExpectHint("Please complete the front levels.", S::levelui);
   Pages().levelitems[3]->OnClicklevelBtn(nullptr);
   EXPECT_EQ(Back().curstate, S::startui);
   EXPECT_EQ(Hub().startui->titlename->text, "level1-4");
@@ -274,7 +285,7 @@ TEST_F(CampaignMap, StarBoxesOpenAtNineAndEighteenStarsAndGiveTheirRewardsOnce) 
 
   const int coins = PrefsKeys::Get(PrefsKeys::coin), diamonds = PrefsKeys::Get(PrefsKeys::diamond);
   page.onclickboxtwo(nullptr);  // not enough stars
-  EXPECT_EQ(Back().curstate, S::levelui);
+  ExpectHint("Stars are not enough!", S::levelui);
   page.onclickboxone(nullptr);
   EXPECT_EQ(PrefsKeys::Get(PrefsKeys::levelbox, 0), 1);  // taken before the claim
   EXPECT_EQ(Back().curstate, S::getreward);
@@ -293,7 +304,7 @@ TEST_F(CampaignMap, StarBoxesOpenAtNineAndEighteenStarsAndGiveTheirRewardsOnce) 
   EXPECT_EQ(Back().curstate, S::levelui);
   EXPECT_FALSE(popup.IsShown());
   page.onclickboxone(nullptr);  // taken: a hint, no pop-up
-  EXPECT_EQ(Back().curstate, S::levelui);
+  ExpectHint("You have received the rewards", S::levelui);
   EXPECT_EQ(PrefsKeys::Get(PrefsKeys::coin), coins + box.boxone[1].num);
 
   // The next visit with all 18 stars: the second box, with its boxes.

@@ -66,7 +66,7 @@ TEST_F(GetPieceTest, TheRowsListLevelsBoxesAndModesWithTheirLocks) {
   // The mode's row leads to its card.
   ui.havelist[7]->OnClickgotoBtn(nullptr);
   EXPECT_EQ(Back().curstate, S::challengeui);
-  EXPECT_FALSE(ui.objui->activeSelf());
+  EXPECT_FALSE(ui.IsShown());
 }
 
 TEST_F(GetPieceTest, RowsAreShortcutsAndAreReusedByTheNextPiece) {
@@ -80,10 +80,12 @@ TEST_F(GetPieceTest, RowsAreShortcutsAndAreReusedByTheNextPiece) {
   EXPECT_EQ(rows[13], "Team Death Match [locked]");
   std::vector<engine::GameObject*> made;
   for (const auto& row : ui.havelist) made.push_back(row->gameObject());
-  // The first row, tapped where it shows: the campaign map and the level's start.
+  // The first row, tapped where it shows: the campaign map, the level's island and its start.
   Tap(ui.havelist[0]->gameObject());
   EXPECT_EQ(Back().curstate, S::startui);
-  EXPECT_EQ(Stack().back(), S::battleui);
+  EXPECT_EQ(Stack().back(), S::levelui);
+  EXPECT_EQ(Stack()[Stack().size() - 2], S::battleui);
+  PressBack();
   PressBack();
   PressBack();
   ASSERT_EQ(Back().curstate, S::mainui);

@@ -22,8 +22,10 @@ TEST_F(MenuTest, TheFirstPanelAfterABattle) {
       {BeginShow::main, S::mainui, {S::selectage}},
       {BeginShow::level, S::levelui, {S::selectage, S::battleui}},
       {BeginShow::level_energy, S::chargeui, {S::selectage, S::battleui}},
-      {BeginShow::garage, S::garageui, {S::selectage}},
-      {BeginShow::challenge, S::challengeui, {S::selectage}},
+      // The main menu's own buttons close it without a pop: the hangar and the challenge
+      // selection return to it.
+      {BeginShow::garage, S::garageui, {S::selectage, S::mainui}},
+      {BeginShow::challenge, S::challengeui, {S::selectage, S::mainui}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.show));

@@ -12,9 +12,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/store/PlayerPrefs.h"
-#include "engine/ui/UIRoot.h"
 #include "foundation/DataAssets.h"
 #include "foundation/GlobalInf.h"
+#include "foundation/PrefsKeys.h"
 #include "menus/BattleUI.h"
 #include "menus/LevelUI.h"
 #include "menus/MenuBackController.h"
@@ -23,6 +23,7 @@
 #include "menus/MidLoading.h"
 #include "menus/level_item_ui.h"
 #include "scenes/GameScenes.h"
+#include "tests/menus/WidgetTaps.h"
 
 namespace menutest {
 
@@ -34,6 +35,8 @@ class MenuTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::PlayerPrefs::DeleteAll();
+    // No menu tutorial unless a test asks for it.
+    PrefsKeys::Set(PrefsKeys::menufirst, 0);
     engine::Clock::SetFixed(std::chrono::system_clock::time_point(std::chrono::hours(24 * 20000)));
     DataAssets::SetFolder(std::filesystem::path(TIDEWING_EXE).parent_path() / "assets");
     ResetStatics();
@@ -79,15 +82,7 @@ class MenuTest : public ::testing::Test {
     Frames(1);
   }
   // A finger on the widget's object for a frame, then off.
-  static void Tap(engine::GameObject* widget) {
-    ASSERT_NE(widget, nullptr);
-    const engine::Vector3 p = widget->transform()->position();
-    const engine::Vector2 at = engine::UIRoot::UIToScreen({p.x, p.y});
-    engine::Input::PushTouch(7, engine::TouchPhase::Began, at);
-    Frames(1);
-    engine::Input::PushTouch(7, engine::TouchPhase::Ended, at);
-    Frames(1);
-  }
+  static void Tap(engine::GameObject* widget) { widgettaps::Tap(widget, 7, kFrame); }
   // Enters the menu and runs it to the main menu.
   static void ToMainMenu() {
     Enter(0);

@@ -25,6 +25,7 @@
 #include "menus/MenuLoad.h"
 #include "menus/MenuUIController.h"
 #include "menus/MidLoading.h"
+#include "menus/RewardUI.h"
 #include "scenes/GameScenes.h"
 #include "scenes/UISprites.h"
 
@@ -60,6 +61,14 @@ TEST(PopupsShot, MenuAndBattlePopupsOnWideAndNarrowScreens) {
     };
     engine::PlayerPrefs::DeleteAll();
     PrefsKeys::Set(PrefsKeys::gamefirst, 0);
+    // Some progress: claimable and open rows, a finished one, a claimed daily task.
+    PrefsKeys::Set(PrefsKeys::item_achi, 6, 40);
+    PrefsKeys::Set(PrefsKeys::item_achi, 8, 3);
+    PrefsKeys::Set(PrefsKeys::item_achi, 0, 9);
+    PrefsKeys::Set(PrefsKeys::star_achi, 1, 3);
+    PrefsKeys::Set(PrefsKeys::daytask, 1, 3);
+    PrefsKeys::Set(PrefsKeys::daytask, 5, -1);
+    PrefsKeys::Set(PrefsKeys::daytask, 6, 200);
     MenuLoad::curprogress = 100;
     MidLoading::loadlevel = 0;
     engine::Engine::Init(3);
@@ -86,6 +95,16 @@ TEST(PopupsShot, MenuAndBattlePopupsOnWideAndNarrowScreens) {
     hub.enable_junxianui();
     Frames(30);
     shot("rank");
+    back();
+    hub.enable_rewardui(0);
+    Frames(3);
+    shot("reward_boxes");
+    hub.rewardui->OnClickachiBtn(nullptr);
+    Frames(3);
+    shot("reward_achievements");
+    hub.rewardui->OnClickdailyBtn(nullptr);
+    Frames(3);
+    shot("reward_daily");
     back();
     hub.enable_hitinfoui(2, "");
     Frames(40);

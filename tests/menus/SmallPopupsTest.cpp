@@ -57,18 +57,10 @@ class SmallPopups : public MenuTest {
     ASSERT_FLOAT_EQ(FrameScale(), 1.0f);
   }
   int Plays(engine::Ref<engine::AudioSource> AudioController::*source) const {
-    const std::string name = (AudioController::instance->*source)->gameObject()->name;
-    int n = 0;
-    for (const auto& call : recorder.calls())
-      if (call.kind == AudioCallKind::Play && call.object == name) ++n;
-    return n;
+    return widgettaps::Calls(recorder, AudioCallKind::Play, (AudioController::instance->*source).get());
   }
   int Stops(engine::Ref<engine::AudioSource> AudioController::*source) const {
-    const std::string name = (AudioController::instance->*source)->gameObject()->name;
-    int n = 0;
-    for (const auto& call : recorder.calls())
-      if (call.kind == AudioCallKind::Stop && call.object == name) ++n;
-    return n;
+    return widgettaps::Calls(recorder, AudioCallKind::Stop, (AudioController::instance->*source).get());
   }
 
   // Shows and hides of the ad views of a format.

@@ -40,8 +40,8 @@ void main() {
 }
 )";
 
-// The mesh fragment shader; the sea's program is the same source with WATER defined (a
-// software rasteriser pays for every branch, so the waves live in a program of their own).
+// The mesh fragment shader; each program defines LIT and SHAPE, the sea's WATER (a software
+// rasteriser pays for every branch, so each look has a program of its own).
 constexpr const char* kMeshFragment = R"(
 in vec3 vNormal;
 in vec4 vColor;
@@ -56,12 +56,10 @@ uniform int uAdditive;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-uniform int uLit;
 uniform int uFog;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 uniform vec2 uOffset;
-uniform int uShape;
 out vec4 fragColor;
 #ifdef WATER
 // Travelling waves over the sea plane, long swell to short chop: their slope (dh/dx, dh/dz)
@@ -99,20 +97,22 @@ void main() {
     c.rgb += uLightColor * glint * 1.6;
     c.rgb = mix(c.rgb, uHorizon, smoothstep(1500.0, 9000.0, vDistance) * 0.55);
   }
-#else
-  if (uLit == 1) {
+#elif LIT
+  {
     float d = max(dot(normalize(vNormal), -uLightDirection), 0.0);
     c.rgb *= uAmbient + uLightColor * d;
   }
 #endif
-  if (uShape == 1) {
-    c.a *= 1.0 - smoothstep(0.25, 0.5, length(vUv - vec2(0.5)));
-  } else if (uShape == 2) {
+#if SHAPE == 1
+  c.a *= 1.0 - smoothstep(0.25, 0.5, length(vUv - vec2(0.5)));
+#elif SHAPE == 2
+  {
     // Broken stripes: each lane (whole u) has its own phase; the offset scrolls them.
     float lane = floor(vUv.x + uOffset.x);
     float s = fract(vUv.y * 0.1 + uOffset.y + fract(sin(lane * 12.9898) * 43758.5453));
     c.a *= smoothstep(0.0, 0.1, s) * (1.0 - smoothstep(0.35, 0.5, s));
   }
+#endif
   if (uFog == 1) {
     float f = clamp((uFogRange.y - vDistance) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
     // Added light fades away in the fog instead of turning fog-coloured.
@@ -179,22 +179,19 @@ enum MeshUniform {
   kLightDirection,
   kLightColor,
   kAmbient,
-  kLit,
   kFog,
   kFogColor,
   kFogRange,
   kOffset,
-  kShape,
   kTime,
   kHorizon,
   kAdditive,
   kMeshUniformCount
 };
-constexpr const char* kMeshUniforms[] = {
-    "uModel",          "uNormal",     "uViewProjection", "uEye",   "uColor",
-    "uLightDirection", "uLightColor", "uAmbient",        "uLit",   "uFog",
-    "uFogColor",       "uFogRange",   "uOffset",         "uShape", "uTime",
-    "uHorizon",        "uAdditive"};
+constexpr const char* kMeshUniforms[] = {"uModel", "uNormal",         "uViewProjection", "uEye",
+                                         "uColor", "uLightDirection", "uLightColor",     "uAmbient",
+                                         "uFog",   "uFogColor",       "uFogRange",       "uOffset",
+                                         "uTime",  "uHorizon",        "uAdditive"};
 enum SkyUniform { kSkyViewProjection, kSkyTop, kSkyHorizon, kSkyFog, kSkyFogColor, kSkyUniformCount };
 constexpr const char* kSkyUniforms[] = {"uViewProjection", "uTop", "uHorizon", "uFog", "uFogColor"};
 enum UiUniform { kUiScale, kUiTexture, kUiUniformCount };
@@ -265,7 +262,10 @@ void Uniform3(GLint location, Color c) {
 GlRenderer::~GlRenderer() {
   if (!ready_) return;
   for (auto& [id, gpu] : meshes_) Release(gpu);
-  for (GLuint program : {mesh_.id, water_.id, sky_.id, ui_.id}) {
+  for (const Program& program : meshPrograms_) {
+    if (program.id != 0) gl::DeleteProgram(program.id);
+  }
+  for (GLuint program : {sky_.id, ui_.id}) {
     if (program != 0) gl::DeleteProgram(program);
   }
   for (Texture* t : {&spriteTexture_, &glyphTexture_}) gl::DeleteTextures(1, &t->id);
@@ -275,8 +275,8 @@ GlRenderer::~GlRenderer() {
 }
 
 bool GlRenderer::Init() {
-  const std::string meshFragment = std::string("#version 330 core\n") + kMeshFragment;
-  if (!Link(mesh_.id, mesh_.locations, kMeshVertex, meshFragment.c_str(), kMeshUniforms, "mesh") ||
+  // The lit plain mesh program is every other one's fallback; the rest come on first use.
+  if (!LinkMeshProgram(Variant(true, kPlain)) ||
       !Link(sky_.id, sky_.locations, kSkyVertex, kSkyFragment, kSkyUniforms, "sky") ||
       !Link(ui_.id, ui_.locations, kUiVertex, kUiFragment, kUiUniforms, "ui")) {
     return false;
@@ -302,7 +302,7 @@ bool GlRenderer::Init() {
   return true;
 }
 
-GlRenderer::GpuMesh& GlRenderer::Upload(const Mesh& mesh) {
+GlRenderer::GpuMesh& GlRenderer::Upload(const Mesh& mesh, bool split) {
   GpuMesh& gpu = meshes_[mesh.id()];
   gpu.lastFrame = frame_;
   if (gpu.vao != 0 && gpu.revision == mesh.revision()) return gpu;
@@ -342,8 +342,11 @@ GlRenderer::GpuMesh& GlRenderer::Upload(const Mesh& mesh) {
   }
   gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)),
                  vertices.data(), GL_DYNAMIC_DRAW);
-  gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
-                 mesh.indices.data(), GL_DYNAMIC_DRAW);
+  gpu.chunks.clear();
+  if (split) Split(mesh, gpu);
+  const std::vector<uint32_t>& indices = gpu.chunks.empty() ? mesh.indices : splitIndices_;
+  gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
+                 indices.data(), GL_DYNAMIC_DRAW);
   gl::BindVertexArray(0);
   gpu.indexCount = static_cast<GLsizei>(mesh.indices.size());
   gpu.revision = mesh.revision();
@@ -352,6 +355,52 @@ GlRenderer::GpuMesh& GlRenderer::Upload(const Mesh& mesh) {
   gpu.radius = (hi - lo).magnitude() * 0.5f;
   gpu.thickness = std::max(hi.x - lo.x, hi.y - lo.y);
   return gpu;
+}
+
+void GlRenderer::Split(const Mesh& mesh, GpuMesh& gpu) {
+  // Worth it from a few thousand triangles; the longest side gets 8 cells, the others as
+  // many of the same size (at least one).
+  constexpr size_t kMinTriangles = 2048;
+  constexpr float kCells = 8.0f;
+  const size_t triangles = mesh.indices.size() / 3;
+  if (triangles < kMinTriangles || mesh.indices.size() % 3 != 0) return;
+  const Vector3 lo = mesh.boundsMin(), hi = mesh.boundsMax(), size = hi - lo;
+  const float cell = std::max({size.x, size.y, size.z}) / kCells;
+  if (!(cell > 0.0f)) return;
+  int cells[3];
+  for (int a = 0; a < 3; ++a)
+    cells[a] = std::clamp(static_cast<int>(std::ceil(size[a] / cell - 0.01f)), 1, 8);
+  const auto count = static_cast<size_t>(cells[0] * cells[1] * cells[2]);
+  cellCounts_.assign(count + 1, 0);
+  cellOf_.resize(triangles);
+  for (size_t t = 0; t < triangles; ++t) {
+    const Vector3 c = (mesh.positions[mesh.indices[t * 3]] + mesh.positions[mesh.indices[t * 3 + 1]] +
+                       mesh.positions[mesh.indices[t * 3 + 2]]) /
+                      3.0f;
+    int at[3];
+    for (int a = 0; a < 3; ++a) at[a] = std::clamp(static_cast<int>((c[a] - lo[a]) / cell), 0, cells[a] - 1);
+    cellOf_[t] = static_cast<uint32_t>((at[2] * cells[1] + at[1]) * cells[0] + at[0]);
+    ++cellCounts_[cellOf_[t] + 1];
+  }
+  for (size_t i = 1; i <= count; ++i) cellCounts_[i] += cellCounts_[i - 1];  // first triangle of each
+  for (size_t i = 0; i < count; ++i) {
+    const uint32_t n = cellCounts_[i + 1] - cellCounts_[i];
+    if (n > 0) gpu.chunks.push_back({cellCounts_[i] * 3, n * 3, {}, 0.0f});
+  }
+  splitIndices_.resize(mesh.indices.size());
+  for (size_t t = 0; t < triangles; ++t) {
+    const uint32_t to = cellCounts_[cellOf_[t]]++ * 3;
+    for (int k = 0; k < 3; ++k) splitIndices_[to + k] = mesh.indices[t * 3 + k];
+  }
+  for (Chunk& chunk : gpu.chunks) {
+    Vector3 a = mesh.positions[splitIndices_[chunk.first]], b = a;
+    for (uint32_t i = chunk.first; i < chunk.first + chunk.count; ++i) {
+      a = Vector3::Min(a, mesh.positions[splitIndices_[i]]);
+      b = Vector3::Max(b, mesh.positions[splitIndices_[i]]);
+    }
+    chunk.centre = (a + b) * 0.5f;
+    chunk.radius = (b - a).magnitude() * 0.5f;
+  }
 }
 
 void GlRenderer::Release(GpuMesh& gpu) {
@@ -429,7 +478,8 @@ void GlRenderer::Place(const RenderFrame& frame) {
     if (item.mesh == nullptr || item.mesh->indices.empty()) continue;
     Placed p;
     p.item = &item;
-    p.gpu = &Upload(*item.mesh);
+    p.gpu = &Upload(*item.mesh,
+                    !(item.transparent || item.color.a < 1.0f || item.stripes || item.additive || item.soft));
     p.centre = item.localToWorld.MultiplyPoint3x4(p.gpu->centre);
     p.radius = p.gpu->radius * MaxScale(item.localToWorld);
     const Matrix4x4 n = item.localToWorld.inverse().transpose();
@@ -454,19 +504,41 @@ bool GlRenderer::ViewCull::Shows(int layer, Vector3 centre, float radius, Vector
   if (!ShowsLayer(layer)) return false;
   const float cull = view.layerCullDistances[static_cast<size_t>(layer)];
   if (cull > 0.0f && Vector3::Distance(anchor, view.position) > cull) return false;
+  return InFrustum(centre, radius);
+}
+
+bool GlRenderer::ViewCull::InFrustum(Vector3 centre, float radius) const {
   const Vector3 p = view.worldToCamera.MultiplyPoint3x4(centre);
   if (p.z < zNear - radius || p.z > zFar + radius) return false;
   if (std::abs(p.x) - p.z * tanX > radius * kx) return false;
   return std::abs(p.y) - p.z * tanY <= radius * ky;
 }
 
-void GlRenderer::UseMeshProgram(const RenderEnvironment& env, const Matrix4x4& viewProjection, Vector3 eye,
-                                const Program& program) {
+bool GlRenderer::LinkMeshProgram(int variant) {
+  Program& program = meshPrograms_[variant];
+  if (program.id != 0) return true;
+  if (meshFailed_[variant]) return false;
+  const std::string defines = variant == kWaterProgram
+                                  ? "#define WATER 1\n#define SHAPE 0\n"
+                                  : "#define LIT " + std::to_string(variant / 3) + "\n#define SHAPE " +
+                                        std::to_string(variant % 3) + "\n";
+  const std::string fragment = "#version 330 core\n" + defines + kMeshFragment;
+  const std::string name = variant == kWaterProgram ? "water" : "mesh " + std::to_string(variant);
+  meshFailed_[variant] =
+      !Link(program.id, program.locations, kMeshVertex, fragment.c_str(), kMeshUniforms, name);
+  return !meshFailed_[variant];
+}
+
+void GlRenderer::UseMeshProgram(int variant) {
+  if (!LinkMeshProgram(variant)) variant = Variant(true, kPlain);
+  const Program& program = meshPrograms_[variant];
+  if (current_ == &program) return;
   current_ = &program;
+  const RenderEnvironment& env = *viewEnvironment_;
   const GLint* u = program.locations;
   gl::UseProgram(program.id);
-  gl::UniformMatrix4fv(u[kViewProjection], 1, GL_FALSE, viewProjection.m);
-  gl::Uniform3f(u[kEye], eye.x, eye.y, eye.z);
+  gl::UniformMatrix4fv(u[kViewProjection], 1, GL_FALSE, viewProjection_.m);
+  gl::Uniform3f(u[kEye], viewEye_.x, viewEye_.y, viewEye_.z);
   const Vector3 light =
       env.lightDirection.sqrMagnitude() > 0.0f ? env.lightDirection.normalized() : Vector3::down();
   gl::Uniform3f(u[kLightDirection], light.x, light.y, light.z);
@@ -477,21 +549,10 @@ void GlRenderer::UseMeshProgram(const RenderEnvironment& env, const Matrix4x4& v
   gl::Uniform2f(u[kFogRange], env.fogStart, env.fogEnd);
   gl::Uniform1f(u[kTime], env.time);
   Uniform3(u[kHorizon], env.sky ? env.skyHorizon : env.fogColor);
-  gl::Uniform1i(u[kAdditive], 0);
-}
-
-bool GlRenderer::WaterReady() {
-  // Made on first use: frames without a wavy sea never pay for compiling it.
-  if (water_.id == 0 && !waterFailed_) {
-    const std::string fragment = std::string("#version 330 core\n#define WATER 1\n") + kMeshFragment;
-    waterFailed_ = !Link(water_.id, water_.locations, kMeshVertex, fragment.c_str(), kMeshUniforms, "water");
-  }
-  return !waterFailed_;
 }
 
 void GlRenderer::SetBlend(bool additive) {
   gl::BlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-  gl::Uniform1i(current_->locations[kAdditive], additive ? 1 : 0);
 }
 
 void GlRenderer::Count(GLsizei indices) {
@@ -501,18 +562,63 @@ void GlRenderer::Count(GLsizei indices) {
   viewStat_->indices += indices;
 }
 
-void GlRenderer::DrawMesh(const GpuMesh& gpu, const Matrix4x4& model, const float* normal, Color color,
-                          Vector2 offset, int shape, bool lit) {
+void GlRenderer::SetMeshUniforms(int variant, const Matrix4x4& model, const float* normal, Color color,
+                                 Vector2 offset, bool additive) {
+  UseMeshProgram(variant);
   const GLint* u = current_->locations;
   gl::UniformMatrix4fv(u[kModel], 1, GL_FALSE, model.m);
   gl::UniformMatrix3fv(u[kNormal], 1, GL_FALSE, normal);
   Uniform(u[kColor], color);
   gl::Uniform2f(u[kOffset], offset.x, offset.y);
-  gl::Uniform1i(u[kShape], shape);
-  gl::Uniform1i(u[kLit], lit ? 1 : 0);
+  gl::Uniform1i(u[kAdditive], additive ? 1 : 0);
+}
+
+void GlRenderer::DrawMesh(const GpuMesh& gpu, const Matrix4x4& model, const float* normal, Color color,
+                          Vector2 offset, int shape, bool lit, bool additive) {
+  SetMeshUniforms(Variant(lit, shape), model, normal, color, offset, additive);
   gl::BindVertexArray(gpu.vao);
   gl::DrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
   Count(gpu.indexCount);
+}
+
+void GlRenderer::DrawOpaque(const Placed& placed, const ViewCull& cull, bool water) {
+  const RenderItem& item = *placed.item;
+  const GpuMesh& gpu = *placed.gpu;
+  const int variant = water ? kWaterProgram : Variant(item.lit, kPlain);
+  if (gpu.chunks.empty()) {
+    SetMeshUniforms(variant, item.localToWorld, placed.normal.data(), item.color, item.textureOffset, false);
+    gl::BindVertexArray(gpu.vao);
+    gl::DrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+    Count(gpu.indexCount);
+    return;
+  }
+  const float scale = MaxScale(item.localToWorld);
+  chunkOrder_.clear();
+  for (size_t i = 0; i < gpu.chunks.size(); ++i) {
+    const Chunk& chunk = gpu.chunks[i];
+    const Vector3 centre = item.localToWorld.MultiplyPoint3x4(chunk.centre);
+    if (!cull.InFrustum(centre, chunk.radius * scale)) continue;
+    chunkOrder_.push_back({cull.view.worldToCamera.MultiplyPoint3x4(centre).z, static_cast<uint32_t>(i)});
+  }
+  if (chunkOrder_.empty()) return;
+  std::sort(chunkOrder_.begin(), chunkOrder_.end(), [](const Queued& a, const Queued& b) {
+    return a.key < b.key || (a.key == b.key && a.index < b.index);
+  });
+  SetMeshUniforms(variant, item.localToWorld, placed.normal.data(), item.color, item.textureOffset, false);
+  gl::BindVertexArray(gpu.vao);
+  // Chunks that follow each other in the buffer go in one call.
+  for (size_t i = 0; i < chunkOrder_.size();) {
+    const Chunk& first = gpu.chunks[chunkOrder_[i].index];
+    uint32_t count = first.count;
+    size_t j = i + 1;
+    for (; j < chunkOrder_.size() && gpu.chunks[chunkOrder_[j].index].first == first.first + count; ++j) {
+      count += gpu.chunks[chunkOrder_[j].index].count;
+    }
+    gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                     reinterpret_cast<void*>(static_cast<uintptr_t>(first.first) * sizeof(uint32_t)));
+    Count(static_cast<GLsizei>(count));
+    i = j;
+  }
 }
 
 void GlRenderer::ClearView(const RenderView& view, const RenderEnvironment& env) {
@@ -598,7 +704,10 @@ void GlRenderer::DrawView(const RenderFrame& frame, const RenderView& view, floa
   gl::CullFace(GL_BACK);
   gl::FrontFace(GL_CW);
   gl::Disable(GL_BLEND);
-  UseMeshProgram(env, viewProjection, view.position);
+  viewEnvironment_ = &env;
+  viewProjection_ = viewProjection;
+  viewEye_ = view.position;
+  current_ = nullptr;
   // The sea with moving waves where the shader level allows them (after what stands in it).
   const bool waves = env.shaderLevel >= 300;
   waterQueue_.clear();
@@ -608,25 +717,15 @@ void GlRenderer::DrawView(const RenderFrame& frame, const RenderView& view, floa
       waterQueue_.push_back(q.index);
       continue;
     }
-    DrawMesh(*p.gpu, p.item->localToWorld, p.normal.data(), p.item->color, p.item->textureOffset, kPlain,
-             p.item->lit);
+    DrawOpaque(p, cull, false);
   }
-  if (!waterQueue_.empty()) {
-    const bool wavy = WaterReady();
-    if (wavy) UseMeshProgram(env, viewProjection, view.position, water_);
-    for (uint32_t index : waterQueue_) {
-      const Placed& p = placed_[index];
-      DrawMesh(*p.gpu, p.item->localToWorld, p.normal.data(), p.item->color, p.item->textureOffset, kPlain,
-               p.item->lit);
-    }
-    if (wavy) UseMeshProgram(env, viewProjection, view.position);
-  }
+  for (uint32_t index : waterQueue_) DrawOpaque(placed_[index], cull, true);
 
   if (view.clear == RenderView::Clear::Sky && env.sky) {
     Matrix4x4 rotationOnly = view.worldToCamera;
     rotationOnly(0, 3) = rotationOnly(1, 3) = rotationOnly(2, 3) = 0.0f;
     DrawSky(env, rotationOnly, projection);
-    UseMeshProgram(env, viewProjection, view.position);
+    current_ = nullptr;
   }
 
   // Transparent things: no depth writes, both faces.
@@ -658,7 +757,7 @@ void GlRenderer::DrawView(const RenderFrame& frame, const RenderView& view, floa
     }
     SetBlend(item.additive);
     DrawMesh(*p.gpu, model, p.normal.data(), item.color, item.textureOffset,
-             item.stripes ? kStripes : (item.soft ? kSoftDisc : kPlain), item.lit);
+             item.stripes ? kStripes : (item.soft ? kSoftDisc : kPlain), item.lit, item.additive);
   }
   SetBlend(false);
   DrawEffects(frame, cull);
@@ -697,7 +796,8 @@ void GlRenderer::DrawEffects(const RenderFrame& frame, const ViewCull& cull) {
     }
     if (batch.indices.empty()) continue;
     SetBlend(pass == 1);
-    DrawMesh(Upload(batch), Matrix4x4::identity(), kIdentityNormal, Color::white(), {}, kSoftDisc, false);
+    DrawMesh(Upload(batch), Matrix4x4::identity(), kIdentityNormal, Color::white(), {}, kSoftDisc, false,
+             pass == 1);
   }
   SetBlend(false);
 }

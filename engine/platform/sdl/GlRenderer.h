@@ -42,6 +42,13 @@ class GlRenderer {
   const std::vector<ViewStats>& viewStats() const { return viewStats_; }
 
  private:
+  // A piece of a big opaque mesh: nearby triangles, contiguous in its index buffer, and
+  // their bounds in the mesh's space.
+  struct Chunk {
+    uint32_t first = 0, count = 0;
+    Vector3 centre;
+    float radius = 0.0f;
+  };
   struct GpuMesh {
     GLuint vao = 0, vbo = 0, ibo = 0;
     GLsizei indexCount = 0;
@@ -50,6 +57,10 @@ class GlRenderer {
     Vector3 centre;
     float radius = 0.0f;
     float thickness = 0.0f;  // the larger of its X and Y extents
+    // Big opaque meshes in pieces, so that a view skips those outside it and draws the
+    // rest nearest first (a height field seen low over its hills otherwise shades the
+    // same pixels many times); empty for the others.
+    std::vector<Chunk> chunks;
   };
   struct Program {
     GLuint id = 0;
@@ -72,6 +83,7 @@ class GlRenderer {
     ViewCull(const RenderView& view, float aspect, float zNear, float zFar);
     bool Shows(int layer, Vector3 centre, float radius, Vector3 anchor) const;
     bool ShowsLayer(int layer) const;
+    bool InFrustum(Vector3 centre, float radius) const;
 
     const RenderView& view;
     float zNear, zFar, tanX, tanY, kx, ky;
@@ -93,7 +105,9 @@ class GlRenderer {
     uint8_t color[4];
   };
 
-  GpuMesh& Upload(const Mesh& mesh);
+  // `split`: a big mesh is cut into chunks (opaque meshes only).
+  GpuMesh& Upload(const Mesh& mesh, bool split = false);
+  void Split(const Mesh& mesh, GpuMesh& gpu);
   void Release(GpuMesh& gpu);
   void EvictUnused();
   void SyncTexture(Texture& texture, const Image& image, uint32_t revision);
@@ -103,24 +117,33 @@ class GlRenderer {
   void DrawSky(const RenderEnvironment& env, const Matrix4x4& rotationOnly, const Matrix4x4& projection);
   void DrawEffects(const RenderFrame& frame, const ViewCull& cull);
   void DrawUI(const UIDrawList& ui, int width, int height);
-  void UseMeshProgram(const RenderEnvironment& env, const Matrix4x4& viewProjection, Vector3 eye,
-                      const Program& program);
-  void UseMeshProgram(const RenderEnvironment& env, const Matrix4x4& viewProjection, Vector3 eye) {
-    UseMeshProgram(env, viewProjection, eye, mesh_);
-  }
-  // The sea's program, linked on first use; false when it does not build (the sea then stays
-  // flat).
-  bool WaterReady();
+  // The mesh programs: one per lighting and shape, and the sea's (only the work a draw needs:
+  // a software rasteriser pays for every branch of every pixel). Linked on first use; one
+  // that does not build falls back to the lit plain one (the sea then stays flat).
+  static constexpr int kWaterProgram = 6;
+  static int Variant(bool lit, int shape) { return (lit ? 3 : 0) + shape; }
+  bool LinkMeshProgram(int variant);
+  // Selects the view's mesh program (its frame uniforms set when it changes) for a draw.
+  void UseMeshProgram(int variant);
   // Blending of the transparent things drawn next: added light or covering.
   void SetBlend(bool additive);
   void DrawMesh(const GpuMesh& gpu, const Matrix4x4& model, const float* normal, Color color, Vector2 offset,
-                int shape, bool lit);
+                int shape, bool lit, bool additive = false);
+  // An opaque placed item (`water`: with the sea's waves); a split one chunk by chunk,
+  // nearest first.
+  void DrawOpaque(const Placed& placed, const ViewCull& cull, bool water);
+  void SetMeshUniforms(int variant, const Matrix4x4& model, const float* normal, Color color, Vector2 offset,
+                       bool additive);
   void Count(GLsizei indices);
 
-  Program mesh_, water_, sky_, ui_;
-  const Program* current_ = &mesh_;  // the mesh program in use
-  bool waterFailed_ = false;
-  std::vector<uint32_t> waterQueue_;  // this view's sea items, drawn with water_
+  Program meshPrograms_[kWaterProgram + 1], sky_, ui_;
+  bool meshFailed_[kWaterProgram + 1] = {};
+  const Program* current_ = nullptr;  // the mesh program in use in this view
+  // The view being drawn, for the programs' frame uniforms.
+  const RenderEnvironment* viewEnvironment_ = nullptr;
+  Matrix4x4 viewProjection_;
+  Vector3 viewEye_;
+  std::vector<uint32_t> waterQueue_;  // this view's sea items, drawn with waves
   std::unordered_map<uint64_t, GpuMesh> meshes_;
   Mesh skyDome_, particleMesh_, additiveMesh_, trailMesh_;
   Texture spriteTexture_, glyphTexture_;
@@ -135,7 +158,8 @@ class GlRenderer {
   std::vector<const RenderView*> views_;
   std::vector<ViewStats> viewStats_;
   std::vector<Placed> placed_;
-  std::vector<Queued> opaque_, transparent_;
+  std::vector<Queued> opaque_, transparent_, chunkOrder_;
+  std::vector<uint32_t> splitIndices_, cellCounts_, cellOf_;
   std::vector<MeshVertex> meshVertices_;
   std::vector<UiVertex> uiVertices_;
 };

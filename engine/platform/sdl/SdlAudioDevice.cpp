@@ -48,7 +48,28 @@ bool SdlAudioDevice::Open() {
   return true;
 }
 
+void SdlAudioDevice::OpenInBackground() {
+  if (isOpen() || opener_ != nullptr) return;
+  mixer_.SetDeviceAttached(true);  // nobody moves the voices on until the device pulls them
+  opener_ = SDL_CreateThread(
+      [](void* self) {
+        static_cast<SdlAudioDevice*>(self)->Open();
+        return 0;
+      },
+      "audio-open", this);
+  if (opener_ == nullptr) Open();
+}
+
+bool SdlAudioDevice::WaitOpen() {
+  if (opener_ != nullptr) {
+    SDL_WaitThread(opener_, nullptr);
+    opener_ = nullptr;
+  }
+  return isOpen();
+}
+
 void SdlAudioDevice::Close() {
+  if (opener_ != nullptr && SDL_ThreadID() != SDL_GetThreadID(opener_)) WaitOpen();
   if (device_ != 0) {
     SDL_CloseAudioDevice(device_);  // waits for a running callback
     device_ = 0;
@@ -58,6 +79,7 @@ void SdlAudioDevice::Close() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     subsystem_ = false;
   }
+  mixer_.SetDeviceAttached(false);
 }
 
 void SdlAudioDevice::Pull(void* self, uint8_t* stream, int length) {

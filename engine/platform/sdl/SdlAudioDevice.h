@@ -1,8 +1,11 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 #include "engine/audio/AudioMixer.h"
+
+struct SDL_Thread;
 
 namespace engine {
 
@@ -19,6 +22,13 @@ class SdlAudioDevice {
   // dummy or disk driver) it returns false, says once "audio: no device, running silent",
   // and the mixer keeps its own clock.
   bool Open();
+  // Opens the device on a helper thread (it takes a good part of a second on some systems),
+  // so the first frames need not wait for it. Until it is open the mixer holds every voice
+  // where it is, so a sound started meanwhile plays from its beginning once the device pulls;
+  // without a device the mixer's own clock takes over.
+  void OpenInBackground();
+  // Waits for a background opening; true when the device is open.
+  bool WaitOpen();
   void Close();
   bool isOpen() const { return device_ != 0; }
 
@@ -27,7 +37,9 @@ class SdlAudioDevice {
   bool Silent(const char* why);
 
   AudioMixer& mixer_;
-  uint32_t device_ = 0;
+  // The opening helper (an SDL thread: SDL frees what it keeps per thread when one ends).
+  SDL_Thread* opener_ = nullptr;
+  std::atomic<uint32_t> device_{0};
   bool subsystem_ = false;
 };
 

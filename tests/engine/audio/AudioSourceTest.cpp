@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioRecorder.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -155,6 +157,38 @@ TEST_F(AudioSourceTest, WhileADevicePullsFramesDoNotMovePlayback) {
   EXPECT_FLOAT_EQ(Mix(1)[0], 0.125f);
   Step(3);
   EXPECT_NEAR(source->time(), 0.3f, 1e-3f);
+}
+
+// While the library's helper makes the clips, a clip played before it is made goes first in
+// the helper's queue, and the sound starts from its beginning once made: nothing is lost.
+TEST_F(AudioSourceTest, AClipPlayedBeforeItIsMadePlaysFromItsBeginningOnceMade) {
+  std::promise<void> release;
+  std::shared_future<void> gate = release.get_future().share();
+  AudioClipLibrary& library = AudioSystem::clips();
+  library.Register(std::make_shared<const AudioClip>(
+      "slow",
+      [gate] {
+        gate.wait();
+        return std::vector<float>(100, 0.1f);
+      },
+      1000, 1));
+  library.Register(std::make_shared<const AudioClip>(
+      "late", [] { return std::vector<float>(1000, 0.5f); }, 1000, 1));
+  library.MakeInBackground();  // held on "slow"
+  AudioSource* source = MakeSource();
+  source->clip = library.Find("late");
+  source->Play();
+  EXPECT_FALSE(source->clip->made());
+  EXPECT_TRUE(source->isPlaying());
+  Step(3);
+  EXPECT_FLOAT_EQ(Mix(1)[0], 0.0f);
+  EXPECT_FLOAT_EQ(source->time(), 0.0f);
+  release.set_value();
+  library.WaitMade();
+  EXPECT_FLOAT_EQ(Mix(1)[0], 0.5f);
+  Step(2);
+  EXPECT_NEAR(source->time(), 0.2f, 2e-3f);
+  library.Clear();
 }
 
 TEST_F(AudioSourceTest, NoClipPlaysNothing) {

@@ -231,6 +231,45 @@ TEST_F(PhysicsTest, KeptStaticShapesFollowEveryChange) {
   }
 }
 
+// Colliders come and go between the queries of one frame (each taken out alone, the last
+// entry filling its place): every query sees exactly the colliders there are, static, on
+// bodies and the sea alike.
+TEST_F(PhysicsTest, QueriesRightAfterCollidersComeAndGo) {
+  std::vector<GameObject*> walls;
+  for (int i = 0; i < 9; ++i) {
+    BoxCollider* box = Place<BoxCollider>("wall", {10.0f * static_cast<float>(i), 0, 5});
+    if (i % 2 == 1) box->gameObject()->AddComponent<Rigidbody>();
+    walls.push_back(box->gameObject());
+  }
+  GameObject* sea = Place<SeaCollider>("sea", {0, -50, 0})->gameObject();
+  walls.back()->SetActive(false);  // comes later
+  std::vector<bool> there = {true, true, true, true, true, true, true, true, false};
+  auto check = [&](const char* step) {
+    SCOPED_TRACE(step);
+    for (size_t i = 0; i < walls.size(); ++i) {
+      RaycastHit hit;
+      const bool hits = Physics::Raycast({10.0f * static_cast<float>(i), 0, 0}, {0, 0, 1}, hit, 20);
+      EXPECT_EQ(hits && hit.gameObject == walls[i], there[i]) << i;
+    }
+    EXPECT_EQ(Physics::Raycast({5, 0, 0}, Vector3::down(), 100), sea->activeSelf());
+  };
+  check("all but the last");
+  const struct {
+    size_t wall;
+    bool active;
+  } changes[] = {{0, false}, {7, false}, {4, false}, {3, false}, {8, true}, {0, true}, {4, true}, {1, false}};
+  for (const auto& change : changes) {
+    walls[change.wall]->SetActive(change.active);
+    there[change.wall] = change.active;
+    check(("wall " + std::to_string(change.wall) + (change.active ? " came" : " went")).c_str());
+  }
+  sea->SetActive(false);
+  check("the sea went");
+  sea->SetActive(true);
+  Frames(1);
+  check("the next frame");
+}
+
 // Bodies are looked up once, and again when a body or a parent changes.
 TEST_F(PhysicsTest, CachedBodiesFollowNewBodiesAndParents) {
   std::vector<std::string> log;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ui/RichText.h"
@@ -24,6 +26,20 @@ std::string Describe(const std::vector<TextLine>& lines) {
     }
   }
   return out;
+}
+
+std::vector<TextLine> Parse(std::string_view text) {
+  std::vector<TextLine> lines;
+  ParseRichText(text, kBase, lines);
+  return lines;
+}
+
+std::string Nested(int depth) {
+  std::string text;
+  for (int i = 0; i < depth; ++i) text += i % 2 == 0 ? "[FF0000]" : "[00FF00]";
+  text += "x";
+  for (int i = 0; i < depth; ++i) text += "[-]";
+  return text + "y";
 }
 
 TEST(RichTextTest, CodesAndLineBreaks) {
@@ -50,21 +66,35 @@ TEST(RichTextTest, CodesAndLineBreaks) {
        "<Let the plane takes off! Please @111><press on@010>< the accelerate button!@111>"},
       {"", ""},
   };
+  const std::string deep = Nested(40);
   for (const Case& c : cases) {
-    EXPECT_EQ(Describe(ParseRichText(c.text, kBase)), c.runs) << c.text;
+    EXPECT_EQ(Describe(Parse(c.text)), c.runs) << c.text;
+  }
+  EXPECT_EQ(Describe(Parse(deep)), "<x@010><y@111>");
+  // A label parses into the same lines again and again: whatever they held before, the
+  // result is that of a fresh parse.
+  std::vector<TextLine> reused;
+  for (int pass = 0; pass < 2; ++pass) {
+    for (size_t i = 0; i < std::size(cases); ++i) {
+      const Case& c = cases[pass == 0 ? i : std::size(cases) - 1 - i];
+      ParseRichText(c.text, kBase, reused);
+      EXPECT_EQ(Describe(reused), c.runs) << c.text;
+      ParseRichText(deep, kBase, reused);
+      EXPECT_EQ(Describe(reused), "<x@010><y@111>");
+    }
   }
 }
 
 TEST(RichTextTest, CodeColourKeepsBaseAlpha) {
-  const std::vector<TextLine> lines = ParseRichText("[FF0000]r[-]w[0000FF]b", kBase);
+  const std::vector<TextLine> lines = Parse("[FF0000]r[-]w[0000FF]b");
   ASSERT_EQ(lines.size(), 1u);
   ASSERT_EQ(lines[0].size(), 3u);
   EXPECT_EQ(lines[0][0].color, kRed);
   EXPECT_EQ(lines[0][1].color, kBase);
   EXPECT_EQ(lines[0][2].color, kBlue);
-  EXPECT_EQ(ParseRichText("[00ff00]g", kBase)[0][0].color, kGreen);
-  EXPECT_EQ(ParseRichText("[80FF00]", kBase)[0].size(), 0u);
-  EXPECT_NEAR(ParseRichText("[80FF00]x", kBase)[0][0].color.r, 128 / 255.0f, 1e-6f);
+  EXPECT_EQ(Parse("[00ff00]g")[0][0].color, kGreen);
+  EXPECT_EQ(Parse("[80FF00]")[0].size(), 0u);
+  EXPECT_NEAR(Parse("[80FF00]x")[0][0].color.r, 128 / 255.0f, 1e-6f);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <tuple>
 
+#include "CommonBase/AdsManager.h"
 #include "combat/QualityTier.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -76,12 +77,15 @@ TEST_P(MenuPictures, MainMenuHangarAndBuyDialog) {
   engine::PlayerPrefs::DeleteAll();
   PrefsKeys::Set(PrefsKeys::exp, 160 + 307);  // rank 3: the Petrel is for sale
   PrefsKeys::Set(PrefsKeys::coin, 5000);
+  PrefsKeys::Set(PrefsKeys::menufirst, 0);  // a returning player, past the menu tutorial
   SetQualityTier(std::to_string(tier));
   MenuUIController::beginshow = BeginShow::main;
   MenuLoad::curprogress = 100;
   engine::Engine::Init(7);
   GlobalInf::InitScreen();
   RegisterGameScenes();
+  // A later menu entry of the run: no start-up screen.
+  if (AdsManager* ads = Korv::Singleton<AdsManager>::Instance()) ads->isFirstOpen = false;
   engine::SceneManager::LoadScene(0);
   Frames(90);
   const std::string tag = std::to_string(width) + "_" + std::to_string(tier);

@@ -230,6 +230,8 @@ int main(int argc, char** argv) {
     if (o.scene == 0) o.scene = 1;
     MidLoading::loadlevel = 2;
   }
+  // Straight into the battle scene: it is the scene to which the transition would have led.
+  if (o.scene == 2) MidLoading::loadlevel = 2;
   // Straight into a battle: the stored settings and loadout apply as the menu would have applied them.
   if (o.scene >= 1) GlobalInf::SetBegin();
   if (o.scene == 2 || (o.scene == 1 && MidLoading::loadlevel == 2)) MainUI::PlaceStoredLoadout();

@@ -42,6 +42,7 @@
 #include "engine/ui/UIRoot.h"
 #include "foundation/GamePlayerprefs.h"
 #include "foundation/GlobalInf.h"
+#include "menus/optionUI.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -232,6 +233,7 @@ void Screens() {
   ui->showpieceui = ShowPieceUI::Build(root->transform());
   PauseScreens::Build(root->transform(), ui);
   ui->gameguideui = GameGuideUI::Build(root->transform());
+  ui->optionui = optionUI::Build(root->transform(), false);
   // The HUD fades in when loading is over. (The scene's components wake when it stands.)
   if (UIController* controller = GameObject::FindObjectOfType<UIController>()) {
     engine::Widget* hud = controller->gameObject()->AddComponent<engine::Widget>();

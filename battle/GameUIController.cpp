@@ -25,6 +25,7 @@
 #include "foundation/AudioController.h"
 #include "foundation/GamePlayerprefs.h"
 #include "foundation/GlobalInf.h"
+#include "menus/optionUI.h"
 
 namespace {
 
@@ -117,6 +118,38 @@ void GameUIController::disable_pause_ffa() {
 }
 void GameUIController::disable_pause_sur() {
   ClosePause(pause_sur.get());
+}
+
+void GameUIController::enable_optionui() {
+  if (optionui) optionui->enable();
+  Push(GameUIState::option);
+}
+
+void GameUIController::disable_optionui() {
+  if (optionui) optionui->disable();
+  if (!gamebackctl::instance) return;
+  switch (gamebackctl::instance->curstate) {
+    case GameUIState::normal:
+      engine::Time::timeScale = 1.0f;
+      break;
+    case GameUIState::pauselevel:
+      if (pauseuilevel) pauseuilevel->enable();
+      break;
+    case GameUIState::pausetdm:
+      if (pause_tdm) pause_tdm->enable();
+      break;
+    case GameUIState::pausedtb:
+      if (pause_dtb) pause_dtb->enable();
+      break;
+    case GameUIState::pauseffa:
+      if (pause_ffa) pause_ffa->enable();
+      break;
+    case GameUIState::pausesur:
+      if (pause_sur) pause_sur->enable();
+      break;
+    default:
+      break;
+  }
 }
 
 bool GameUIController::ClaimResult() {

@@ -25,6 +25,7 @@ class PauseUITDM;
 class PauseUIDTB;
 class PauseUIFFA;
 class PauseUISur;
+class optionUI;
 
 // The battle screen switcher: every battle screen opens and closes through it, pushing and
 // popping its state on gamebackctl. A battle's result opens once.
@@ -51,6 +52,7 @@ class GameUIController : public engine::Behaviour {
   engine::Ref<PauseUIFFA> pause_ffa;
   engine::Ref<PauseUISur> pause_sur;
   engine::Ref<GameGuideUI> gameguideui;
+  engine::Ref<optionUI> optionui;
   // A result screen was opened.
   bool isresult = false;
 
@@ -73,6 +75,11 @@ class GameUIController : public engine::Behaviour {
   void disable_pause_dtb();
   void disable_pause_ffa();
   void disable_pause_sur();
+
+  // The settings pop-up, from the HUD or a pause screen (the game time already stopped).
+  void enable_optionui();
+  // Closes it; back to the pause screen it came from, refreshed, or to the running battle.
+  void disable_optionui();
 
   void enable_result_sur();
   void enable_result_tdm();

@@ -1,5 +1,6 @@
 #include "battle/PauseScreen.h"
 
+#include "battle/GameUIController.h"
 #include "CommonBase/AdsManager.h"
 #include "battle/TasksController.h"
 #include "combat/PlaneMoveController.h"
@@ -31,6 +32,12 @@ void PauseScreen::OnClickcontinueBtn(engine::GameObject* btn) {
   Resume();
 }
 
+void PauseScreen::OnClicksetBtn(engine::GameObject* btn) {
+  ClickSound(btn);
+  disable();
+  if (GameUIController::instance) GameUIController::instance->enable_optionui();
+}
+
 void ChallengePause::enable() {
   if (AdsManager* ads = Korv::Singleton<AdsManager>::Instance()) ads->ShowBanner();
   PauseScreen::enable();
@@ -38,6 +45,7 @@ void ChallengePause::enable() {
 
 void ChallengePause::Start() {
   if (continuebtn) continuebtn->onClick.Set([this](engine::GameObject* btn) { OnClickcontinueBtn(btn); });
+  if (settingbtn) settingbtn->onClick.Set([this](engine::GameObject* btn) { OnClicksetBtn(btn); });
   if (quitbtn) quitbtn->onClick.Set([this](engine::GameObject* btn) { OnClickquitBtn(btn); });
 }
 

@@ -11,6 +11,7 @@ class PauseScreen : public engine::Behaviour {
  public:
   engine::Ref<engine::GameObject> pauseobj;
   engine::Ref<engine::EventListener> continuebtn;
+  engine::Ref<engine::EventListener> settingbtn;
 
   // Fills the contents and shows the screen.
   virtual void enable();
@@ -21,6 +22,8 @@ class PauseScreen : public engine::Behaviour {
   // The screen's closing operation of GameUIController.
   virtual void Resume() = 0;
   void OnClickcontinueBtn(engine::GameObject* btn);
+  // The settings pop-up in the screen's place; the game time stays stopped.
+  void OnClicksetBtn(engine::GameObject* btn);
   // The click sound, only for a real button.
   static void ClickSound(engine::GameObject* btn);
   engine::GameObject* Screen();

@@ -9,6 +9,7 @@
 #include "battle/ScreenWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/EventListener.h"
 #include "engine/ui/Sprite.h"
 
 using engine::Color;
@@ -36,6 +37,10 @@ T* Frame(Transform* uiroot, const char* name, const char* title, float width, fl
   Picture(go->transform(), "frame", "panel", Vector3::zero(), width, height);
   T* screen = go->AddComponent<T>();
   screen->pauseobj = go;
+  // Settings: the gear in the frame's top right corner.
+  engine::Sprite* gear = Picture(go->transform(), "settingbtn", "hud_icon_settings",
+                                 Vector3(width * 0.5f - 34.0f, height * 0.5f - 34.0f, 0.0f), 44.0f, 44.0f);
+  screen->settingbtn = engine::EventListener::Get(gear->gameObject());
   Text(go->transform(), "title", Vector3(0.0f, height * 0.5f - 34.0f, 0.0f), width - 40.0f, 30.0f, title,
        kGold);
   return screen;

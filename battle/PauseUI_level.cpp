@@ -16,6 +16,7 @@ void PauseUI_level::Start() {
   if (AdsManager* ads = Korv::Singleton<AdsManager>::Instance()) ads->ShowBanner();
   if (continuebtn) continuebtn->onClick.Set([this](engine::GameObject* btn) { ClickContinueBtn(btn); });
   if (mainbtn) mainbtn->onClick.Set([this](engine::GameObject* btn) { ClickMainBtn(btn); });
+  if (settingbtn) settingbtn->onClick.Set([this](engine::GameObject* btn) { setBtn(btn); });
 }
 
 std::string PauseUI_level::Title(int curlevelnum) {

@@ -17,6 +17,7 @@ class PauseUI_level : public PauseScreen {
   void Start() override;
   void ClickContinueBtn(engine::GameObject* btn) { OnClickcontinueBtn(btn); }
   void ClickMainBtn(engine::GameObject* btn);
+  void setBtn(engine::GameObject* btn) { OnClicksetBtn(btn); }
   // "Level " island "-" level, both from 1.
   static std::string Title(int curlevelnum);
 

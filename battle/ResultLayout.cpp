@@ -2,6 +2,7 @@
 
 #include "battle/ResultExpBar.h"
 #include "engine/ui/Panel.h"
+#include "menus/Piece_item.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -76,6 +77,13 @@ engine::Label* ResultLayout::RewardBox(const char* name, Transform* parent, Vect
   Picture("icon", frame->transform(), icon, Vector3::zero(), 36.0f, 36.0f);
   if (box) *box = frame->gameObject();
   return Text("amount", frame->transform(), Vector3(0.0f, -40.0f, 0.0f), 90.0f, 18.0f);
+}
+
+Piece_item* ResultLayout::PieceBox(const char* name, Transform* parent, Vector3 pos) {
+  Piece_item* item = Piece_item::Build(name, parent, pos, 54.0f, false);
+  item->pieceflag->SetDimensions(36.0f, 36.0f);
+  item->piecenumlabel = Text("amount", item->transform(), Vector3(0.0f, -40.0f, 0.0f), 90.0f, 18.0f, "1");
+  return item;
 }
 
 ResultExpBar* ResultLayout::ExpBar(Transform* parent, Vector3 pos) {

@@ -10,6 +10,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
 
+class Piece_item;
 class ResultExpBar;
 
 // Builders of the result screens' and pop-ups' widgets (HUD space: 480 units high, origin at
@@ -33,6 +34,8 @@ class ResultLayout {
   // A reward box: a frame with an icon and its amount label below; returns the label.
   static engine::Label* RewardBox(const char* name, engine::Transform* parent, engine::Vector3 pos,
                                   const std::string& icon, engine::GameObject** box = nullptr);
+  // A reward box holding a piece icon (a tap opens the piece pop-up) with its count below.
+  static Piece_item* PieceBox(const char* name, engine::Transform* parent, engine::Vector3 pos);
   // The experience bar with its rank badges at `pos` under `parent`.
   static ResultExpBar* ExpBar(engine::Transform* parent, engine::Vector3 pos);
   // The screen's cover over its buttons: it takes every tap while its alpha is 1.

@@ -1,16 +1,15 @@
 #include "battle/ResultPiece.h"
 
-#include <string>
-
 #include "foundation/DataController.h"
 #include "foundation/GamePlayerprefs.h"
+#include "menus/Piece_item.h"
 
-bool ResultPiece::Grant(int dropid, const engine::Ref<engine::Sprite>& picture) {
+bool ResultPiece::Grant(int dropid, const engine::Ref<Piece_item>& icon) {
   GamePlayerprefs* prefs = GamePlayerprefs::instance;
   const PieceData* pd = DataController::instance ? DataController::instance->Getpiece(dropid) : nullptr;
   if (!prefs || !pd) return false;
   prefs->readpiece();
-  if (picture) picture->spriteName = "GY_SP_" + std::to_string(pd->id);
+  if (icon) icon->enable(*pd, 1);
   prefs->addpiece(pd->id, 1);
   return true;
 }

@@ -13,6 +13,7 @@
 #include "foundation/AudioController.h"
 #include "foundation/GamePlayerprefs.h"
 #include "foundation/GlobalInf.h"
+#include "menus/Piece_item.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -112,9 +113,8 @@ void ResultUIChallenge::BuildCommon(GameObject* root, float rewardsy) {
   diamondlabel =
       ResultLayout::RewardBox("diamondbox", t, Vector3(35.0f, rewardsy, 0.0f), "GY_zuanShi_01", &box);
   diamondobj = box;
-  ResultLayout::RewardBox("piecebox", t, Vector3(105.0f, rewardsy, 0.0f), "GY_SP_0", &box)->text = "x1";
-  pieceobj = box;
-  pieceitem = box->transform()->GetChild(0)->gameObject()->GetComponent<engine::Sprite>();
+  pieceitem = ResultLayout::PieceBox("piecebox", t, Vector3(105.0f, rewardsy, 0.0f));
+  pieceobj = pieceitem->gameObject();
   expbar = ResultLayout::ExpBar(t, Vector3(0.0f, rewardsy - 100.0f, 0.0f));
   mainbtn = ResultLayout::Button("mainbtn", t, Vector3(0.0f, -204.0f, 0.0f), 180.0f, 48.0f, "Main Menu");
   colliderwi = ResultLayout::Cover(t);

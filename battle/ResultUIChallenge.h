@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 
+class Piece_item;
 class ResultExpBar;
 
 // What the four challenge result screens share: the rewards with their boxes, the experience
@@ -23,8 +24,8 @@ class ResultUIChallenge : public engine::Behaviour {
   engine::Ref<engine::GameObject> diamondobj;
   engine::Ref<engine::Label> diamondlabel;
   engine::Ref<engine::GameObject> pieceobj;
-  // The won piece's picture.
-  engine::Ref<engine::Sprite> pieceitem;
+  // The won piece's icon.
+  engine::Ref<Piece_item> pieceitem;
   engine::Ref<engine::Widget> colliderwi;
   // The screen was filled and its rewards stored; a battle stores them once.
   bool isopened = false;

@@ -19,6 +19,7 @@
 #include "foundation/GlobalInf.h"
 #include "foundation/LevelStarText.h"
 #include "foundation/MyMath.h"
+#include "menus/Piece_item.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -268,11 +269,9 @@ ResultUI_level_win* ResultUI_level_win::Build(engine::Transform* uiroot) {
       ResultLayout::RewardBox("goldbox", rewards, Vector3(-30.0f, -18.0f, 0.0f), "CZ_jinBi_02", &box);
   ui->fixobj[1] = box;
   for (size_t k = 0; k < 2; ++k) {
-    ResultLayout::RewardBox("piecebox", rewards, Vector3(k == 0 ? 30.0f : 90.0f, -18.0f, 0.0f), "GY_SP_0",
-                            &box)
-        ->text = "x1";
-    ui->getobj[k] = box;
-    ui->getpiece[k] = box->transform()->GetChild(0)->gameObject()->GetComponent<engine::Sprite>();
+    ui->getpiece[k] =
+        ResultLayout::PieceBox("piecebox", rewards, Vector3(k == 0 ? 30.0f : 90.0f, -18.0f, 0.0f));
+    ui->getobj[k] = ui->getpiece[k]->gameObject();
   }
   ui->expbar = ResultLayout::ExpBar(t, Vector3(0.0f, -142.0f, 0.0f));
   ui->mainbtn = ResultLayout::Button("mainbtn", t, Vector3(-200.0f, -196.0f, 0.0f), 160.0f, 50.0f,

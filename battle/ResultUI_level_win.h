@@ -14,6 +14,7 @@
 #include "engine/ui/Tween.h"
 #include "foundation/LevelRecords.h"
 
+class Piece_item;
 class ResultExpBar;
 
 // The screen of a won campaign level (and of the first battle): the three star conditions and
@@ -34,8 +35,8 @@ class ResultUI_level_win : public engine::Behaviour {
   engine::Ref<engine::Label> moneylabel;
   std::array<engine::Ref<engine::GameObject>, 2> fixobj;
   std::array<engine::Ref<engine::GameObject>, 2> getobj;
-  // The dropped pieces' pictures.
-  std::array<engine::Ref<engine::Sprite>, 2> getpiece;
+  // The dropped pieces' icons.
+  std::array<engine::Ref<Piece_item>, 2> getpiece;
   GameLevel curgamelevel_info;
   engine::Ref<ResultExpBar> expbar;
   engine::Ref<engine::Widget> ratewi;

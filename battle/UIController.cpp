@@ -522,7 +522,9 @@ void UIController::pausegame(GameObject* btn) {
 }
 
 void UIController::settingBtn(GameObject*) {
+  engine::Time::timeScale = 0.0f;
   Sound(AudioType::UI_BTN, true);
+  if (GameUIController::instance) GameUIController::instance->enable_optionui();
 }
 
 void UIController::machineBtn(GameObject*, bool ispress) {

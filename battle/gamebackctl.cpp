@@ -53,6 +53,9 @@ void gamebackctl::BackAction() {
     case GameUIState::pausesur:
       ui->disable_pause_sur();
       break;
+    case GameUIState::option:
+      ui->disable_optionui();
+      break;
     case GameUIState::inter:
       ui->disable_inter();
       break;
@@ -69,7 +72,7 @@ void gamebackctl::BackAction() {
       if (ui->resultuilevel_win) ui->resultuilevel_win->dis_rate();
       break;
     default:
-      // Loading, options and result: nothing.
+      // Loading and result: nothing.
       break;
   }
 }

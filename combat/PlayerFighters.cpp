@@ -72,19 +72,6 @@ void Draw(Transform* on, engine::Mesh mesh, const char* material, bool lit = tru
   on->gameObject()->AddComponent<engine::MeshRenderer>(std::make_shared<engine::Mesh>(std::move(mesh)), m);
 }
 
-// A jet flame pointing backwards from its nozzle; its length is the object's z scale.
-Transform* Jet(Transform* body, const char* name, Vector3 at, float s) {
-  Transform* jet = Child(body, name, at);
-  jet->SetLocalRotation(engine::Quaternion::Euler(0.0f, 180.0f, 0.0f));
-  Draw(jet, engine::Meshes::BulletTracer(4.0f * s, 0.7f * s, {255, 150, 60, 255}), "jet", false);
-  return jet;
-}
-
-void OnLayer(Transform* t, int layer) {
-  t->gameObject()->layer = layer;
-  for (Transform* child : t->children()) OnLayer(child, layer);
-}
-
 // A muzzle: its object is also the flash, a short flame and a soft glow across it that faces
 // the chase camera behind.
 Transform* Muzzle(Transform* body, const char* name, Vector3 at, float s) {
@@ -121,6 +108,26 @@ const std::array<ctl_att, PlayerFighters::kCount> PlayerFighters::playerCtlatt =
     {94, 168, 228, 35, 76, 60, 125},
     {90, 172, 236, 37, 80, 62, 135},
 }};
+
+Transform* PlayerFighters::Jet(Transform* body, const char* name, Vector3 at, float s) {
+  Transform* jet = Child(body, name, at);
+  jet->SetLocalRotation(engine::Quaternion::Euler(0.0f, 180.0f, 0.0f));
+  Draw(jet, engine::Meshes::BulletTracer(4.0f * s, 0.7f * s, {255, 150, 60, 255}), "jet", false);
+  return jet;
+}
+
+void PlayerFighters::OnLayer(Transform* t, int layer) {
+  t->gameObject()->layer = layer;
+  for (Transform* child : t->children()) OnLayer(child, layer);
+}
+
+float PlayerFighters::Scale(int i) {
+  return kSetups[static_cast<size_t>(i)].scale;
+}
+
+bool PlayerFighters::TwinJets(int i) {
+  return kSetups[static_cast<size_t>(i)].twinJets;
+}
 
 FighterLook PlayerFighters::Look(int i) {
   FighterLook look;

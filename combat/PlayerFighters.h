@@ -4,11 +4,13 @@
 #include <string>
 
 #include "combat/FighterLook.h"
+#include "engine/math/Vector3.h"
 #include "foundation/UnitRecords.h"
 
 namespace engine {
 class GameObject;
-}
+class Transform;
+}  // namespace engine
 class plane_smothfollow;
 
 // The ten player fighters: their template paths "Player/" + name, their flight tuning and
@@ -36,6 +38,14 @@ class PlayerFighters {
   static int Resolve(int planeindex);
   // Builds the fighter of a plane index (already resolved).
   static engine::GameObject* Build(int planeindex);
+  // The fighter's size (1 is about 15 units nose to tail) and whether it has two engines.
+  static float Scale(int planeindex);
+  static bool TwinJets(int planeindex);
+  // A jet flame pointing backwards from its nozzle at `at` on body; its length is the object's
+  // z scale. The menu's show planes fly the same flames.
+  static engine::Transform* Jet(engine::Transform* body, const char* name, engine::Vector3 at, float s);
+  // Puts t and everything beneath it on the layer.
+  static void OnLayer(engine::Transform* t, int layer);
   // A new fighter from the template of `planeindex`, resolved as above; when that template
   // gives no fighter, fighter 0 after a logged error. `used` is the plane index flown.
   static plane_smothfollow* Create(int planeindex, int& used);

@@ -69,11 +69,11 @@ void SetSlot(int32_t& slot, PrefKey key, int plane, int item) {
   PrefsKeys::Set(key, plane, item);
 }
 
-int SecondsPlayed() {
+}  // namespace
+
+int MenuPlayerprefs::SecondsPlayed() {
   return static_cast<int>(engine::Time::realtimeSinceStartup);
 }
-
-}  // namespace
 
 void MenuPlayerprefs::Awake() {
   if (!instance) instance = this;
@@ -215,8 +215,19 @@ void MenuPlayerprefs::readChallenge() {
 void MenuPlayerprefs::readdailytask() {
   if (dailyflag) return;
   dailyflag = true;
-  // The daily reset needs a server time, which this game has none of: the tasks keep their
-  // progress from day to day.
+  // The first read of a new local date starts the tasks again, only with a server time (the
+  // facade reports none, -1, or 0 for a failed fetch): without one they carry over.
+  if (Platform::GetServerTime() > 0) {
+    const std::string today = PrefsKeys::DateName(PrefsKeys::daytasktime);
+    if (!PlayerPrefs::HasKey(today)) {
+      for (size_t i = 0; i < daytask_item.size(); ++i) {
+        daytask_item[i] = 0;
+        PrefsKeys::Set(PrefsKeys::daytask, static_cast<int>(i), 0);
+      }
+      PlayerPrefs::SetInt(today, 1);
+      return;
+    }
+  }
   ReadList(daytask_item, PrefsKeys::daytask);
 }
 

@@ -139,6 +139,8 @@ class MenuPlayerprefs : public engine::Behaviour {
   void setdailytask(int index, int num);
   void adddailytask(int index, int num);
   int readdaytask_zero();
+  // Whole seconds of this run so far (the play time that daily task 6 adds up).
+  static int SecondsPlayed();
   void savestarachi(int index);
   void saveitemachi(int index, int num);
 

@@ -63,7 +63,11 @@ int32_t PrefsKeys::SecondsSince(std::string_view anchor, int64_t now) {
   int64_t ticks = 0;
   const auto [ptr, ec] = std::from_chars(anchor.data(), anchor.data() + anchor.size(), ticks);
   if (ec != std::errc() || ptr != anchor.data() + anchor.size()) ticks = 0;
-  const int64_t seconds = (now - ticks) / engine::Clock::kTicksPerSecond;
+  // An anchor far in the past (a damaged or hand-edited value) must not wrap the difference.
+  int64_t elapsed = 0;
+  if (__builtin_sub_overflow(now, ticks, &elapsed))
+    elapsed = ticks < 0 ? std::numeric_limits<int64_t>::max() : 0;
+  const int64_t seconds = elapsed / engine::Clock::kTicksPerSecond;
   if (seconds <= 0) return 0;
   return static_cast<int32_t>(std::min<int64_t>(seconds, std::numeric_limits<int32_t>::max()));
 }

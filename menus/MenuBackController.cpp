@@ -1,21 +1,34 @@
 #include "menus/MenuBackController.h"
 
+#include "CommonBase/Platform.h"
+#include "battle/ShowPieceUI.h"
 #include "engine/input/Input.h"
 #include "foundation/AudioController.h"
 #include "foundation/GlobalInf.h"
 #include "menus/BattleUI.h"
 #include "menus/Chall_infoUI.h"
+#include "menus/EffectUI.h"
+#include "menus/DailyBonusUI.h"
+#include "menus/CreditsUI.h"
 #include "menus/ExitUI.h"
 #include "menus/GarageUI.h"
 #include "menus/GetPieceUI.h"
 #include "menus/JunxianUI.h"
 #include "menus/MainUI.h"
 #include "menus/MenuUIController.h"
+#include "menus/boxinfoUI.h"
+#include "menus/optionUI.h"
 
 namespace {
 
 void ButtonSound() {
   if (AudioController::instance) AudioController::instance->play(AudioType::UI_BTN, 0.0f);
+}
+
+// A state change takes the fly-to effect's trail away; the flight itself lands.
+void ClearEffect() {
+  if (MenuUIController::instance && MenuUIController::instance->effectui)
+    MenuUIController::instance->effectui->clear();
 }
 
 }  // namespace
@@ -33,6 +46,7 @@ void MenuBackController::Update() {
 }
 
 void MenuBackController::ChangeMenuUIstate(MenuUIState newstate) {
+  ClearEffect();
   if (curstate == MenuUIState::confirm_buyplane || curstate == MenuUIState::confirm_unlocklevel) {
     curstate = newstate;
     return;
@@ -46,6 +60,7 @@ void MenuBackController::BackMenuUIstate() {
   if (prestate.empty()) return;
   curstate = prestate.back();
   prestate.pop_back();
+  ClearEffect();
 }
 
 void MenuBackController::BackFun() {
@@ -58,6 +73,7 @@ void MenuBackController::BackFun() {
       break;
     case MenuUIState::garageui:
       hub->disable_garage(1);
+      hub->show_planetime();
       hub->enable_mainui();
       break;
     case MenuUIState::chargeui:
@@ -65,10 +81,12 @@ void MenuBackController::BackFun() {
       break;
     case MenuUIState::challengeui:
       hub->disable_challengeui();
+      hub->show_planetime();
       hub->enable_mainui();
       break;
     case MenuUIState::battleui:
       hub->disable_battleui();
+      hub->show_planetime();
       hub->enable_mainui();
       break;
     case MenuUIState::levelui:
@@ -80,6 +98,7 @@ void MenuBackController::BackFun() {
       break;
     case MenuUIState::rewardui:
       hub->disable_rewardui();
+      hub->show_planetime();
       hub->enable_mainui();
       break;
     case MenuUIState::upgradeui:
@@ -93,7 +112,10 @@ void MenuBackController::BackFun() {
       if (hub->battleui) hub->battleui->confirmClose();
       break;
     case MenuUIState::showplaneui:
-      if (hub->garageui) hub->garageui->backshowarea();
+      if (hub->garageui) hub->garageui->backshowarea(nullptr);
+      break;
+    case MenuUIState::showpieceui:
+      if (hub->showpieceui) hub->showpieceui->disable();
       break;
     case MenuUIState::showjunxian:
       if (hub->junxianui) hub->junxianui->disable();
@@ -105,7 +127,23 @@ void MenuBackController::BackFun() {
       if (hub->challinfoui) hub->challinfoui->disable();
       break;
     case MenuUIState::exitui:
-      if (hub->exitui) hub->exitui->disable();
+      if (Platform::IsFullScreenSmallShowing()) {
+        Platform::HideFullScreenSmall();
+      } else if (hub->exitui) {
+        hub->exitui->disable();
+      }
+      break;
+    case MenuUIState::bonusui:
+      if (hub->dailybonusui) hub->dailybonusui->disable();
+      break;
+    case MenuUIState::boxinfo:
+      if (hub->boxinfoui) hub->boxinfoui->disable();
+      break;
+    case MenuUIState::optionui:
+      if (hub->optionui) hub->optionui->disable();
+      break;
+    case MenuUIState::creditsui:
+      if (hub->creditsui) hub->creditsui->disable();
       break;
     default:
       break;

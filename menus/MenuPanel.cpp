@@ -53,10 +53,14 @@ GameObject* MenuPanel::Button(GameObject* panel, const std::string& name, const 
   label->SetDimensions(sprite->width, 34.0f);
   label->depth = 2;
   engine::EventListener::Get(button)->onClick.Set([onclick = std::move(onclick)](GameObject* clicked) {
-    if (clicked && AudioController::instance) AudioController::instance->play(AudioType::UI_BTN, 0.0f);
+    ClickSound(clicked, AudioType::UI_BTN);
     onclick();
   });
   return button;
+}
+
+void MenuPanel::ClickSound(GameObject* clicked, AudioType type) {
+  if (clicked && AudioController::instance) AudioController::instance->play(type, 0.0f);
 }
 
 engine::Label* MenuPanel::Text(GameObject* panel, const std::string& name, const std::string& text, float x,

@@ -5,6 +5,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/ui/EventListener.h"
+
+enum class AudioType : int32_t;
 
 namespace engine {
 class GameObject;
@@ -38,6 +41,15 @@ class MenuPanel : public engine::Behaviour {
   static engine::GameObject* Button(engine::GameObject* panel, const std::string& name,
                                     const std::string& caption, float x, float y,
                                     std::function<void()> onclick);
+  // The button's click runs owner->method(the tapped object); a missing button is skipped.
+  template <class T>
+  static void BindClick(engine::GameObject* button, T* owner, void (T::*method)(engine::GameObject*)) {
+    if (!button) return;
+    engine::EventListener::Get(button)->onClick.Set(
+        [owner, method](engine::GameObject* clicked) { (owner->*method)(clicked); });
+  }
+  // The sound of a tap; none when code calls a handler (clicked is null).
+  static void ClickSound(engine::GameObject* clicked, AudioType type);
   // A text line under the panel at (x, y).
   static engine::Label* Text(engine::GameObject* panel, const std::string& name, const std::string& text,
                              float x, float y, float size);

@@ -1,5 +1,6 @@
 #include "menus/MenuTemplates.h"
 
+#include "battle/ShowPieceUI.h"
 #include "engine/core/Resources.h"
 #include "menus/BattleUI.h"
 #include "menus/Chall_infoUI.h"
@@ -7,9 +8,11 @@
 #include "menus/ChargeUI.h"
 #include "menus/GarageUI.h"
 #include "menus/GetPieceUI.h"
+#include "menus/JikuCamera.h"
 #include "menus/JunxianUI.h"
 #include "menus/LevelUI.h"
 #include "menus/RewardUI.h"
+#include "menus/ShowController.h"
 #include "menus/StartUI.h"
 #include "menus/UpgradeUI.h"
 
@@ -23,10 +26,11 @@ void MenuTemplates::Register() {
   Resources::Register("UI/menuui/StartUI", StartUI::Build);
   Resources::Register("UI/menuui/rewardUI", RewardUI::Build);
   Resources::Register("UI/menuui/upgradeUI", UpgradeUI::Build);
-  // The piece pop-up is shared with the battle; until it is built it is a plain panel.
-  Resources::Register("UI/menuui/PieceUI",
-                      [] { return MenuPanel::Shell<MenuPanel>("PieceUI", "Piece", 20)->gameObject(); });
+  // The piece pop-up is the battle's own.
+  Resources::Register("UI/menuui/PieceUI", [] { return ShowPieceUI::Build(nullptr)->gameObject(); });
   Resources::Register("UI/menuui/JunxianUI", JunxianUI::Build);
   Resources::Register("UI/menuui/GetPieceUI", GetPieceUI::Build);
   Resources::Register("UI/menuui/chall_infoUI", Chall_infoUI::Build);
+  ShowController::RegisterTemplates();
+  JikuCamera::RegisterTemplates();
 }

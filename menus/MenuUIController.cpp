@@ -1,5 +1,6 @@
 #include "menus/MenuUIController.h"
 
+#include "battle/ShowPieceUI.h"
 #include "CommonBase/AdsManager.h"
 #include "CommonBase/Platform.h"
 #include "CommonBase/SelectAgePlix.h"
@@ -12,13 +13,20 @@
 #include "foundation/GlobalInf.h"
 #include "foundation/KavelVersionUtil.h"
 #include "foundation/RewardRecords.h"
+#include "menus/ADrewards.h"
 #include "menus/BattleUI.h"
 #include "menus/Chall_infoUI.h"
 #include "menus/ChallengeUI.h"
 #include "menus/ChargeUI.h"
+#include "menus/CreditsUI.h"
+#include "menus/DailyBonusUI.h"
+#include "menus/EffectUI.h"
 #include "menus/ExitUI.h"
 #include "menus/GarageUI.h"
 #include "menus/GetPieceUI.h"
+#include "menus/GetRewards.h"
+#include "menus/GuideUI.h"
+#include "menus/JikuCamera.h"
 #include "menus/JunxianUI.h"
 #include "menus/LevelUI.h"
 #include "menus/MainUI.h"
@@ -26,9 +34,13 @@
 #include "menus/MenuLoad.h"
 #include "menus/MidLoading.h"
 #include "menus/RewardUI.h"
+#include "menus/ShowController.h"
 #include "menus/StartUI.h"
 #include "menus/UpgradeUI.h"
 #include "menus/UplineUI.h"
+#include "menus/boxinfoUI.h"
+#include "menus/hitinfoUI.h"
+#include "menus/optionUI.h"
 
 using engine::GameObject;
 
@@ -72,6 +84,7 @@ engine::Routine MenuUIController::LoadJiku() {
   if (!jikuobj) {
     if (const engine::Template* garage = engine::Resources::Load("obj/garage"))
       jikuobj = engine::Instantiate(garage);
+    if (jikuobj) jikucam = jikuobj->GetComponent<JikuCamera>();
   }
   // A menu that opened straight on the hangar or the weapon shop keeps showing it.
   const MenuUIState state =
@@ -95,6 +108,7 @@ void MenuUIController::firstshow() {
   if (uplineui) uplineui->enable();
   switch (beginshow) {
     case BeginShow::main:
+      show_planetime();
       enable_mainui();
       engine::Debug::Log("Begin show...............");
       break;
@@ -107,6 +121,7 @@ void MenuUIController::firstshow() {
     case BeginShow::challenge:
       enable_mainui();
       if (mainui) mainui->OnClickchallengeBtn(nullptr);
+      enable_challengeui(-1);
       break;
     case BeginShow::level_energy:
       enable_mainui();
@@ -132,7 +147,16 @@ void MenuUIController::disable_mainui() {
   PopState();
 }
 
+void MenuUIController::show_planetime() {
+  if (showui) showui->enable();
+}
+
+void MenuUIController::disappear_planetime() {
+  if (showui) showui->disable();
+}
+
 void MenuUIController::enable_garage(int num) {
+  disappear_planetime();
   enable_jiku();
   if (garageui) garageui->enable(num);
   ChangeState(MenuUIState::garageui);
@@ -156,6 +180,7 @@ void MenuUIController::disable_upgradeui() {
 
 void MenuUIController::enable_battleui() {
   if (!levelui) loadui_res(MenuUIState::levelui);
+  disappear_planetime();
   if (battleui) battleui->enable();
   ChangeState(MenuUIState::battleui);
 }
@@ -186,6 +211,7 @@ void MenuUIController::disable_startui() {
 }
 
 void MenuUIController::enable_challengeui(int id) {
+  disappear_planetime();
   if (challengeui) challengeui->enable(id < 0 ? 0 : id);
   ChangeState(MenuUIState::challengeui);
 }
@@ -225,6 +251,37 @@ void MenuUIController::disable_exitui() {
   if (exitui) exitui->disable();
 }
 
+void MenuUIController::enable_dailybonusui() {
+  if (dailybonusui) dailybonusui->enable();
+  ChangeState(MenuUIState::bonusui);
+}
+
+void MenuUIController::disable_dailybonusui() {
+  if (dailybonusui) dailybonusui->disable();
+}
+
+void MenuUIController::enable_optionui() {
+  if (optionui) optionui->enable();
+  ChangeState(MenuUIState::optionui);
+}
+
+void MenuUIController::disable_optionui() {
+  if (optionui) optionui->disable();
+}
+
+void MenuUIController::enable_creditsui() {
+  if (creditsui) creditsui->enable();
+  ChangeState(MenuUIState::creditsui);
+}
+
+void MenuUIController::disable_creditsui() {
+  if (creditsui) creditsui->disable();
+}
+
+void MenuUIController::enable_hitinfoui(int curid, const std::string& str) {
+  if (hitinfoui) hitinfoui->enable(curid, str);
+}
+
 void MenuUIController::enable_junxianui() {
   if (junxianui) junxianui->enable();
   ChangeState(MenuUIState::showjunxian);
@@ -232,6 +289,15 @@ void MenuUIController::enable_junxianui() {
 
 void MenuUIController::disable_junxianui() {
   if (junxianui) junxianui->disable();
+}
+
+void MenuUIController::enable_pieceui(const PieceData& pd) {
+  if (showpieceui) showpieceui->enable(pd);
+  ChangeState(MenuUIState::showpieceui);
+}
+
+void MenuUIController::disable_pieceui() {
+  if (showpieceui) showpieceui->disable();
 }
 
 void MenuUIController::enable_getpieceui(const PieceData& pd) {
@@ -243,6 +309,10 @@ void MenuUIController::disable_getpieceui() {
   if (getpieceui) getpieceui->disable();
 }
 
+void MenuUIController::enable_guideui(int isone) {
+  if (guideui) guideui->enable(isone == 1);
+}
+
 void MenuUIController::enable_challinfoui(int id) {
   if (challinfoui) challinfoui->enable(id);
   ChangeState(MenuUIState::challinfo);
@@ -250,6 +320,29 @@ void MenuUIController::enable_challinfoui(int id) {
 
 void MenuUIController::disable_challinfoui() {
   if (challinfoui) challinfoui->disable();
+}
+
+void MenuUIController::enable_effectui(engine::Vector3 start, int type) {
+  if (effectui) effectui->enable(start.x, start.y, start.z, type);
+}
+
+void MenuUIController::enable_boxinfoui() {
+  if (boxinfoui) boxinfoui->enable();
+  ChangeState(MenuUIState::boxinfo);
+}
+
+void MenuUIController::disable_boxinfoui() {
+  if (boxinfoui) boxinfoui->disable();
+}
+
+void MenuUIController::enable_adreward() {
+  if (AdReward) AdReward->enable();
+  ChangeState(MenuUIState::ADReward);
+}
+
+void MenuUIController::enable_getreward(int id, int isone) {
+  if (getreward) getreward->enable(id, isone != 0);
+  ChangeState(MenuUIState::getreward);
 }
 
 void MenuUIController::updateenergy() {
@@ -263,9 +356,11 @@ void MenuUIController::AutoFexdui(int levelind) {
       MenuBackController::instance ? MenuBackController::instance->curstate : MenuUIState::mainui;
   if (state == MenuUIState::garageui) {
     disable_garage(1);
+    show_planetime();
   } else if (state == MenuUIState::upgradeui) {
     disable_upgradeui();
     disable_garage(1);
+    show_planetime();
   }
   if (levelind >= 0) {
     enable_battleui();
@@ -281,6 +376,7 @@ void MenuUIController::AutoFexdui(int levelind) {
 
 void MenuUIController::EnableMenu() {
   enable_upline();
+  show_planetime();
   enable_mainui();
 }
 
@@ -364,6 +460,9 @@ void MenuUIController::loadui_res(MenuUIState needstate) {
       break;
     case MenuUIState::upgradeui:
       Place(upgradeui, go);
+      break;
+    case MenuUIState::showpieceui:
+      Place(showpieceui, go);
       break;
     case MenuUIState::showjunxian:
       Place(junxianui, go);

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/math/Vector3.h"
 #include "menus/MenuUIState.h"
 
 namespace engine {
@@ -10,18 +13,30 @@ class GameObject;
 class Transform;
 }  // namespace engine
 
+class ADrewards;
 class BattleUI;
+class boxinfoUI;
 class ChallengeUI;
 class Chall_infoUI;
 class ChargeUI;
+class EffectUI;
+class DailyBonusUI;
+class CreditsUI;
 class ExitUI;
 class GarageUI;
 class GetPieceUI;
+class JikuCamera;
+class hitinfoUI;
+class GuideUI;
+class GetRewards;
 class JunxianUI;
 class LevelUI;
 class MainUI;
 class MenuLoad;
+class optionUI;
 class RewardUI;
+class ShowController;
+class ShowPieceUI;
 class SelectAgePlix;
 class StartUI;
 class UpgradeUI;
@@ -37,7 +52,9 @@ class MenuUIController : public engine::Behaviour {
   static inline BeginShow beginshow = BeginShow::main;
 
   engine::Ref<engine::Transform> UIrootParent;
+  engine::Ref<ShowController> showui;
   engine::Ref<engine::GameObject> jikuobj;
+  engine::Ref<JikuCamera> jikucam;
   engine::Ref<MenuLoad> menuload;
   engine::Ref<SelectAgePlix> selectAge;
   engine::Ref<UplineUI> uplineui;
@@ -50,10 +67,20 @@ class MenuUIController : public engine::Behaviour {
   engine::Ref<RewardUI> rewardui;
   engine::Ref<UpgradeUI> upgradeui;
   engine::Ref<ChargeUI> chargeui;
+  engine::Ref<ShowPieceUI> showpieceui;
   engine::Ref<JunxianUI> junxianui;
   engine::Ref<GetPieceUI> getpieceui;
   engine::Ref<Chall_infoUI> challinfoui;
   engine::Ref<ExitUI> exitui;
+  engine::Ref<EffectUI> effectui;
+  engine::Ref<DailyBonusUI> dailybonusui;
+  engine::Ref<boxinfoUI> boxinfoui;
+  engine::Ref<ADrewards> AdReward;
+  engine::Ref<hitinfoUI> hitinfoui;
+  engine::Ref<optionUI> optionui;
+  engine::Ref<CreditsUI> creditsui;
+  engine::Ref<GuideUI> guideui;
+  engine::Ref<GetRewards> getreward;
   engine::Ref<engine::GameObject> loadobj;
   // Seconds after the start at which the hangar object is loaded when missing.
   float jikudelay = 0.8f;
@@ -67,6 +94,8 @@ class MenuUIController : public engine::Behaviour {
   void firstshow();
   void enable_mainui();
   void disable_mainui();
+  void show_planetime();
+  void disappear_planetime();
   void enable_garage(int num);
   void disable_garage(int isres);
   void enable_upgradeui(int planeindex);
@@ -85,12 +114,34 @@ class MenuUIController : public engine::Behaviour {
   void disable_rewardui();
   void enable_exitui();
   void disable_exitui();
+  void enable_dailybonusui();
+  void disable_dailybonusui();
+  void enable_optionui();
+  void disable_optionui();
+  // No code caller: the settings pop-up's credits button opens it.
+  void enable_creditsui();
+  void disable_creditsui();
+  // The hint toast enters its state itself.
+  void enable_hitinfoui(int curid, const std::string& str);
   void enable_junxianui();
   void disable_junxianui();
+  void enable_pieceui(const PieceData& pd);
+  void disable_pieceui();
   void enable_getpieceui(const PieceData& pd);
   void disable_getpieceui();
+  // The menu tutorial: isone 1 the campaign path, else the equipment path; no state.
+  void enable_guideui(int isone);
   void enable_challinfoui(int id);
   void disable_challinfoui();
+  // The fly-to effect from a world position to the counter of type (0 coins, 1 diamonds,
+  // 2 energy, 3 the box count).
+  void enable_effectui(engine::Vector3 start, int type);
+  void enable_boxinfoui();
+  void disable_boxinfoui();
+  // After a completed rewarded video.
+  void enable_adreward();
+  // The star-box reward pop-up of island id, first box when isone.
+  void enable_getreward(int id, int isone);
   void updateenergy();
   void AutoFexdui(int levelind);
   void EnableMenu();

@@ -8,11 +8,17 @@
 #include "foundation/AudioController.h"
 #include "foundation/MenuDataController.h"
 #include "foundation/MenuPlayerprefs.h"
+#include "menus/BoxPopups.h"
+#include "menus/EffectUI.h"
 #include "menus/ExitUI.h"
+#include "menus/GetRewards.h"
+#include "menus/GuideUI.h"
 #include "menus/MainUI.h"
 #include "menus/MenuBackController.h"
 #include "menus/MenuLoad.h"
+#include "menus/MenuPopups.h"
 #include "menus/MenuUIController.h"
+#include "menus/ShowController.h"
 #include "menus/UplineUI.h"
 
 using engine::GameObject;
@@ -30,7 +36,8 @@ T* Under(GameObject* go, engine::Transform* parent) {
 void BuildMenuScene() {
   GameObject* camera = GameObject::Create("Main Camera");
   camera->tag = "MainCamera";
-  camera->AddComponent<engine::Camera>();
+  // It paints the sky behind the menu; the showcase and the hangar draw with their own cameras.
+  camera->AddComponent<engine::Camera>()->cullingMask = 0;
   GameObject::Create("MenuDataController")->AddComponent<MenuDataController>();
   GameObject::Create("MenuPlayerprefs")->AddComponent<MenuPlayerprefs>();
   AudioController::Build();
@@ -41,10 +48,16 @@ void BuildMenuScene() {
   hubobj->AddComponent<MenuBackController>();
   MenuUIController* hub = hubobj->AddComponent<MenuUIController>();
   hub->UIrootParent = root->transform();
-  hub->mainui = Under<MainUI>(MainUI::Build(), root->transform());
-  hub->exitui = Under<ExitUI>(ExitUI::Build(), root->transform());
+  GameObject* showarea = nullptr;
+  hub->mainui = Under<MainUI>(MainUI::Build(&showarea), root->transform());
+  hub->showui = ShowController::Build(showarea);
+  hub->exitui = ExitUI::Build(root->transform());
+  hub->getreward = Under<GetRewards>(GetRewards::Build(), root->transform());
   hub->uplineui = UplineUI::Build(root->transform());
   hub->menuload = MenuLoad::Build(root->transform());
+  MenuPopups::Build(hub, root->transform());
+  hub->effectui = EffectUI::Build(root->transform());
+  hub->guideui = GuideUI::Build(root->transform());
   hub->selectAge = SelectAgePlix::Build(root->transform());
   // The platform facade's object (kept across scenes; a later menu's copy removes itself).
   GameObject::Create("Platform")->AddComponent<Platform>();
@@ -54,4 +67,5 @@ void BuildMenuScene() {
         MenuUIState::rewardui, MenuUIState::upgradeui, MenuUIState::showpieceui, MenuUIState::showjunxian,
         MenuUIState::getpiece, MenuUIState::challinfo})
     hub->loadui_res(state);
+  BoxPopups::Build(hub, root->transform());
 }

@@ -32,7 +32,8 @@ class SpriteAtlas {
   // Paints `name` with Add and returns true when the name belongs to its family.
   using Generator = std::function<bool(SpriteAtlas&, std::string_view name)>;
 
-  explicit SpriteAtlas(int size = 1024);
+  // 2048 square: every icon the menus, the HUD and their generated families ask for fits.
+  explicit SpriteAtlas(int size = 2048);
 
   // The atlas the UI draws with.
   static SpriteAtlas& Default();

@@ -31,7 +31,7 @@ TEST_F(MenuTest, EnergyCatchesUpAndRegenerates) {
   EXPECT_TRUE(bar.calenergyflag);
   EXPECT_EQ(bar.caltime, 250);
   EXPECT_EQ(PrefsKeys::Get(PrefsKeys::energystarttime), Ticks(now - 50 * kSecond));
-  EXPECT_EQ(bar.energylabel->text, "Energy 22/30");
+  EXPECT_EQ(bar.energylabel->text, "22/30");
 
   // The countdown's end adds a point and anchors the next one now.
   bar.caltime = 2;

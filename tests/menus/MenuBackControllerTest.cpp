@@ -54,7 +54,7 @@ TEST_F(MenuTest, EscapeOnTheMainMenuOffersToQuitAndBackAgainStays) {
   EXPECT_FALSE(Hub().exitui->IsShown());
   EXPECT_FALSE(engine::Application::quitRequested());
   PressBack();
-  Hub().exitui->OnClickquitBtn(nullptr);
+  Hub().exitui->onclickYesBtn(nullptr);
   EXPECT_TRUE(engine::Application::quitRequested());
 }
 
@@ -63,13 +63,13 @@ TEST_F(MenuTest, HangarWeaponShopAndBack) {
   Frames(2);
   Hub().mainui->OnClickstoreBtn(nullptr);
   EXPECT_EQ(Back().curstate, S::garageui);
-  Hub().garageui->curplane = 4;  // the player looked at another fighter
+  Hub().garageui->clickplaneitem(4);  // the player looked at another fighter
   Hub().garageui->OnClickupgradeBtn(nullptr);
   EXPECT_EQ(Back().curstate, S::upgradeui);
-  EXPECT_EQ(Hub().upgradeui->planeindex, 4);
+  EXPECT_EQ(Hub().upgradeui->CurPlane, 4);
   PressBack();
   EXPECT_EQ(Back().curstate, S::garageui);
-  EXPECT_EQ(Hub().garageui->curplane, 4);  // the hangar kept its fighter
+  EXPECT_EQ(Hub().garageui->curselect, 4);  // the hangar kept its fighter
   PressBack();
   EXPECT_EQ(Back().curstate, S::mainui);
   EXPECT_TRUE(Hub().mainui->IsShown());

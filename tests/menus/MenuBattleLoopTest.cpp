@@ -31,7 +31,7 @@ TEST_F(MenuTest, MenuLevelOneBattleResultAndBackToTheMenu) {
   Frames(2);
   const std::string before = Progress();
   Hub().mainui->OnClickbattleBtn(nullptr);
-  Hub().battleui->OnClicklevelBtn(nullptr);
+  OpenLevelStart(0);
   Hub().startui->OnClickstartBtn(nullptr);
   const std::string spent = Progress();
   EXPECT_NE(spent, before);

@@ -1,73 +1,29 @@
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <string>
-
-#include "engine/store/PlayerPrefs.h"
+#include "tests/menus/MenuCommandLine.h"
 
 namespace {
 
+using menutest::MenuCommandLine;
 namespace fs = std::filesystem;
-
-// A temporary data folder and a feed for the game as a player starts it.
-class MenuCommandLine : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "tidewing-menu-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-    // A returning player: the start-up screen asks no birth year.
-    ASSERT_TRUE(engine::PlayerPrefs::Open(dir / "data"));
-    engine::PlayerPrefs::SetInt("select_age", 1);
-    engine::PlayerPrefs::Close();
-    engine::PlayerPrefs::DeleteAll();
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
-  // Runs the game headless on the feed; returns its summary line.
-  std::string Run(const std::string& feed, int frames, const std::string& extra = "") {
-    std::ofstream(dir / "feed.txt") << feed;
-    const fs::path out = dir / "out.txt";
-    const std::string cmd = std::string("'") + TIDEWING_EXE + "' --headless --frames " +
-                            std::to_string(frames) + " --input '" + (dir / "feed.txt").string() +
-                            "' --data-dir '" + (dir / "data").string() + "' " + extra + " >'" + out.string() +
-                            "' 2>/dev/null";
-    EXPECT_EQ(std::system(cmd.c_str()), 0);
-    std::ifstream in(out);
-    std::string line, last;
-    while (std::getline(in, line)) last = line;
-    return last;
-  }
-  // A stored value of the run's settings store.
-  int Stored(const char* key, int fallback) {
-    EXPECT_TRUE(engine::PlayerPrefs::Open(dir / "data"));
-    const int value = engine::PlayerPrefs::GetInt(key, fallback);
-    engine::PlayerPrefs::Close();
-    engine::PlayerPrefs::DeleteAll();
-    return value;
-  }
-
-  fs::path dir;
-};
 
 // Taps at pixel positions of a 1280 x 720 screen (1.5 pixels per UI unit, y from the bottom).
 // The start-up screen's wait ends with the app-open ad (loaded in about a second); its close
 // button stands at the top right.
 #define PASS_START_UP "90 touch 0 begin 1182 630\n92 touch 0 end\n"
 constexpr const char* kToLevelOne = PASS_START_UP
-    "110 touch 0 begin 640 420\n112 touch 0 end\n"   // main menu: Campaign
-    "120 touch 0 begin 640 330\n122 touch 0 end\n"   // campaign map: Level 1
-    "130 touch 0 begin 640 270\n132 touch 0 end\n";  // level start: Start
+    "110 touch 0 begin 1142 216\n112 touch 0 end\n"  // main menu: Campaign
+    "120 touch 0 begin 263 315\n122 touch 0 end\n"   // campaign map: Island 1
+    "130 touch 0 begin 385 345\n132 touch 0 end\n"   // island page: level 1-1
+    "140 touch 0 begin 610 75\n142 touch 0 end\n";   // level start: Start
 
+// A fresh player: the menu tutorial lifts these same buttons one by one and ends with the start.
 TEST_F(MenuCommandLine, TheMenuStartsLevelOneForItsEnergy) {
-  EXPECT_NE(Run(kToLevelOne, 160).find("scene 2 \"battle\""), std::string::npos);
+  EXPECT_NE(Run(kToLevelOne, 170).find("scene 2 \"battle\""), std::string::npos);
   EXPECT_EQ(Stored("energy", -1), 26);
+  EXPECT_EQ(Stored("menufirst", -1), 0);
 }
 
 TEST_F(MenuCommandLine, EscapeOffersToQuitAndQuitEndsTheGame) {
+  Seed({{"menufirst", 0}});  // a player past the menu tutorial
   const std::string feed = PASS_START_UP
       "110 key Escape down\n111 key Escape up\n"
       "120 touch 0 begin 490 300\n122 touch 0 end\n";  // the quit pop-up: Quit
@@ -76,11 +32,38 @@ TEST_F(MenuCommandLine, EscapeOffersToQuitAndQuitEndsTheGame) {
   EXPECT_EQ(line.find("300 frames"), std::string::npos);  // it stopped early
 }
 
+// In level 1-2 the HUD's settings button opens the settings; inverted pitch is switched on and
+// stored, and the pop-up closes back to the battle.
+TEST_F(MenuCommandLine, TheBattlesSettingsStoreTheInvertedPitch) {
+  const std::string feed =
+      "400 touch 0 begin 117 681\n402 touch 0 end\n"   // the HUD's settings button
+      "420 touch 0 begin 850 330\n422 touch 0 end\n"   // invert pitch
+      "440 touch 0 begin 955 592\n442 touch 0 end\n";  // close
+  EXPECT_NE(Run(feed, 460, "--level 1").find("scene 2 \"battle\""), std::string::npos);
+  EXPECT_EQ(Stored("isinverty", -1), 1);
+}
+
 TEST_F(MenuCommandLine, TheTransitionSceneShowsItsBarAndTip) {
   const fs::path shot = dir / "transition.png";
-  Run(kToLevelOne, 136, "--screenshot-at 136:'" + shot.string() + "'");
+  Run(kToLevelOne, 146, "--screenshot-at 146:'" + shot.string() + "'");
   if (!fs::exists(shot)) GTEST_SKIP() << "no offscreen drawing here";
   EXPECT_GT(fs::file_size(shot), 1000u);
+}
+
+// A player of rank 3 with 5000 coins buys the Petrel in the hangar: main menu Hangar, the
+// fighter's entry, Buy, the dialog's Buy.
+TEST_F(MenuCommandLine, TheHangarSellsAFighterForCoins) {
+  Seed({{"exp", 160 + 307}, {"coin", 5000}, {"menufirst", 0}});  // rank 3, past the tutorial
+  const std::string feed = PASS_START_UP
+      // after the main menu's intro
+      "200 touch 0 begin 1142 435\n202 touch 0 end\n"  // main menu: Hangar
+      "220 touch 0 begin 126 398\n222 touch 0 end\n"   // the list: Petrel
+      "230 touch 0 begin 1130 66\n232 touch 0 end\n"   // Buy
+      "250 touch 0 begin 640 261\n252 touch 0 end\n";  // the dialog: Buy
+  EXPECT_NE(Run(feed, 280).find("scene 0"), std::string::npos);
+  EXPECT_EQ(Stored("planelock1", -1), 0);
+  EXPECT_EQ(Stored("startplane", -1), 1);
+  EXPECT_EQ(Stored("coin", -1), 1500);
 }
 
 }  // namespace

@@ -20,10 +20,12 @@ TEST_F(MenuTest, TheFirstPanelAfterABattle) {
     std::vector<S> stack;
   } cases[] = {
       {BeginShow::main, S::mainui, {S::selectage}},
-      {BeginShow::level, S::battleui, {S::selectage}},
+      {BeginShow::level, S::levelui, {S::selectage, S::battleui}},
       {BeginShow::level_energy, S::chargeui, {S::selectage, S::battleui}},
-      {BeginShow::garage, S::garageui, {S::selectage}},
-      {BeginShow::challenge, S::challengeui, {S::selectage}},
+      // The main menu's own buttons close it without a pop: the hangar and the challenge
+      // selection return to it.
+      {BeginShow::garage, S::garageui, {S::selectage, S::mainui}},
+      {BeginShow::challenge, S::challengeui, {S::selectage, S::mainui}},
   };
   Enter(0);  // the run's first menu: the start-up screen; later visits show the loading overlay
   for (const auto& c : cases) {
@@ -44,7 +46,8 @@ TEST_F(MenuTest, TheFirstPanelAfterABattle) {
     // The level paths left the main menu as its own button does: the loadout is placed.
     if (c.show == BeginShow::level) {
       EXPECT_GT(GlobalInf::CurPlayerAtt.curheal.maxhp, 0);
-      EXPECT_TRUE(Hub().battleui->IsShown());
+      EXPECT_TRUE(Hub().levelui->IsShown());  // the island of the next level, entered by itself
+      EXPECT_FALSE(Hub().battleui->IsShown());
       EXPECT_FALSE(Hub().mainui->IsShown());
     }
     if (c.show == BeginShow::level_energy) {

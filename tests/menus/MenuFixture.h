@@ -13,15 +13,18 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/store/PlayerPrefs.h"
-#include "engine/ui/UIRoot.h"
 #include "foundation/DataAssets.h"
 #include "foundation/GlobalInf.h"
 #include "foundation/PrefsKeys.h"
+#include "menus/BattleUI.h"
+#include "menus/LevelUI.h"
 #include "menus/MenuBackController.h"
 #include "menus/MenuLoad.h"
 #include "menus/MenuUIController.h"
 #include "menus/MidLoading.h"
+#include "menus/level_item_ui.h"
 #include "scenes/GameScenes.h"
+#include "tests/menus/WidgetTaps.h"
 
 namespace menutest {
 
@@ -33,6 +36,8 @@ class MenuTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::PlayerPrefs::DeleteAll();
+    // No menu tutorial unless a test asks for it.
+    PrefsKeys::Set(PrefsKeys::menufirst, 0);
     // A returning player: the start-up screen asks no birth year.
     PrefsKeys::Set(PrefsKeys::select_age, 1);
     engine::Clock::SetFixed(std::chrono::system_clock::time_point(std::chrono::hours(24 * 20000)));
@@ -78,15 +83,7 @@ class MenuTest : public ::testing::Test {
     for (int i = 0; i < 10 && StartUpScreenShown(); ++i) Frames(1);
   }
   // A tap on the middle of a widget's object, as a finger lands and lifts.
-  static void Tap(engine::GameObject* go) {
-    ASSERT_NE(go, nullptr);
-    const engine::Vector3 p = go->transform()->position();
-    const engine::Vector2 at = engine::UIRoot::UIToScreen({p.x, p.y});
-    engine::Input::PushTouch(0, engine::TouchPhase::Began, at);
-    Frames(1);
-    engine::Input::PushTouch(0, engine::TouchPhase::Ended, at);
-    Frames(1);
-  }
+  static void Tap(engine::GameObject* go) { widgettaps::Tap(go, 0, kFrame); }
   // Runs frames until the active scene is `scene` (at most limit frames).
   static bool FramesUntilScene(int scene, int limit = 600) {
     for (int i = 0; i < limit; ++i) {
@@ -100,6 +97,16 @@ class MenuTest : public ::testing::Test {
     Frames(1);
     engine::Input::PushKey(engine::KeyCode::Escape, false);
     Frames(1);
+  }
+  // Enters the menu and runs it to the main menu.
+  static void ToMainMenu() {
+    Enter(0);
+    for (int i = 0; i < 120 && MenuBackController::instance->curstate != MenuUIState::mainui; ++i) Frames(1);
+  }
+  // From the open campaign map: the level's island, then its button (the start pop-up).
+  static void OpenLevelStart(int level) {
+    Hub().battleui->island_click(level / 6);
+    Hub().levelui->levelitems[static_cast<size_t>(level)]->OnClicklevelBtn(nullptr);
   }
   static MenuBackController& Back() { return *MenuBackController::instance; }
   static MenuUIController& Hub() { return *MenuUIController::instance; }

@@ -45,7 +45,7 @@ TEST_F(MenuTest, MenuToBattleAndBackToTheCampaignMap) {
   Enter(0);
   Frames(2);
   Hub().mainui->OnClickbattleBtn(nullptr);
-  Hub().battleui->OnClicklevelBtn(nullptr);
+  OpenLevelStart(0);
   ASSERT_EQ(Back().curstate, S::startui);
   Hub().startui->OnClickstartBtn(nullptr);
   EXPECT_EQ(MidLoading::loadlevel, 2);
@@ -83,8 +83,9 @@ TEST_F(MenuTest, MenuToBattleAndBackToTheCampaignMap) {
     last = MenuLoad::curprogress;
   }
   EXPECT_EQ(MenuLoad::curprogress, 100);
-  EXPECT_EQ(Back().curstate, S::battleui);
-  EXPECT_EQ(Stack(), (std::vector<S>{S::selectage}));
+  // The map entered the island of the next level by itself.
+  EXPECT_EQ(Back().curstate, S::levelui);
+  EXPECT_EQ(Stack(), (std::vector<S>{S::selectage, S::battleui}));
   EXPECT_EQ(PrefsKeys::Get(PrefsKeys::energy), 26);
 }
 
@@ -103,7 +104,7 @@ TEST_F(MenuTest, ShortOfEnergyTheLevelStartOpensTheExchange) {
   Enter(0);
   Frames(2);
   Hub().mainui->OnClickbattleBtn(nullptr);
-  Hub().battleui->OnClicklevelBtn(nullptr);
+  OpenLevelStart(0);
   Hub().startui->OnClickstartBtn(nullptr);
   EXPECT_EQ(Back().curstate, S::chargeui);
   EXPECT_EQ(MidLoading::loadlevel, 0);

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/platform/sdl/SdlDisplay.h"
+#include "engine/render/PngFile.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/ui/EventListener.h"
+#include "foundation/PrefsKeys.h"
+#include "menus/BattleUI.h"
+#include "menus/GarageUI.h"
+#include "menus/GuideUI.h"
+#include "menus/LevelUI.h"
+#include "menus/MainUI.h"
+#include "menus/UpgradeUI.h"
+#include "menus/WeaponItem.h"
+#include "menus/level_item_ui.h"
+#include "scenes/UISprites.h"
+#include "tests/menus/MenuPictures.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using menutest::MenuPictures;
+
+// Each tab of the weapon shop of a tier 3 fighter, on an item in another state each: an
+// owned one to upgrade, one for coins, one for diamonds, one beyond the fighter, one for pieces.
+TEST_F(MenuPictures, WeaponShopTabs) {
+  EachSize([&](const auto& shoot) {
+    engine::PlayerPrefs::DeleteAll();
+    PrefsKeys::Set(PrefsKeys::menufirst, 0);
+    PrefsKeys::Set(PrefsKeys::piecenum, 9, 4);
+    Enter(0);
+    Frames(3);
+    Hub().mainui->OnClickstoreBtn(nullptr);
+    Hub().garageui->curselect = 4;
+    Hub().garageui->OnClickupgradeBtn(nullptr);
+    UpgradeUI& shop = *Hub().upgradeui;
+    engine::EventListener* tabs[] = {shop.armourbtn.get(), shop.machinebtn.get(),
+                                     shop.multiplemissilebtn.get(), shop.longmissilebtn.get(),
+                                     shop.missilelurebtn.get()};
+    const int items[] = {0, 1, 1, 7, 1};
+    const char* names[] = {"shop_armour", "shop_gun", "shop_multiple", "shop_long", "shop_lure"};
+    for (int k = 0; k < UpgradeUI::kTabs; ++k) {
+      tabs[k]->onClick(nullptr);
+      Frames(1);
+      WeaponItem& page = *shop.weaponitem[k];
+      page.shownum = items[k];
+      page.itemfun();
+      page.resetScroll();
+      shoot(names[k]);
+    }
+  });
+}
+
+// Every step of both tutorial paths, as a player's taps reach them.
+TEST_F(MenuPictures, TutorialPaths) {
+  EachSize([&](const auto& shoot) {
+    engine::PlayerPrefs::DeleteAll();
+    PrefsKeys::Set(PrefsKeys::menufirst, 2);
+    ToMainMenu();
+    Frames(2);
+    Hub().mainui->storebtn->onClick(Hub().mainui->storebtn->gameObject());
+    shoot("guide_equipment_0");
+    Hub().garageui->upgradebtn->onClick(Hub().garageui->upgradebtn->gameObject());
+    shoot("guide_equipment_1");
+    Hub().guideui->bgbtn->onClick(Hub().guideui->bgbtn->gameObject());
+
+    PrefsKeys::Set(PrefsKeys::menufirst, 1);
+    ToMainMenu();
+    shoot("guide_campaign_0");
+    Hub().mainui->battlebtn->onClick(Hub().mainui->battlebtn->gameObject());
+    shoot("guide_campaign_1");
+    Hub().battleui->islandbtns[0]->onClick(Hub().battleui->islandbtns[0]->gameObject());
+    shoot("guide_campaign_2");
+    engine::EventListener* level = Hub().levelui->levelitems[0]->levelbtn.get();
+    level->onClick(level->gameObject());
+    shoot("guide_campaign_3");
+  });
+}
+
+}  // namespace

@@ -19,6 +19,9 @@ using menutest::MenuPictures;
 TEST_F(MenuPictures, CampaignScreens) {
   EachSize([&](const auto& shoot) {
     engine::PlayerPrefs::DeleteAll();
+    // A returning player past the menu tutorial.
+    PrefsKeys::Set(PrefsKeys::select_age, 1);
+    PrefsKeys::Set(PrefsKeys::menufirst, 0);
     PrefsKeys::Set(PrefsKeys::biglevel, 0, PrefsKeys::islandunlock + 1233);
     PrefsKeys::Set(PrefsKeys::levelstar, 1, 11);
     PrefsKeys::Set(PrefsKeys::curlevel, 4);

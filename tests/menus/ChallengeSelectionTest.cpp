@@ -317,9 +317,10 @@ TEST_P(ChallengeCommandLine, TheCarouselStartsTheChallengeBattle) {
   const ModeRun& m = GetParam();
   Seed({{"curlevel", 47}});
   // Pixels of a 1280 x 720 screen (1.5 per UI unit, y from the bottom).
-  std::string feed = "40 touch 0 begin 1142 330\n42 touch 0 end\n";  // main menu: Challenges
-  for (int k = 0; k < m.card; ++k) {                                // the right arrow, one card a tap
-    const int at = 60 + 60 * k;
+  // A returning player's main menu plays its intro first: the taps begin after it.
+  std::string feed = "120 touch 0 begin 1142 330\n122 touch 0 end\n";  // main menu: Challenges
+  for (int k = 0; k < m.card; ++k) {                                  // the right arrow, one card a tap
+    const int at = 140 + 60 * k;
     feed += std::to_string(at) + " touch 0 begin 1220 330\n" + std::to_string(at + 2) + " touch 0 end\n";
   }
   const int rows[] = {372, 267, 162};

@@ -56,10 +56,8 @@ TEST_P(BoxesShot, BoxesPiecesAndBonus) {
   Enter(0);
   Frames(6);
   Hub().enable_rewardui(0);
-  BoxUI* box = BoxUI::Build(Hub().rewardui->transform());
-  Frames(1);
-  box->enable();
-  Frames(2);
+  BoxUI* box = Hub().rewardui->boxui.get();
+  Frames(3);
   shot("box_tab");
   box->openallfun(nullptr);
   Frames(40);

@@ -32,7 +32,7 @@ namespace fs = std::filesystem;
 
 // Menu screens drawn offscreen at a 16:9 and a 4:3 screen. The pictures go to
 // $TIDEWING_SCREENSHOTS when set, else to a temporary folder that is removed again.
-class MenuPictures : public menutest::MenuTest {
+class ShopAndTutorialPictures : public menutest::MenuTest {
  protected:
   void SetUp() override {
     MenuTest::SetUp();
@@ -82,7 +82,7 @@ class MenuPictures : public menutest::MenuTest {
 
 // Each tab of the weapon shop of a tier 3 fighter, on an item in another state each: an
 // owned one to upgrade, one for coins, one for diamonds, one beyond the fighter, one for pieces.
-TEST_F(MenuPictures, WeaponShopTabs) {
+TEST_F(ShopAndTutorialPictures, WeaponShopTabs) {
   EachSize([&](const auto& shoot) {
     engine::PlayerPrefs::DeleteAll();
     PrefsKeys::Set(PrefsKeys::menufirst, 0);
@@ -111,7 +111,7 @@ TEST_F(MenuPictures, WeaponShopTabs) {
 }
 
 // Every step of both tutorial paths, as a player's taps reach them.
-TEST_F(MenuPictures, TutorialPaths) {
+TEST_F(ShopAndTutorialPictures, TutorialPaths) {
   EachSize([&](const auto& shoot) {
     engine::PlayerPrefs::DeleteAll();
     PrefsKeys::Set(PrefsKeys::menufirst, 2);

@@ -8,15 +8,15 @@
 #include "menus/MainUI.h"
 #include "menus/biglevel.h"
 #include "menus/level_item_ui.h"
-#include "tests/menus/MenuPictures.h"
+#include "tests/menus/ScreenPictures.h"
 
 namespace {
 
-using menutest::MenuPictures;
+using CampaignPictures = menutest::ScreenPictures;
 
 // The campaign map, an island page, the star-box pop-up and the level start pop-up, with a player
 // half way through the first island.
-TEST_F(MenuPictures, CampaignScreens) {
+TEST_F(CampaignPictures, Screens) {
   EachSize([&](const auto& shoot) {
     engine::PlayerPrefs::DeleteAll();
     PrefsKeys::Set(PrefsKeys::biglevel, 0, PrefsKeys::islandunlock + 1233);

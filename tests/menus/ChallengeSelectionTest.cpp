@@ -315,7 +315,7 @@ class ChallengeCommandLine : public menutest::MenuCommandLine,
 
 TEST_P(ChallengeCommandLine, TheCarouselStartsTheChallengeBattle) {
   const ModeRun& m = GetParam();
-  Seed({{"curlevel", 47}});
+  Seed({{"curlevel", 47}, {"menufirst", 0}});  // past the menu tutorial
   // Pixels of a 1280 x 720 screen (1.5 per UI unit, y from the bottom).
   std::string feed = PASS_START_UP "140 touch 0 begin 1142 330\n142 touch 0 end\n";  // main menu: Challenges
   for (int k = 0; k < m.card; ++k) {  // the right arrow, one card a tap

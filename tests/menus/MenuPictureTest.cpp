@@ -67,6 +67,9 @@ TEST_P(MenuPictures, MainMenuHangarAndBuyDialog) {
   fs::create_directories(dir);
 
   UISprites::Paint(engine::SpriteAtlas::Default());
+  DataAssets::SetFolder(fs::path(TIDEWING_EXE).parent_path() / "assets");
+  engine::PlayerPrefs::DeleteAll();
+  PrefsKeys::Set(PrefsKeys::menufirst, 0);    // past the menu tutorial
   PrefsKeys::Set(PrefsKeys::exp, 160 + 307);  // rank 3: the Petrel is for sale
   PrefsKeys::Set(PrefsKeys::coin, 5000);
   SetQualityTier(std::to_string(tier));

@@ -39,7 +39,8 @@ double ProcessCpuSeconds() {
 // The battle as a 1280 x 720 window shows it, drawn offscreen: the game's start-up steps,
 // the battle scene of campaign level `level` built by its own steps with a settings store
 // of its own (level 0 as a new player's first battle, on the runway; others after it),
-// settled for eight seconds (on an air start the intro is over and the units fly). Each frame is finished on the GPU, as a window's swap would.
+// settled for eight seconds (on an air start the intro is over and the units fly). Each
+// frame is finished on the GPU, as a window's swap would.
 class OffscreenBattle {
  public:
   bool Open(int level) {

@@ -33,7 +33,10 @@ void AudioClipLibrary::Clear() {
 
 void AudioClipLibrary::MakeInBackground() {
   StopMaking();
-  making_ = true;
+  {
+    std::lock_guard lock(wantedMutex_);
+    making_ = true;
+  }
   maker_ = std::jthread([this, clips = order_](const std::stop_token& stop) {
     size_t next = 0;
     while (!stop.stop_requested()) {

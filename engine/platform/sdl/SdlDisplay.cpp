@@ -188,9 +188,16 @@ void SdlDisplay::Close() {
 bool SdlDisplay::EnsureTarget() {
   const int samples =
       QualitySettings::antiAliasing > 1 && !softwareRenderer_ ? QualitySettings::antiAliasing : 0;
-  if (framebuffer_ != 0 && targetWidth_ == width_ && targetHeight_ == height_ && targetSamples_ == samples)
+  if ((framebuffer_ != 0 || direct_) && targetWidth_ == width_ && targetHeight_ == height_ &&
+      targetSamples_ == samples)
     return true;
   ReleaseTarget();
+  if (samples == 0) {
+    direct_ = true;
+    targetWidth_ = width_;
+    targetHeight_ = height_;
+    return true;
+  }
   auto make = [&](unsigned& fbo, unsigned& color, unsigned* depth, int n) {
     gl::GenFramebuffers(1, &fbo);
     gl::BindFramebuffer(GL_FRAMEBUFFER, fbo);
@@ -207,19 +214,15 @@ bool SdlDisplay::EnsureTarget() {
     return gl::CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
   };
   bool ok = make(framebuffer_, colorBuffer_, &depthBuffer_, samples);
-  if (ok && samples > 0) ok = make(resolveBuffer_, resolveColor_, nullptr, 0);
+  if (ok) ok = make(resolveBuffer_, resolveColor_, nullptr, 0);
   if (!ok) {
     Debug::LogError("cannot make a frame buffer of " + std::to_string(width_) + " x " +
                     std::to_string(height_) + " with " + std::to_string(samples) + " samples");
     ReleaseTarget();
     // A device without multisampling still draws, without it.
-    if (samples > 0) {
-      QualitySettings::antiAliasing = 0;
-      return EnsureTarget();
-    }
-    return false;
+    QualitySettings::antiAliasing = 0;
+    return EnsureTarget();
   }
-  if (samples == 0) resolveBuffer_ = framebuffer_;
   targetWidth_ = width_;
   targetHeight_ = height_;
   targetSamples_ = samples;
@@ -227,9 +230,10 @@ bool SdlDisplay::EnsureTarget() {
 }
 
 void SdlDisplay::ReleaseTarget() {
+  direct_ = false;
   if (framebuffer_ == 0) return;
   gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
-  if (resolveBuffer_ != framebuffer_ && resolveBuffer_ != 0) {
+  if (resolveBuffer_ != 0) {
     gl::DeleteFramebuffers(1, &resolveBuffer_);
     gl::DeleteRenderbuffers(1, &resolveColor_);
   }
@@ -242,9 +246,9 @@ void SdlDisplay::ReleaseTarget() {
 
 void SdlDisplay::Render(const RenderFrame& frame) {
   if (!isOpen() || !EnsureTarget()) return;
-  gl::BindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  gl::BindFramebuffer(GL_FRAMEBUFFER, direct_ ? 0 : framebuffer_);
   renderer_->Render(frame, width_, height_);
-  if (resolveBuffer_ != framebuffer_) {
+  if (!direct_) {
     gl::BindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveBuffer_);
     gl::BlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
@@ -252,17 +256,19 @@ void SdlDisplay::Render(const RenderFrame& frame) {
 }
 
 void SdlDisplay::Present() {
-  if (!isOpen() || offscreen_ || framebuffer_ == 0) return;
-  gl::BindFramebuffer(GL_READ_FRAMEBUFFER, resolveBuffer_);
-  gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  gl::BlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  if (!isOpen() || offscreen_ || (framebuffer_ == 0 && !direct_)) return;
+  if (!direct_) {
+    gl::BindFramebuffer(GL_READ_FRAMEBUFFER, resolveBuffer_);
+    gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    gl::BlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
   SDL_GL_SwapWindow(window_);
 }
 
 Image SdlDisplay::ReadPixels() {
-  if (!isOpen() || framebuffer_ == 0) return {};
+  if (!isOpen() || (framebuffer_ == 0 && !direct_)) return {};
   Image image(width_, height_);
-  gl::BindFramebuffer(GL_READ_FRAMEBUFFER, resolveBuffer_);
+  gl::BindFramebuffer(GL_READ_FRAMEBUFFER, direct_ ? 0 : resolveBuffer_);
   gl::PixelStorei(GL_PACK_ALIGNMENT, 4);
   gl::ReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, image.data());
   image.FlipVertically();

@@ -71,8 +71,11 @@ class SdlDisplay final : public RenderTarget {
   bool softwareRenderer_ = false;  // no multisampling: see Open
   bool minimised_ = false;
   int width_ = 0, height_ = 0;
-  // Frames are drawn into framebuffer_ (multisampled when QualitySettings asks for it) and
-  // resolved into resolveBuffer_, which screenshots read and Present shows.
+  // Multisampled frames are drawn into framebuffer_ and resolved into resolveBuffer_, which
+  // screenshots read and Present shows; without multisampling (always on a software
+  // rasteriser) they go straight into the window's back buffer (direct_), sparing a copy of
+  // every pixel a frame.
+  bool direct_ = false;
   unsigned framebuffer_ = 0, colorBuffer_ = 0, depthBuffer_ = 0;
   unsigned resolveBuffer_ = 0, resolveColor_ = 0;
   int targetWidth_ = 0, targetHeight_ = 0, targetSamples_ = 0;

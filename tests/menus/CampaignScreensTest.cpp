@@ -18,13 +18,14 @@ using CampaignPictures = menutest::ScreenPictures;
 // half way through the first island.
 TEST_F(CampaignPictures, Screens) {
   EachSize([&](const auto& shoot) {
-    engine::PlayerPrefs::DeleteAll();
+    engine::PlayerPrefs::DeleteAll();  // the box claimed at the last size is back
+    PrefsKeys::Set(PrefsKeys::select_age, 1);
+    PrefsKeys::Set(PrefsKeys::menufirst, 0);
     PrefsKeys::Set(PrefsKeys::biglevel, 0, PrefsKeys::islandunlock + 1233);
     PrefsKeys::Set(PrefsKeys::levelstar, 1, 11);
     PrefsKeys::Set(PrefsKeys::curlevel, 4);
     PrefsKeys::Set(PrefsKeys::nextlevel, 4);
-    Enter(0);
-    Frames(3);
+    ToMainMenu();
     Hub().mainui->OnClickbattleBtn(nullptr);
     shoot("campaign_map");
     Hub().battleui->island_click(0);

@@ -16,6 +16,7 @@
 #include "foundation/AudioController.h"
 #include "foundation/MenuDataController.h"
 #include "foundation/MenuPlayerprefs.h"
+#include "menus/ListScroll.h"
 #include "menus/MenuUIController.h"
 
 using engine::Color;
@@ -105,17 +106,8 @@ void WeaponItem::Start() {
 
 void WeaponItem::Update() {
   const float dt = engine::Time::deltaTime;
-  if (scrollmoveflag && planescroll) {
-    if (planescrollview && planescrollview->isPressed()) {
-      scrollmoveflag = false;
-    } else if (engine::Time::time - starttime < intaltime) {
-      planescroll->SetValue(planescroll->value() + scrollrate * dt);
-      if (std::fabs(planescroll->value() - endval) > scrollstep) scrollmoveflag = false;
-    } else {
-      planescroll->SetValue(endval);
-      scrollmoveflag = false;
-    }
-  }
+  ListScroll::Step(planescroll.get(), planescrollview.get(), scrollmoveflag, starttime, intaltime, scrollrate,
+                   endval, scrollstep);
   if (showslider) {
     slidertime += dt;
     const float k = std::clamp(4.0f * dt, 0.0f, 1.0f);

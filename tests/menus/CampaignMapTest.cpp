@@ -33,8 +33,7 @@ constexpr int kMark = PrefsKeys::islandunlock;
 class CampaignMap : public MenuTest {
  protected:
   void OpenMap() {
-    Enter(0);
-    Frames(2);
+    ToMainMenu();
     Hub().mainui->OnClickbattleBtn(nullptr);
     Frames(4);  // the map starts and places its scroll
   }

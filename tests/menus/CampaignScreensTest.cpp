@@ -8,26 +8,24 @@
 #include "menus/MainUI.h"
 #include "menus/biglevel.h"
 #include "menus/level_item_ui.h"
-#include "tests/menus/MenuPictures.h"
+#include "tests/menus/ScreenPictures.h"
 
 namespace {
 
-using menutest::MenuPictures;
+using CampaignPictures = menutest::ScreenPictures;
 
 // The campaign map, an island page, the star-box pop-up and the level start pop-up, with a player
 // half way through the first island.
-TEST_F(MenuPictures, CampaignScreens) {
+TEST_F(CampaignPictures, Screens) {
   EachSize([&](const auto& shoot) {
-    engine::PlayerPrefs::DeleteAll();
-    // A returning player past the menu tutorial.
+    engine::PlayerPrefs::DeleteAll();  // the box claimed at the last size is back
     PrefsKeys::Set(PrefsKeys::select_age, 1);
     PrefsKeys::Set(PrefsKeys::menufirst, 0);
     PrefsKeys::Set(PrefsKeys::biglevel, 0, PrefsKeys::islandunlock + 1233);
     PrefsKeys::Set(PrefsKeys::levelstar, 1, 11);
     PrefsKeys::Set(PrefsKeys::curlevel, 4);
     PrefsKeys::Set(PrefsKeys::nextlevel, 4);
-    Enter(0);
-    Frames(3);
+    ToMainMenu();
     Hub().mainui->OnClickbattleBtn(nullptr);
     shoot("campaign_map");
     Hub().battleui->island_click(0);

@@ -13,6 +13,10 @@
 
 #include "engine/store/PlayerPrefs.h"
 
+// A feed's first taps: the start-up screen's wait ends with the app-open ad (loaded in about a
+// second), whose close button stands at the top right of a 1280 x 720 screen.
+#define PASS_START_UP "90 touch 0 begin 1182 630\n92 touch 0 end\n"
+
 namespace menutest {
 
 namespace fs = std::filesystem;

@@ -6,9 +6,6 @@ using menutest::MenuCommandLine;
 namespace fs = std::filesystem;
 
 // Taps at pixel positions of a 1280 x 720 screen (1.5 pixels per UI unit, y from the bottom).
-// The start-up screen's wait ends with the app-open ad (loaded in about a second); its close
-// button stands at the top right.
-#define PASS_START_UP "90 touch 0 begin 1182 630\n92 touch 0 end\n"
 constexpr const char* kToLevelOne = PASS_START_UP
     "110 touch 0 begin 1142 216\n112 touch 0 end\n"  // main menu: Campaign
     "120 touch 0 begin 263 315\n122 touch 0 end\n"   // campaign map: Island 1

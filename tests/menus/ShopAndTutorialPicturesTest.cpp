@@ -24,16 +24,16 @@
 #include "menus/WeaponItem.h"
 #include "menus/level_item_ui.h"
 #include "scenes/UISprites.h"
-#include "tests/menus/MenuPictures.h"
+#include "tests/menus/ScreenPictures.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using menutest::MenuPictures;
+using ShopAndTutorialPictures = menutest::ScreenPictures;
 
 // Each tab of the weapon shop of a tier 3 fighter, on an item in another state each: an
 // owned one to upgrade, one for coins, one for diamonds, one beyond the fighter, one for pieces.
-TEST_F(MenuPictures, WeaponShopTabs) {
+TEST_F(ShopAndTutorialPictures, WeaponShopTabs) {
   EachSize([&](const auto& shoot) {
     engine::PlayerPrefs::DeleteAll();
     PrefsKeys::Set(PrefsKeys::menufirst, 0);
@@ -62,7 +62,7 @@ TEST_F(MenuPictures, WeaponShopTabs) {
 }
 
 // Every step of both tutorial paths, as a player's taps reach them.
-TEST_F(MenuPictures, TutorialPaths) {
+TEST_F(ShopAndTutorialPictures, TutorialPaths) {
   EachSize([&](const auto& shoot) {
     engine::PlayerPrefs::DeleteAll();
     PrefsKeys::Set(PrefsKeys::menufirst, 2);

@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 
 // Menu screens drawn offscreen at a 16:9 and a 4:3 screen. The pictures go to
 // $TIDEWING_SCREENSHOTS when set, else to a temporary folder that is removed again.
-class MenuPictures : public MenuTest {
+class ScreenPictures : public MenuTest {
  protected:
   void SetUp() override {
     MenuTest::SetUp();

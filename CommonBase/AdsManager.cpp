@@ -25,8 +25,20 @@ VantorLogger* Logger() {
   return Korv::Singleton<VantorLogger>::Instance();
 }
 
-bool HasInternet() {
-  return engine::Device::internetReachability() != engine::InternetReachability::NotReachable;
+// An interstitial was due but none was ready: reported with or without a network.
+void ReportUnableToShow() {
+  VantorLogger* logger = Logger();
+  if (!logger) return;
+  if (engine::Device::internetReachability() != engine::InternetReachability::NotReachable) {
+    logger->InterstialNotAvailable();
+  } else {
+    logger->InterNoInternet();
+  }
+}
+
+// Seconds before the next load after `attempt` failures in a row: 2, 4, 8, 16, 32, then 64.
+float RetryDelay(int attempt) {
+  return std::pow(2.0f, static_cast<float>(std::min(6, attempt)));
 }
 
 }  // namespace
@@ -233,7 +245,7 @@ void AdsManager::InitializeInterstitialAds() {
   ev.onLoadFailed = [self](const std::string&, const std::string& code) {
     if (!self) return;
     self->interstitialRetryAttempt += 1;
-    const float delay = std::pow(2.0f, static_cast<float>(std::min(6, self->interstitialRetryAttempt)));
+    const float delay = RetryDelay(self->interstitialRetryAttempt);
     Debug::LogWarning("Interstitial failed to load with error code: " + code);
     self->Invoke("LoadInterstitial", delay, [s = self.get()] { s->LoadInterstitial(); });
     if (VantorLogger* logger = Logger()) logger->LoadInterFail(code, self->interstitialRetryAttempt);
@@ -301,13 +313,7 @@ bool AdsManager::IsDurationBetweenAdsPassed() {
     Debug::LogWarning("IsDurationBetweenAdsPassed true");
     return true;
   }
-  if (VantorLogger* logger = Logger()) {
-    if (HasInternet()) {
-      logger->InterstialNotAvailable();
-    } else {
-      logger->InterNoInternet();
-    }
-  }
+  ReportUnableToShow();
   return false;
 }
 
@@ -324,18 +330,13 @@ void AdsManager::ShowInterstialInGame() {
     return;
   }
   if (SecondsSinceLastAd() <= static_cast<float>(GameConfig::InterstitialAdDurationInGame)) return;
-  VantorLogger* logger = Logger();
-  if (IsInterstialAvaiable()) {
-    isShowAds = true;
-    Sdk().Show(AdFormat::Interstitial, settings.InterstitialAdUnitId);
-    if (logger) logger->ShowInterInGame();
-  } else if (logger) {
-    if (HasInternet()) {
-      logger->InterstialNotAvailable();
-    } else {
-      logger->InterNoInternet();
-    }
+  if (!IsInterstialAvaiable()) {
+    ReportUnableToShow();
+    return;
   }
+  isShowAds = true;
+  Sdk().Show(AdFormat::Interstitial, settings.InterstitialAdUnitId);
+  if (VantorLogger* logger = Logger()) logger->ShowInterInGame();
 }
 
 // --- Rewarded ---
@@ -352,7 +353,7 @@ void AdsManager::InitializeRewardedAds() {
   ev.onLoadFailed = [self](const std::string&, const std::string& code) {
     if (!self) return;
     self->rewardedRetryAttempt += 1;
-    const float delay = std::pow(2.0f, static_cast<float>(std::min(6, self->rewardedRetryAttempt)));
+    const float delay = RetryDelay(self->rewardedRetryAttempt);
     Debug::LogWarning("Rewarded ad failed to load with error code: " + code);
     self->Invoke("LoadRewardedAd", delay, [s = self.get()] { s->LoadRewardedAd(); });
     if (VantorLogger* logger = Logger()) logger->LoadRewardFail(code);

@@ -9,6 +9,7 @@
 #include "combat/QualityTier.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/DataDir.h"
+#include "engine/core/Device.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameRate.h"
 #include "engine/core/LaunchOptions.h"
@@ -184,6 +185,8 @@ int main(int argc, char** argv) {
   if (!o.dataDir.empty()) engine::DataDir::Set(o.dataDir);
   if (!engine::DataDir::Ensure()) return 2;
   engine::LaunchOptions::headless = o.headless;
+  // Headless runs are the same on every host: they always have a network (the services are local).
+  if (o.headless) engine::Device::SetInternetReachability(engine::InternetReachability::ViaLocalArea);
   engine::LaunchOptions::inputFile = o.input;
   engine::LaunchOptions::screenshots = o.screenshots;
   engine::FrameRate::print = o.fps;

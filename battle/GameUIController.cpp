@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "CommonBase/Platform.h"
 #include "battle/GameLoad.h"
 #include "battle/InterfaceUI.h"
 #include "battle/PauseUIDTB.h"
@@ -192,11 +193,19 @@ void GameUIController::enable_resultui_level(bool issuc) {
   engine::Debug::Log("Battle over: Level " + std::to_string(level / 6 + 1) + "-" +
                      std::to_string(level % 6 + 1) + (issuc ? " won" : " lost"));
   if (issuc) {
-    if (prefs && prefs->levelfirst_win == 1) prefs->setlevel_first_win(level);
+    if (prefs && prefs->levelfirst_win == 1) {
+      Platform::zelkEvent_level(level, 2);
+      prefs->setlevel_first_win(level);
+    }
+    Platform::zelkEvent_level(level, 3);
     if (resultuilevel_win) resultuilevel_win->enable();
     return;
   }
-  if (prefs && prefs->levelfirst_lose == 1) prefs->setlevel_first_lose(level);
+  if (prefs && prefs->levelfirst_lose == 1) {
+    Platform::zelkEvent_level(level, 4);
+    prefs->setlevel_first_lose(level);
+  }
+  Platform::zelkEvent_level(level, 5);
   const bool firstloss = prefs && prefs->falsefirst == 1;
   if (resultuilevel_lose) resultuilevel_lose->enable(firstloss);
   if (firstloss) prefs->setmenufirst();

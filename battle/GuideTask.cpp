@@ -1,5 +1,6 @@
 #include "battle/GuideTask.h"
 
+#include "CommonBase/Platform.h"
 #include "battle/ChallengeForces.h"
 #include "battle/GameGuideUI.h"
 #include "battle/GameUIController.h"
@@ -68,6 +69,7 @@ void GuideTask::Unsay() {
 bool GuideTask::Entry(int step) {
   if (showinfoflag[static_cast<size_t>(step)]) return false;
   showinfoflag[static_cast<size_t>(step)] = true;
+  Platform::zelkEvent_guide_first_game(step);
   return true;
 }
 
@@ -211,6 +213,7 @@ void GuideTask::step4() {
       resumegame();
       step4_index = 1;
       if (guide) guide->disappear_finger();
+      Platform::zelkEvent_guide_first_game(5);
     }
   }
   const AIController* target = curaiplane.get();
@@ -232,6 +235,7 @@ void GuideTask::step4() {
       resumegame();
       step4_index = 3;
       if (guide) guide->disappear_finger();
+      Platform::zelkEvent_guide_first_game(6);
     }
   }
   if (!target || target->isdie) {

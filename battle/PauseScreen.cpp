@@ -1,6 +1,7 @@
 #include "battle/PauseScreen.h"
 
 #include "battle/GameUIController.h"
+#include "CommonBase/AdsManager.h"
 #include "battle/TasksController.h"
 #include "combat/PlaneMoveController.h"
 #include "engine/core/Time.h"
@@ -18,6 +19,7 @@ void PauseScreen::enable() {
 }
 
 void PauseScreen::disable() {
+  if (AdsManager* ads = Korv::Singleton<AdsManager>::Instance()) ads->HideBanner();
   Screen()->SetActive(false);
 }
 
@@ -34,6 +36,11 @@ void PauseScreen::OnClicksetBtn(engine::GameObject* btn) {
   ClickSound(btn);
   disable();
   if (GameUIController::instance) GameUIController::instance->enable_optionui();
+}
+
+void ChallengePause::enable() {
+  if (AdsManager* ads = Korv::Singleton<AdsManager>::Instance()) ads->ShowBanner();
+  PauseScreen::enable();
 }
 
 void ChallengePause::Start() {

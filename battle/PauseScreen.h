@@ -32,6 +32,8 @@ class PauseScreen : public engine::Behaviour {
 // The challenge screens: a quit button that ends the battle and opens the mode's result at once.
 class ChallengePause : public PauseScreen {
  public:
+  // The challenge screens ask for the banner at every opening.
+  void enable() override;
   engine::Ref<engine::EventListener> quitbtn;
 
   void Start() override;

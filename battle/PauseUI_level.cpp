@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "CommonBase/AdsManager.h"
 #include "battle/GameUIController.h"
 #include "battle/TasksController.h"
 #include "engine/core/SceneManager.h"
@@ -11,6 +12,8 @@
 #include "menus/MidLoading.h"
 
 void PauseUI_level::Start() {
+  // Only the first opening of the level's pause screen asks for the banner.
+  if (AdsManager* ads = Korv::Singleton<AdsManager>::Instance()) ads->ShowBanner();
   if (continuebtn) continuebtn->onClick.Set([this](engine::GameObject* btn) { ClickContinueBtn(btn); });
   if (mainbtn) mainbtn->onClick.Set([this](engine::GameObject* btn) { ClickMainBtn(btn); });
   if (settingbtn) settingbtn->onClick.Set([this](engine::GameObject* btn) { setBtn(btn); });

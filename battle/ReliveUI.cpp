@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "CommonBase/AdsManager.h"
+#include "CommonBase/Platform.h"
 #include "battle/ResultLayout.h"
 #include "battle/TasksController.h"
 #include "battle/gamebackctl.h"
@@ -9,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "foundation/AudioController.h"
 #include "foundation/GamePlayerprefs.h"
+#include "foundation/GlobalInf.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -17,6 +20,11 @@ using engine::Vector3;
 void ReliveUI::Start() {
   if (yesbtn) yesbtn->onClick.Set([this](GameObject* btn) { OnClickyesBtn(btn); });
   if (nobtn) nobtn->onClick.Set([this](GameObject* btn) { OnClicknoBtn(btn); });
+  // The first offer of a battle shows the medium rectangle and the banner.
+  if (AdsManager* ads = Korv::Singleton<AdsManager>::Instance()) {
+    ads->ShowMREC();
+    ads->ShowBanner();
+  }
 }
 
 void ReliveUI::enable() {
@@ -30,6 +38,7 @@ void ReliveUI::enable() {
     ownlabel->text = "You own " + std::to_string(prefs->alldiamond);
   }
   if (hintwi) hintwi->SetAlpha(0.0f);
+  Platform::ShowFeatureView();
 }
 
 void ReliveUI::OnClickyesBtn(GameObject* /*btn*/) {
@@ -42,6 +51,8 @@ void ReliveUI::OnClickyesBtn(GameObject* /*btn*/) {
   isshow = false;
   if (plane_smothfollow::instance) plane_smothfollow::instance->Reset_posrot();
   disable();
+  Platform::HideFeatureView();
+  Platform::zelkEvent_level(GlobalInf::CurrentLevel, 10);
 }
 
 void ReliveUI::OnClicknoBtn(GameObject* btn) {
@@ -54,6 +65,10 @@ void ReliveUI::OnClicknoBtn(GameObject* btn) {
 }
 
 void ReliveUI::disable() {
+  if (AdsManager* ads = Korv::Singleton<AdsManager>::Instance()) {
+    ads->HideBanner();
+    ads->HideMREC();
+  }
   if (optionobj) optionobj->SetActive(false);
   if (gamebackctl::instance) gamebackctl::instance->BackGameUIstate();
   engine::Time::timeScale = 1.0f;

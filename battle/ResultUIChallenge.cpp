@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "CommonBase/AdsManager.h"
+#include "CommonBase/Platform.h"
 #include "battle/BaseTask.h"
 #include "battle/ResultExit.h"
 #include "battle/ResultExpBar.h"
@@ -10,6 +12,7 @@
 #include "battle/ResultPiece.h"
 #include "foundation/AudioController.h"
 #include "foundation/GamePlayerprefs.h"
+#include "foundation/GlobalInf.h"
 #include "menus/Piece_item.h"
 
 using engine::GameObject;
@@ -23,6 +26,7 @@ void ResultUIChallenge::enable() {
   if (isopened) return;
   isopened = true;
   if (!pauseobj) pauseobj = gameObject();
+  if (AdsManager* ads = Korv::Singleton<AdsManager>::Instance()) ads->ShowBanner();
   pauseobj->SetActive(true);
   Fill();
   if (colliderwi) colliderwi->SetAlpha(1.0f);
@@ -30,11 +34,19 @@ void ResultUIChallenge::enable() {
 }
 
 void ResultUIChallenge::disable() {
+  if (AdsManager* ads = Korv::Singleton<AdsManager>::Instance()) ads->HideBanner();
   if (pauseobj) pauseobj->SetActive(false);
 }
 
 void ResultUIChallenge::showad() {
   if (colliderwi) colliderwi->SetAlpha(0.0f);
+  Platform::ShowFeatureView();
+  Platform::ShowFullScreenSmall();
+}
+
+void ResultUIChallenge::TimeEvent(int modeid, float elapsed) {
+  const int bracket = elapsed < 60.0f ? 1 : elapsed < 180.0f ? 2 : 3;
+  Platform::zelkEvent_challenge(modeid, GlobalInf::chanllenge_mode, bracket);
 }
 
 void ResultUIChallenge::OnClickmainBtn(GameObject* /*btn*/) {

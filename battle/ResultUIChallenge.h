@@ -49,6 +49,8 @@ class ResultUIChallenge : public engine::Behaviour {
   static void PlaySuccess();
   // The mode's task's elapsed match time.
   static float Elapsed(const engine::Ref<class BaseTask>& task);
+  // Analytics of the match time: under a minute 1, under three 2, else 3.
+  static void TimeEvent(int modeid, float elapsed);
   // Builds the shared boxes (at height `rewardsy`), bar, button and cover under `root`.
   void BuildCommon(engine::GameObject* root, float rewardsy);
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "CommonBase/Platform.h"
 #include "battle/ResultBoard.h"
 #include "battle/ResultLayout.h"
 #include "battle/Scoreboard.h"
@@ -37,11 +38,13 @@ void ResultUIFFA::Fill() {
   if (store && mode < store->ffadata.size()) challdata = store->ffadata[mode].challdata;
   const TasksController* runner = TasksController::instance;
   const float e = runner ? Elapsed(runner->freeforall) : 0.0f;
+  TimeEvent(4, e);
   const std::array<float, 5> ratios =
       store ? store->resultratio : std::array<float, 5>{1.3f, 1.0f, 0.8f, 0.6f, 0.5f};
   rewardShow(ResultRewards::FreeForAll(e / 300.0f, ranknum, ratios, challdata), challdata.dropitem.dropid,
              challdata.dropitem.gailv);
   ranknum = std::min(ranknum, 4);
+  Platform::zelkEvent_ffa(ranknum);
   saveAchi([](ResultUIChallenge&) {
     if (plane_smothfollow::instance)
       GamePlayerprefs::instance->saveitemachi(15, plane_smothfollow::instance->contikill);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "CommonBase/Platform.h"
 #include "battle/ResultLayout.h"
 #include "battle/TasksController.h"
 #include "foundation/DataController.h"
@@ -25,8 +26,11 @@ void ResultUISur::initinfo() {
   if (store && mode >= 0 && mode < static_cast<int>(store->surdata.size()))
     cursurdata = store->surdata[static_cast<size_t>(mode)];
   const DropItem drop = ResultRewards::SurvivalDrop(cursurdata, finishwave);
+  // The survival mode runs no match clock: its time is always under a minute.
+  TimeEvent(1, 0.0f);
   rewardShow(ResultRewards::Survival(cursurdata, finishwave), drop.dropid, drop.gailv);
   if (prefs) prefs->setsurbestwave(mode, curwave + 1);
+  Platform::zelkEvent_sur(curwave + 1);
 }
 
 void ResultUISur::Fill() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "CommonBase/Platform.h"
 #include "battle/ResultBoard.h"
 #include "battle/ResultLayout.h"
 #include "battle/Scoreboard.h"
@@ -39,6 +40,7 @@ void ResultUITeam::init_ui_info() {
   iswin = friendly != 0 && friendly >= enemy;
   if (falsename) falsename->enabled = !iswin;
   if (titlename) titlename->SetActive(iswin);
+  Platform::zelkEvent_challenge(dtb_ ? 3 : 2, GlobalInf::chanllenge_mode, iswin ? 4 : 5);
   if (iswin) PlaySuccess();
 }
 
@@ -51,6 +53,7 @@ void ResultUITeam::Fill() {
   const TasksController* runner = TasksController::instance;
   const float e = runner ? Elapsed(dtb_ ? runner->defendthebase : runner->teamdeathmatch) : 0.0f;
   const float ratio = store ? store->resultratio[static_cast<size_t>(ranknum)] : 1.0f;
+  TimeEvent(dtb_ ? 3 : 2, e);
   rewardShow(ResultRewards::Team(dtb_, iswin, e / 300.0f, ratio, challdata), challdata.dropitem.dropid,
              challdata.dropitem.gailv);
   if (dtb_) {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "CommonBase/AdsManager.h"
+#include "CommonBase/Platform.h"
 #include "battle/ResultExit.h"
 #include "battle/ResultExpBar.h"
 #include "battle/ResultLayout.h"
@@ -26,6 +28,7 @@ void ResultUI_level_lose::enable(bool showguide) {
   isshowguide = showguide;
   if (expbar) expbar->held = showguide;
   if (!resultobj) resultobj = gameObject();
+  if (AdsManager* ads = Korv::Singleton<AdsManager>::Instance()) ads->ShowBanner();
   resultobj->SetActive(true);
   initinfo();
   if (AudioController::instance) AudioController::instance->play(AudioType::UI_gameover_fail, 0.0f);
@@ -43,10 +46,13 @@ void ResultUI_level_lose::enable(bool showguide) {
   if (colliderwi) colliderwi->SetAlpha(1.0f);
   Invoke("showAD", 0.5f, [this] {
     if (colliderwi) colliderwi->SetAlpha(0.0f);
+    Platform::ShowFeatureView();
+    Platform::ShowFullScreenSmall();
   });
 }
 
 void ResultUI_level_lose::disable() {
+  if (AdsManager* ads = Korv::Singleton<AdsManager>::Instance()) ads->HideBanner();
   if (resultobj) resultobj->SetActive(false);
 }
 

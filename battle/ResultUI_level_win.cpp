@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "CommonBase/AdsManager.h"
+#include "CommonBase/GameConfig.h"
+#include "CommonBase/Platform.h"
 #include "battle/ResultExit.h"
 #include "battle/ResultExpBar.h"
 #include "battle/ResultLayout.h"
@@ -34,6 +37,7 @@ void ResultUI_level_win::enable() {
   if (isopened) return;
   isopened = true;
   if (!resultobj) resultobj = gameObject();
+  if (AdsManager* ads = Korv::Singleton<AdsManager>::Instance()) ads->ShowBanner();
   resultobj->SetActive(true);
   StartCoroutine("ShowStar", ShowStar());
   levelinfoshow();
@@ -99,6 +103,7 @@ void ResultUI_level_win::levelinfoshow() {
     if (fixobj[0]) fixobj[0]->transform()->SetLocalPosition(Vector3(-30.0f, y, 0.0f));
     if (fixobj[1]) fixobj[1]->transform()->SetLocalPosition(Vector3(30.0f, y, 0.0f));
   }
+  Platform::zelkEvent_level(GlobalInf::CurrentLevel, n + 5);
   if (!prefs) return;
   prefs->save_level_info(stars);
   prefs->add_exp(curgamelevel_info.success_exp);
@@ -130,7 +135,12 @@ engine::Routine ResultUI_level_win::ShowStar() {
   }
   if (colliderwi) colliderwi->SetAlpha(0.0f);
   GamePlayerprefs* prefs = GamePlayerprefs::instance;
-  if (!prefs || prefs->showrate != 0) co_return;
+  if (!prefs) co_return;
+  if (prefs->showrate != 0) {
+    Platform::ShowFeatureView();
+    Platform::ShowFullScreenSmall();
+    co_return;
+  }
   // The first win ever asks for a rating.
   if (gamebackctl::instance) gamebackctl::instance->ChangeGameUIstate(GameUIState::rate);
   prefs->setrate();
@@ -166,6 +176,8 @@ void ResultUI_level_win::closerate() {
 
 void ResultUI_level_win::OnClickrateyesBtn(GameObject* /*btn*/) {
   closerate();
+  Platform::zelkEvent_guide_rate();
+  Platform::Rating();
 }
 
 void ResultUI_level_win::OnClickratecloseBtn(GameObject* /*btn*/) {
@@ -177,9 +189,23 @@ void ResultUI_level_win::dis_rate() {
 }
 
 void ResultUI_level_win::OnClickAdsBonusBtn(GameObject* /*btn*/) {
-  // No rewarded video is ever ready here.
-  engine::Debug::LogWarning("Video Reward not Available. Please try again later!");
-  ShowHintInfo("Video Reward not Available. Please try again later!");
+  AdsManager* ads = Korv::Singleton<AdsManager>::Instance();
+  if (!ads || !ads->IsRewardAvailable()) {
+    Platform::ShowAlert("Warning", "Video Reward not Available. Please try again later!");
+    return;
+  }
+  ads->ShowReward([self = engine::Ref<ResultUI_level_win>(this)](bool) {
+    if (self) self->AdsBonusGranted();
+  });
+}
+
+void ResultUI_level_win::AdsBonusGranted() {
+  const int bonus = curgamelevel_info.success_gold * GameConfig::BonusGamePlay;
+  if (GamePlayerprefs::instance) GamePlayerprefs::instance->add_money(bonus);
+  if (moneylabel) moneylabel->text = std::to_string(bonus);
+  if (adsBonusbtn) adsBonusbtn->gameObject()->SetActive(false);
+  engine::Debug::Log("Complete show..............");
+  ShowHintInfo("You got " + std::to_string(bonus) + " gold");
 }
 
 void ResultUI_level_win::ShowHintInfo(const std::string& message) {

@@ -58,6 +58,8 @@ class ResultUI_level_win : public engine::Behaviour {
   void OnClickmainBtn(engine::GameObject* btn);
   void OnClicknextBtn(engine::GameObject* btn);
   void OnClickAdsBonusBtn(engine::GameObject* btn);
+  // The rewarded video's reward: the level's gold times the bonus factor.
+  void AdsBonusGranted();
   void OnClickrateyesBtn(engine::GameObject* btn);
   void OnClickratecloseBtn(engine::GameObject* btn);
   // The back key in state rate.

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "CommonBase/AdsManager.h"
 #include "battle/ResultLayout.h"
 #include "battle/gamebackctl.h"
 #include "foundation/AudioController.h"
@@ -33,6 +34,7 @@ void ShowPieceUI::Start() {
 void ShowPieceUI::enable(const PieceData& pd) {
   // A reopening during the closing clip ends the last opening first.
   if (isopen) disable();
+  if (AdsManager* ads = Korv::Singleton<AdsManager>::Instance()) ads->ShowBanner();
   if (!objui) objui = gameObject();
   objui->SetActive(true);
   isshow = true;
@@ -58,6 +60,7 @@ void ShowPieceUI::disable() {
   isopen = false;
   isshow = false;
   CancelInvoke("disable");
+  if (AdsManager* ads = Korv::Singleton<AdsManager>::Instance()) ads->HideBanner();
   if (MidLoading::loadlevel == 2) {
     if (gamebackctl::instance) gamebackctl::instance->BackGameUIstate();
   } else if (MenuBackController::instance) {

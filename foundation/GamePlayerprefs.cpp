@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "CommonBase/Platform.h"
+#include "CommonBase/VantorLogger.h"
 #include "combat/plane_smothfollow.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -231,6 +233,7 @@ void GamePlayerprefs::save_level_info(const std::array<bool, 3>& star) {
     PrefsKeys::Set(PrefsKeys::levelstar, level, mask);
   }
   PrefsKeys::Set(PrefsKeys::nextlevel, level + 1 >= 48 ? 47 : level + 1);
+  if (VantorLogger* logger = Korv::Singleton<VantorLogger>::Instance()) logger->LevelUp(level);
 }
 
 int GamePlayerprefs::getlevel_first_win(int lv) const {
@@ -260,6 +263,13 @@ std::array<int, 7> GamePlayerprefs::ReminderTexts(const engine::DateTime& now, i
   return texts;
 }
 
+void GamePlayerprefs::RequestReminders(const std::array<int, 7>& texts) {
+  for (size_t i = 0; i < texts.size(); ++i)
+    if (texts[i] >= 0)
+      Platform::setNotification(static_cast<int>(i), 1, 0,
+                                Platform::notification[static_cast<size_t>(texts[i])]);
+}
+
 void GamePlayerprefs::OnApplicationFocus(bool focus) {
   if (!focus) {
     islostfocus = true;
@@ -267,6 +277,9 @@ void GamePlayerprefs::OnApplicationFocus(bool focus) {
     const int missing = maxenergy - allenergy;
     engine::Debug::Log(">>>>>>>>>>>>>>>>Check Energy:" + std::to_string(missing));
     reminders = ReminderTexts(engine::Clock::LocalNow(), missing);
+    RequestReminders(reminders);
+  } else if (islostfocus) {
+    Platform::cancleAllNotification();
   }
 }
 

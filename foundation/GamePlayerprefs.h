@@ -85,6 +85,8 @@ class GamePlayerprefs : public engine::Behaviour {
   // time `now` with `missing` energy short of the cap; -1 where a reminder is not requested
   // (reminder 0 after 18:59:59).
   static std::array<int, 7> ReminderTexts(const engine::DateTime& now, int missing);
+  // Asks the platform for reminder i with text texts[i] (none for -1).
+  static void RequestReminders(const std::array<int, 7>& texts);
 
  private:
   engine::Routine FirstRead();

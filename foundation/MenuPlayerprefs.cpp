@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/store/PlayerPrefs.h"
 #include "foundation/ExpRanks.h"
+#include "foundation/GamePlayerprefs.h"
 #include "foundation/MenuDataController.h"
 #include "foundation/PrefsKeys.h"
 #include "menus/MenuUIController.h"
@@ -33,11 +34,13 @@ void ReadList(std::array<int32_t, N>& values, PrefKey key) {
   for (size_t i = 0; i < N; ++i) values[i] = PrefsKeys::Get(key, static_cast<int>(i));
 }
 
-// Analytics of an item's unlock and upgrade are reported by the platform facade once it exists;
-// the item's lock and level are stored here.
+// Reports an unlock (a locked item) and the level, then stores the item's lock and level.
 template <size_t N>
-void SaveWeapon(std::array<weaponlock, N>& locks, int index, weaponlock wea, PrefKey lock, PrefKey curlv) {
+void SaveWeapon(std::array<weaponlock, N>& locks, int kind, int index, weaponlock wea, PrefKey lock,
+                PrefKey curlv) {
   if (index < 0 || static_cast<size_t>(index) >= N) return;
+  if (locks[static_cast<size_t>(index)].islock == 1) Platform::zelkEvent_store(kind, index, -1);
+  Platform::zelkEvent_store(kind, index, wea.curlv);
   locks[static_cast<size_t>(index)] = wea;
   PrefsKeys::Set(lock, index, wea.islock);
   PrefsKeys::Set(curlv, index, wea.curlv);
@@ -88,11 +91,21 @@ void MenuPlayerprefs::OnApplicationFocus(bool focus) {
   if (!focus) {
     islostfocus = true;
     PlayerPrefs::Save();
+    RequestReminders();
+  } else if (islostfocus) {
+    Platform::cancleAllNotification();
   }
+}
+
+void MenuPlayerprefs::RequestReminders() {
+  readBaseData();
+  GamePlayerprefs::RequestReminders(
+      GamePlayerprefs::ReminderTexts(engine::Clock::LocalNow(), maxenergy - allenergy));
 }
 
 void MenuPlayerprefs::OnApplicationQuit() {
   adddailytask(6, SecondsPlayed());
+  RequestReminders();
 }
 
 void MenuPlayerprefs::RefreshBar(bool late) const {
@@ -234,6 +247,8 @@ void MenuPlayerprefs::AddMoney(int num, bool late) {
   allmoney += num;
   PrefsKeys::Set(PrefsKeys::coin, allmoney);
   RefreshBar(late);
+  if (VantorLogger* logger = Korv::Singleton<VantorLogger>::Instance())
+    logger->EarnVirtualCurrency(num, "coin");
 }
 
 void MenuPlayerprefs::AddDiamod(int num, bool late) {
@@ -241,6 +256,8 @@ void MenuPlayerprefs::AddDiamod(int num, bool late) {
   alldiamond += num;
   PrefsKeys::Set(PrefsKeys::diamond, alldiamond);
   RefreshBar(late);
+  if (VantorLogger* logger = Korv::Singleton<VantorLogger>::Instance())
+    logger->EarnVirtualCurrency(num, "diamond");
 }
 
 void MenuPlayerprefs::AddEnergy(int num, bool late) {
@@ -250,21 +267,25 @@ void MenuPlayerprefs::AddEnergy(int num, bool late) {
   RefreshBar(late);
 }
 
-bool MenuPlayerprefs::DecMoney(int num, const std::string&) {
+bool MenuPlayerprefs::DecMoney(int num, const std::string& item) {
   readBaseData();
   if (allmoney < num) return false;
   allmoney -= num;
   PrefsKeys::Set(PrefsKeys::coin, allmoney);
   RefreshBar(false);
+  if (VantorLogger* logger = Korv::Singleton<VantorLogger>::Instance())
+    logger->SpendVirtualCurrency(num, "coin", item);
   return true;
 }
 
-bool MenuPlayerprefs::DecDiamond(int num, const std::string&) {
+bool MenuPlayerprefs::DecDiamond(int num, const std::string& item) {
   readBaseData();
   if (alldiamond < num) return false;
   alldiamond -= num;
   PrefsKeys::Set(PrefsKeys::diamond, alldiamond);
   RefreshBar(false);
+  if (VantorLogger* logger = Korv::Singleton<VantorLogger>::Instance())
+    logger->SpendVirtualCurrency(num, "diamond", item);
   return true;
 }
 
@@ -390,6 +411,7 @@ void MenuPlayerprefs::save_plane_lock(int index) {
   savestartplane(index);
   init_plane_weapon(index);
   saveitemachi(2, 1);
+  Platform::zelkEvent_plane(index);
 }
 
 void MenuPlayerprefs::init_plane_weapon(int planeid) {
@@ -436,33 +458,34 @@ void MenuPlayerprefs::save_plane_miss(int plane, int item) {
 
 void MenuPlayerprefs::save_weapon_armour(int index, weaponlock wea) {
   readStoreData();
-  SaveWeapon(armourlock, index, wea, PrefsKeys::armourlock, PrefsKeys::armourlockcurlv);
+  SaveWeapon(armourlock, 0, index, wea, PrefsKeys::armourlock, PrefsKeys::armourlockcurlv);
 }
 
 void MenuPlayerprefs::save_weapon_gun(int index, weaponlock wea) {
   readStoreData();
-  SaveWeapon(gunlock, index, wea, PrefsKeys::gunlock, PrefsKeys::gunlockcurlv);
+  SaveWeapon(gunlock, 1, index, wea, PrefsKeys::gunlock, PrefsKeys::gunlockcurlv);
 }
 
 void MenuPlayerprefs::save_weapon_long(int index, weaponlock wea) {
   readStoreData();
-  SaveWeapon(longlock, index, wea, PrefsKeys::longlock, PrefsKeys::longlockcurlv);
+  SaveWeapon(longlock, 2, index, wea, PrefsKeys::longlock, PrefsKeys::longlockcurlv);
 }
 
 void MenuPlayerprefs::save_weapon_multiple(int index, weaponlock wea) {
   readStoreData();
-  SaveWeapon(multiplelock, index, wea, PrefsKeys::multiplelock, PrefsKeys::multiplelockcurlv);
+  SaveWeapon(multiplelock, 3, index, wea, PrefsKeys::multiplelock, PrefsKeys::multiplelockcurlv);
 }
 
 void MenuPlayerprefs::save_weapon_miss(int index, weaponlock wea) {
   readStoreData();
-  SaveWeapon(misslock, index, wea, PrefsKeys::misslock, PrefsKeys::misslockcurlv);
+  SaveWeapon(misslock, 4, index, wea, PrefsKeys::misslock, PrefsKeys::misslockcurlv);
 }
 
 void MenuPlayerprefs::save_multiple_bonus() {
   readStoreData();
   multiplelock[1].islock = 0;
   PrefsKeys::Set(PrefsKeys::multiplelock, 1, 0);
+  Platform::zelkEvent_store(3, 1, -1);
 }
 
 void MenuPlayerprefs::set_planehint(int num) {

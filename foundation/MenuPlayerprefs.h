@@ -146,4 +146,6 @@ class MenuPlayerprefs : public engine::Behaviour {
 
  private:
   void RefreshBar(bool late) const;
+  // The reminders of a focus loss or quit (the platform schedules none).
+  void RequestReminders();
 };

@@ -12,6 +12,7 @@
 #include "foundation/AudioController.h"
 #include "foundation/MenuDataController.h"
 #include "foundation/MenuPlayerprefs.h"
+#include "menus/MainUI.h"
 #include "menus/MenuUIController.h"
 
 using engine::Color;
@@ -114,6 +115,7 @@ void DailyBonusItem::OnClickClaimBtn(GameObject* /*btn*/) {
   // The seventh day of a cycle is taken.
   if (Platform::GetBonusAlreadyGot() == 6 && prefs) prefs->setbonusfirst(2);
   Platform::zelkEvent_main(0, curday);
+  if (hub && hub->mainui) hub->mainui->dis_dailyhint();
 }
 
 DailyBonusItem* DailyBonusItem::Build(engine::Transform* parent, int index, float x, float y) {

@@ -530,12 +530,6 @@ GameObject* GarageUI::Build() {
     ui->planemodel.push_back(JikuCamera::ModelTemplate(i));
     ui->PlanePos.push_back(JikuCamera::ModelPos(i));
   }
-  Btn("backbtn", t, Vector3(-right + 62.0f, 204.0f, 0.0f), 104.0f, 44.0f, "Back", "button_blue")
-      ->onClick.Set([](GameObject* clicked) {
-        if (clicked && AudioController::instance) AudioController::instance->play(AudioType::UI_BTN, 0.0f);
-        if (MenuBackController::instance) MenuBackController::instance->BackFun();
-      });
-
   // The model area between the two columns: dragging it opens the drag view.
   const float areaLeft = -right + listWidth, areaRight = right - infoWidth;
   const float lx = areaLeft - 86.0f;

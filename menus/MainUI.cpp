@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "battle/ResultLayout.h"
 #include "CommonBase/Platform.h"
+#include "battle/ResultLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/EventListener.h"
@@ -91,8 +91,9 @@ void MainUI::SetGlobalPlaneInfo() const {
 void MainUI::PlaceStoredLoadout() {
   GameObject* stores = GameObject::Create("MenuStores");
   stores->AddComponent<MenuDataController>();
-  MenuPlayerprefs* prefs = stores->AddComponent<MenuPlayerprefs>();
-  if (prefs == MenuPlayerprefs::instance) {
+  stores->AddComponent<MenuPlayerprefs>();
+  // The stores of a menu scene already open serve; otherwise the new ones.
+  if (MenuPlayerprefs* prefs = MenuPlayerprefs::instance) {
     prefs->readstartplane();
     GlobalInf::CurPlayerAtt.planeindex = prefs->StartPlane;
     if (MenuDataController::instance) MenuDataController::instance->SetGlobalWeapon(prefs->StartPlane);
@@ -329,14 +330,15 @@ GameObject* MainUI::Build(GameObject** area) {
   engine::EventListener::Get(showarea->gameObject());
   if (area) *area = showarea->gameObject();
 
-  // The rank badge, top left.
+  // The rank badge, top left under the top bar.
   engine::EventListener* rank =
-      ResultLayout::Button("junxianbtn", t, Vector3(-right + 36.0f, 204.0f, 0.0f), 56.0f, 48.0f, "", "1.");
+      ResultLayout::Button("junxianbtn", t, Vector3(-right + 36.0f, 150.0f, 0.0f), 56.0f, 48.0f, "", "1.");
   ui->junxianbtn = rank;
   ui->currankflag = rank->GetComponent<engine::Sprite>();
   ui->currankflag->depth = 2;
   ui->currankname =
-      ResultLayout::Text("currankname", t, Vector3(-right + 66.0f, 168.0f, 0.0f), 130.0f, 15.0f);
+      ResultLayout::Text("currankname", t, Vector3(-right + 146.0f, 150.0f, 0.0f), 150.0f, 16.0f);
+  ui->currankname->alignment = engine::TextAlignment::Left;
 
   // The middle area: the carousel with the fighter's tier, name and rating.
   engine::Widget* mid = ResultLayout::Group("midarea", t, Vector3(0.0f, -150.0f, 0.0f), 360.0f, 120.0f);
@@ -401,11 +403,11 @@ GameObject* MainUI::Build(GameObject** area) {
   auto side = [&](const char* name, const char* caption, float y) {
     return ResultLayout::Button(name, down, Vector3(lx, y, 0.0f), 116.0f, 44.0f, caption, "button_blue");
   };
-  ui->rewardbtn = side("rewardbtn", "Rewards", 110.0f);
-  ui->boxbtn = side("boxbtn", "Boxes", 56.0f);
-  ui->dailybtn = side("dailybtn", "Daily", 2.0f);
-  ui->settingbtn = side("settingbtn", "Settings", -52.0f);
-  ui->moregamebtn = side("moregamebtn", "More", -106.0f);
+  ui->rewardbtn = side("rewardbtn", "Rewards", 94.0f);
+  ui->boxbtn = side("boxbtn", "Boxes", 42.0f);
+  ui->dailybtn = side("dailybtn", "Daily", -10.0f);
+  ui->settingbtn = side("settingbtn", "Settings", -62.0f);
+  ui->moregamebtn = side("moregamebtn", "More", -114.0f);
   ui->rewardhint = ResultLayout::Picture("rewardhint", ui->rewardbtn->transform(), "hint_dot",
                                          Vector3(52.0f, 16.0f, 0.0f), 16.0f, 16.0f)
                        ->gameObject();

@@ -1,6 +1,9 @@
 #include "menus/MenuUIController.h"
 
 #include "battle/ShowPieceUI.h"
+#include "CommonBase/AdsManager.h"
+#include "CommonBase/Platform.h"
+#include "CommonBase/SelectAgePlix.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -51,7 +54,15 @@ void MenuUIController::OnDestroy() {
 }
 
 void MenuUIController::Start() {
-  enable_loading();
+  Platform::cancleAllNotification();
+  // The start-up screen opens on the first menu of the run, the loading overlay on later ones.
+  AdsManager* ads = Korv::Singleton<AdsManager>::Instance();
+  if (ads && ads->isFirstOpen) {
+    ads->isFirstOpen = false;
+    enable_selectage();
+  } else {
+    enable_loading();
+  }
   StartCoroutine("LoadJiku", LoadJiku());
 }
 
@@ -80,6 +91,11 @@ engine::Routine MenuUIController::LoadJiku() {
       MenuBackController::instance ? MenuBackController::instance->curstate : MenuUIState::mainui;
   if (state != MenuUIState::garageui && state != MenuUIState::upgradeui)
     KavelVersionUtil::SetActiveRecursive(jikuobj.get(), false);
+}
+
+void MenuUIController::enable_selectage() {
+  if (selectAge) selectAge->enable();
+  ChangeState(MenuUIState::loading);
 }
 
 void MenuUIController::enable_loading() {
@@ -206,6 +222,7 @@ void MenuUIController::disable_challengeui() {
 }
 
 void MenuUIController::enable_chargeui(int num) {
+  if (AdsManager* ads = Korv::Singleton<AdsManager>::Instance()) ads->HideBanner();
   if (chargeui) chargeui->enable(num);
   ChangeState(MenuUIState::chargeui);
 }

@@ -37,6 +37,7 @@ class optionUI;
 class RewardUI;
 class ShowController;
 class ShowPieceUI;
+class SelectAgePlix;
 class StartUI;
 class UpgradeUI;
 class UplineUI;
@@ -55,6 +56,7 @@ class MenuUIController : public engine::Behaviour {
   engine::Ref<engine::GameObject> jikuobj;
   engine::Ref<JikuCamera> jikucam;
   engine::Ref<MenuLoad> menuload;
+  engine::Ref<SelectAgePlix> selectAge;
   engine::Ref<UplineUI> uplineui;
   engine::Ref<GarageUI> garageui;
   engine::Ref<BattleUI> battleui;
@@ -87,6 +89,7 @@ class MenuUIController : public engine::Behaviour {
   void Start() override;
   void OnDestroy() override;
 
+  void enable_selectage();
   void enable_loading();
   void firstshow();
   void enable_mainui();

@@ -122,7 +122,7 @@ engine::EventListener* Tab(engine::Transform* parent, const char* name, const ch
   flag = ResultLayout::Picture("selectflag", face->transform(), "QH_biaoQianWeiXuanZhong", Vector3::zero(),
                                160.0f, 46.0f);
   ResultLayout::Text("caption", face->transform(), Vector3::zero(), 160.0f, 19.0f, caption,
-                     Color(0.1f, 0.1f, 0.08f, 1.0f));
+                     Color(0.95f, 0.96f, 1.0f, 1.0f));
   if (hint) {
     *hint = ResultLayout::Picture("hint", face->transform(), "hint_dot", Vector3(70.0f, 16.0f, 0.0f), 18.0f,
                                   18.0f)

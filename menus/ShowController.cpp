@@ -193,7 +193,7 @@ ShowController* ShowController::Build(GameObject* rotatearea) {
       water);
 
   // The camera point rides on the show plane; the pivot turns the camera about it.
-  Transform* point = Child(root->transform(), "campoint", Vector3(0.0f, 90.0f, -600.0f));
+  Transform* point = Child(root->transform(), "campoint", Loop()[1]);  // where the first plane starts
   Transform* pivot = Child(point, "pivot", Vector3::zero());
   show->campointTra = point;
   show->pointshow = pivot->gameObject()->AddComponent<ShowtimePoint>();

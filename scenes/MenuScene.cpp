@@ -1,5 +1,7 @@
 #include "scenes/MenuScene.h"
 
+#include "CommonBase/Platform.h"
+#include "CommonBase/SelectAgePlix.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UIRoot.h"
@@ -56,6 +58,9 @@ void BuildMenuScene() {
   MenuPopups::Build(hub, root->transform());
   hub->effectui = EffectUI::Build(root->transform());
   hub->guideui = GuideUI::Build(root->transform());
+  hub->selectAge = SelectAgePlix::Build(root->transform());
+  // The platform facade's object (kept across scenes; a later menu's copy removes itself).
+  GameObject::Create("Platform")->AddComponent<Platform>();
   // The campaign map and an island's levels load when first opened; the rest are in the scene.
   for (MenuUIState state :
        {MenuUIState::garageui, MenuUIState::chargeui, MenuUIState::challengeui, MenuUIState::startui,

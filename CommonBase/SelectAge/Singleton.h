@@ -26,8 +26,10 @@ class Singleton : public engine::Behaviour {
   static inline bool debugThis = false;
   static inline bool applicationIsQuitting = false;
 
-  // The instance of T, made on demand; null once an instance was destroyed in this run.
+  // The instance of T, made on demand; null once an instance was destroyed in this run, and
+  // outside a run of the engine (tools, plain tests).
   static T* Instance() {
+    if (!engine::Application::isPlaying()) return nullptr;
     StartOfRun();
     if (applicationIsQuitting) {
       if (debugThis)
@@ -63,6 +65,13 @@ class Singleton : public engine::Behaviour {
       }
     }
     return _instance.get();
+  }
+
+  // The live instance when there is one; never makes one (for callers that may run while the
+  // game shuts down).
+  static T* Existing() {
+    StartOfRun();
+    return applicationIsQuitting ? nullptr : _instance.get();
   }
 
   // Callers write Instance()->Init() only to make the service at a chosen moment.

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/ui/EventListener.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
@@ -12,12 +14,21 @@
 namespace engine {
 namespace {
 
+// A plain square large enough to stretch with sharp edges.
+const char* PlainSprite() {
+  static constexpr const char* kName = "service_quad";
+  SpriteAtlas& atlas = SpriteAtlas::Default();
+  if (!atlas.Has(kName))
+    atlas.Add(kName, 32, 32, [](Canvas& c) { c.Clear({255, 255, 255, 255}); }, {15, 15, 15, 15});
+  return kName;
+}
+
 Sprite* Quad(GameObject* parent, std::string_view name, Vector2 position, Vector2 size, Color color,
              int depth) {
   GameObject* go = GameObject::Create(std::string(name), parent->transform());
   go->transform()->SetLocalPosition({position.x, position.y, 0.0f});
   auto* sprite = go->AddComponent<Sprite>();
-  sprite->spriteName = "white";
+  sprite->spriteName = PlainSprite();
   sprite->SetDimensions(size.x, size.y);
   sprite->color = color;
   sprite->depth = depth;

@@ -13,6 +13,8 @@
 #include "battle/ShowRankUI.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/services/FakeServices.h"
+#include "engine/services/Services.h"
 #include "foundation/ExpRanks.h"
 #include "foundation/GamePlayerprefs.h"
 #include "menus/MenuUIController.h"
@@ -328,6 +330,50 @@ TEST_F(ResultScreensTest, PopUpsCloseOncePerOpening) {
   piece.disable();
   EXPECT_EQ(back->prestate.size(), depth);
   EXPECT_EQ(back->curstate, GameUIState::result);
+}
+
+using engine::AdFormat;
+
+TEST_F(ResultScreensTest, TheGoldBonusComesWithAGrantedRewardedVideo) {
+  PrefsKeys::Set(PrefsKeys::showrate, 1);
+  Open();
+  auto& ads = engine::Services::Use<engine::FakeAdMediation>();
+  auto& alert = engine::Services::Use<engine::FakeAlert>();
+  auto& analytics = engine::Services::Use<engine::FakeAnalytics>();
+  runner->gameover(true);
+  Frames(60 * 4);
+  ASSERT_TRUE(Win().isopened);
+  ads.Initialized();
+  Frames(1);
+  // No video ready: the alert, nothing else.
+  Win().OnClickAdsBonusBtn(nullptr);
+  ASSERT_EQ(alert.shown.size(), 1u);
+  EXPECT_EQ(alert.shown[0].title, "Warning");
+  EXPECT_EQ(alert.shown[0].message, "Video Reward not Available. Please try again later!");
+  EXPECT_EQ(ads.ShowCount(AdFormat::Rewarded), 0);
+  ads.Loaded(AdFormat::Rewarded);
+  Frames(1);
+  Win().OnClickAdsBonusBtn(nullptr);
+  EXPECT_EQ(ads.ShowCount(AdFormat::Rewarded), 1);
+  EXPECT_EQ(PrefsKeys::Get(PrefsKeys::coin), 203);
+  ads.Rewarded(AdFormat::Rewarded);
+  Frames(1);
+  EXPECT_EQ(PrefsKeys::Get(PrefsKeys::coin), 203 + 3 * 5);
+  EXPECT_EQ(Win().moneylabel->text, "15");
+  EXPECT_FALSE(Win().adsBonusbtn->gameObject()->activeSelf());
+  EXPECT_EQ(PrefsKeys::Get(PrefsKeys::ads_count), 1);
+  // The level's events waited for the analytics service and went in order.
+  Frames(60 * 4);
+  std::vector<std::string> ids;
+  for (const auto& e : analytics.events)
+    if (e.name == "game_level") ids.push_back(std::get<std::string>(e.parameters[3].value));
+  ASSERT_GE(ids.size(), 3u);
+  EXPECT_EQ(ids[0], "2");           // the first win of the level
+  EXPECT_EQ(ids[1], "3");           // every win
+  EXPECT_GE(std::stoi(ids[2]), 5);  // 5 + the stars
+  EXPECT_NE(std::find(analytics.names().begin(), analytics.names().end(), "level_up"),
+            analytics.names().end());
+  Leave();
 }
 
 }  // namespace

@@ -277,3 +277,50 @@ TEST(EnergyClock, SecondsSinceTheAnchorIn64Bits) {
 }
 
 }  // namespace
+
+#include "CommonBase/VantorLogger.h"
+#include "engine/core/Engine.h"
+#include "engine/services/FakeServices.h"
+#include "engine/services/Services.h"
+
+namespace {
+
+// The store in a running game reports currencies and the hangar to the analytics logger.
+TEST_F(MenuStore, CurrenciesAndTheHangarAreReported) {
+  engine::Engine::Init(1);
+  auto& analytics = engine::Services::Use<engine::FakeAnalytics>();
+  Korv::Singleton<VantorLogger>::Instance();
+  engine::Engine::RunFrame(1.0f / 60.0f);
+  engine::Engine::RunFrame(1.0f / 60.0f);
+  prefs.AddMoney(50, false);
+  prefs.AddDiamod(2, false);
+  EXPECT_TRUE(prefs.DecMoney(30, "plane"));
+  EXPECT_FALSE(prefs.DecDiamond(500, "box"));  // short: nothing spent, nothing reported
+  prefs.save_weapon_gun(3, {0, 2});            // gun 3 was locked: an unlock, then its level
+  prefs.save_weapon_gun(3, {0, 3});
+  prefs.save_multiple_bonus();
+  prefs.savestarachi(4);
+  std::vector<std::string> seen;
+  for (const auto& e : analytics.events) {
+    std::string line = e.name;
+    for (const auto& p : e.parameters)
+      if (p.name != "deviceUniqueIdentifier" && p.name != "timeStamp")
+        line += " " + std::visit(
+                          [](const auto& v) {
+                            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>) {
+                              return v;
+                            } else {
+                              return std::to_string(v);
+                            }
+                          },
+                          p.value);
+    seen.push_back(line);
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{
+                      "earn_virtual_currency 50 coin", "earn_virtual_currency 2 diamond",
+                      "spend_virtual_currency plane 30 coin", "game_store 1 3 -1", "game_store 1 3 2",
+                      "game_store 1 3 3", "game_store 3 1 -1", "game_achievement 4 1"}));
+  engine::Engine::Shutdown();
+}
+
+}  // namespace

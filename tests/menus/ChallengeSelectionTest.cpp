@@ -315,20 +315,21 @@ class ChallengeCommandLine : public menutest::MenuCommandLine,
 
 TEST_P(ChallengeCommandLine, TheCarouselStartsTheChallengeBattle) {
   const ModeRun& m = GetParam();
-  Seed({{"curlevel", 47}});
-  // Pixels of a 1280 x 720 screen (1.5 per UI unit, y from the bottom).
-  std::string feed = "40 touch 0 begin 640 180\n42 touch 0 end\n";  // main menu: Challenges
-  for (int k = 0; k < m.card; ++k) {                                // the right arrow, one card a tap
-    const int at = 60 + 60 * k;
+  Seed({{"curlevel", 47}, {"menufirst", 0}});  // a player past the menu tutorial
+  // Pixels of a 1280 x 720 screen (1.5 per UI unit, y from the bottom); the start-up screen's
+  // app-open ad closes first and the main menu's buttons slide in.
+  std::string feed = PASS_START_UP "170 touch 0 begin 1142 330\n172 touch 0 end\n";  // Challenges
+  for (int k = 0; k < m.card; ++k) {  // the right arrow, one card a tap
+    const int at = 190 + 60 * k;
     feed += std::to_string(at) + " touch 0 begin 1220 330\n" + std::to_string(at + 2) + " touch 0 end\n";
   }
   const int rows[] = {372, 267, 162};
-  feed += "250 touch 0 begin 640 330\n252 touch 0 end\n";  // the card's face: the flip
-  feed += "300 touch 0 begin 640 " + std::to_string(rows[m.difficulty]) + "\n302 touch 0 end\n";
+  feed += "380 touch 0 begin 640 330\n382 touch 0 end\n";  // the card's face: the flip
+  feed += "430 touch 0 begin 640 " + std::to_string(rows[m.difficulty]) + "\n432 touch 0 end\n";
   // In the battle: the back key pauses, the pause screen's quit ends the match.
-  feed += "480 key Escape down\n481 key Escape up\n";
-  feed += std::string("500 touch 0 begin 820 ") + (m.id == 6 ? "180" : "102") + "\n502 touch 0 end\n";
-  const std::string last = Run(feed, 540);
+  feed += "620 key Escape down\n621 key Escape up\n";
+  feed += std::string("640 touch 0 begin 820 ") + (m.id == 6 ? "180" : "102") + "\n642 touch 0 end\n";
+  const std::string last = Run(feed, 680);
   EXPECT_NE(last.find("scene 2 \"battle\""), std::string::npos) << last;
   EXPECT_NE(output.find(std::string("Battle over: ") + m.result), std::string::npos) << output;
   const std::string index = std::to_string(m.id - 6);

@@ -14,6 +14,7 @@
 #include "menus/DailyBonusItem.h"
 #include "menus/DailyBonusUI.h"
 #include "menus/EffectUI.h"
+#include "menus/MainUI.h"
 #include "menus/UplineUI.h"
 #include "tests/menus/MenuFixture.h"
 
@@ -88,9 +89,11 @@ TEST_F(DailyBonusTest, ATodayMarkIsClaimedOnceAndPaysItsReward) {
   DailyBonusItem& coinday = *ui.bonusitems[3];
   coinday.enable(3, table[3], 3, 3);
   const int coins = PrefsKeys::Get(PrefsKeys::coin);
+  Hub().mainui->dailyhint->SetActive(true);
   coinday.OnClickClaimBtn(nullptr);
   EXPECT_EQ(PrefsKeys::Get(PrefsKeys::coin), coins + table[3].num);
   EXPECT_TRUE(Hub().effectui->showeffect);
+  EXPECT_FALSE(Hub().mainui->dailyhint->activeSelf());
   // The missile day unlocks the multiple-target missile 1.
   DailyBonusItem& missile = *ui.bonusitems[6];
   missile.enable(6, table[6], 6, 6);

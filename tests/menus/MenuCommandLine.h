@@ -13,6 +13,10 @@
 
 #include "engine/store/PlayerPrefs.h"
 
+// The start-up screen's wait ends with the app-open ad (loaded in about a second); its close
+// button stands at the top right of a 1280 x 720 screen. Feeds that pass it go on from frame 100.
+#define PASS_START_UP "90 touch 0 begin 1182 630\n92 touch 0 end\n"
+
 namespace menutest {
 
 namespace fs = std::filesystem;
@@ -24,6 +28,8 @@ class MenuCommandLine : public ::testing::Test {
     std::string pattern = (fs::temp_directory_path() / "tidewing-menu-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     dir = pattern;
+    // A returning player: the start-up screen asks no birth year.
+    Seed({{"select_age", 1}});
   }
   void TearDown() override { fs::remove_all(dir); }
 

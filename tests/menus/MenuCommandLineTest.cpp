@@ -6,27 +6,27 @@ using menutest::MenuCommandLine;
 namespace fs = std::filesystem;
 
 // Taps at pixel positions of a 1280 x 720 screen (1.5 pixels per UI unit, y from the bottom).
-constexpr const char* kToLevelOne =
-    "10 touch 0 begin 1142 216\n12 touch 0 end\n"  // main menu: Campaign
-    "20 touch 0 begin 263 315\n22 touch 0 end\n"   // campaign map: Island 1
-    "30 touch 0 begin 385 345\n32 touch 0 end\n"   // island page: level 1-1
-    "40 touch 0 begin 610 75\n42 touch 0 end\n";   // level start: Start
+constexpr const char* kToLevelOne = PASS_START_UP
+    "110 touch 0 begin 1142 216\n112 touch 0 end\n"  // main menu: Campaign
+    "120 touch 0 begin 263 315\n122 touch 0 end\n"   // campaign map: Island 1
+    "130 touch 0 begin 385 345\n132 touch 0 end\n"   // island page: level 1-1
+    "140 touch 0 begin 610 75\n142 touch 0 end\n";   // level start: Start
 
 // A fresh player: the menu tutorial lifts these same buttons one by one and ends with the start.
 TEST_F(MenuCommandLine, TheMenuStartsLevelOneForItsEnergy) {
-  EXPECT_NE(Run(kToLevelOne, 60).find("scene 2 \"battle\""), std::string::npos);
+  EXPECT_NE(Run(kToLevelOne, 170).find("scene 2 \"battle\""), std::string::npos);
   EXPECT_EQ(Stored("energy", -1), 26);
   EXPECT_EQ(Stored("menufirst", -1), 0);
 }
 
 TEST_F(MenuCommandLine, EscapeOffersToQuitAndQuitEndsTheGame) {
   Seed({{"menufirst", 0}});  // a player past the menu tutorial
-  const std::string feed =
-      "10 key Escape down\n11 key Escape up\n"
-      "20 touch 0 begin 490 300\n22 touch 0 end\n";  // the quit pop-up: Quit
-  const std::string line = Run(feed, 200);
+  const std::string feed = PASS_START_UP
+      "110 key Escape down\n111 key Escape up\n"
+      "120 touch 0 begin 490 300\n122 touch 0 end\n";  // the quit pop-up: Quit
+  const std::string line = Run(feed, 300);
   EXPECT_NE(line.find("scene 0"), std::string::npos);
-  EXPECT_EQ(line.find("200 frames"), std::string::npos);  // it stopped early
+  EXPECT_EQ(line.find("300 frames"), std::string::npos);  // it stopped early
 }
 
 // In level 1-2 the HUD's settings button opens the settings; inverted pitch is switched on and
@@ -42,7 +42,7 @@ TEST_F(MenuCommandLine, TheBattlesSettingsStoreTheInvertedPitch) {
 
 TEST_F(MenuCommandLine, TheTransitionSceneShowsItsBarAndTip) {
   const fs::path shot = dir / "transition.png";
-  Run(kToLevelOne, 46, "--screenshot-at 46:'" + shot.string() + "'");
+  Run(kToLevelOne, 146, "--screenshot-at 146:'" + shot.string() + "'");
   if (!fs::exists(shot)) GTEST_SKIP() << "no offscreen drawing here";
   EXPECT_GT(fs::file_size(shot), 1000u);
 }
@@ -51,12 +51,12 @@ TEST_F(MenuCommandLine, TheTransitionSceneShowsItsBarAndTip) {
 // fighter's entry, Buy, the dialog's Buy.
 TEST_F(MenuCommandLine, TheHangarSellsAFighterForCoins) {
   Seed({{"exp", 160 + 307}, {"coin", 5000}, {"menufirst", 0}});  // rank 3, past the tutorial
-  const std::string feed =
-      "90 touch 0 begin 1142 435\n92 touch 0 end\n"    // main menu: Hangar
-      "110 touch 0 begin 126 398\n112 touch 0 end\n"   // the list: Petrel
-      "120 touch 0 begin 1130 66\n122 touch 0 end\n"   // Buy
-      "140 touch 0 begin 640 261\n142 touch 0 end\n";  // the dialog: Buy
-  EXPECT_NE(Run(feed, 170).find("scene 0"), std::string::npos);
+  const std::string feed = PASS_START_UP
+      "110 touch 0 begin 1142 435\n112 touch 0 end\n"  // main menu: Hangar
+      "130 touch 0 begin 126 398\n132 touch 0 end\n"   // the list: Petrel
+      "140 touch 0 begin 1130 66\n142 touch 0 end\n"   // Buy
+      "160 touch 0 begin 640 261\n162 touch 0 end\n";  // the dialog: Buy
+  EXPECT_NE(Run(feed, 190).find("scene 0"), std::string::npos);
   EXPECT_EQ(Stored("planelock1", -1), 0);
   EXPECT_EQ(Stored("startplane", -1), 1);
   EXPECT_EQ(Stored("coin", -1), 1500);

@@ -27,6 +27,7 @@ TEST_F(MenuTest, TheFirstPanelAfterABattle) {
       {BeginShow::garage, S::garageui, {S::selectage, S::mainui}},
       {BeginShow::challenge, S::challengeui, {S::selectage, S::mainui}},
   };
+  Enter(0);  // the run's first menu: the start-up screen; later visits show the loading overlay
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.show));
     MenuUIController::beginshow = c.show;
@@ -57,6 +58,7 @@ TEST_F(MenuTest, TheFirstPanelAfterABattle) {
 }
 
 TEST_F(MenuTest, TheHangarObjectStaysWhenTheMenuOpensOnTheHangar) {
+  Enter(0);  // the run's first menu: the start-up screen
   for (BeginShow show : {BeginShow::main, BeginShow::garage}) {
     SCOPED_TRACE(static_cast<int>(show));
     MenuUIController::beginshow = show;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "CommonBase/SelectAgePlix.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -37,6 +38,8 @@ class MenuTest : public ::testing::Test {
     engine::PlayerPrefs::DeleteAll();
     // No menu tutorial unless a test asks for it.
     PrefsKeys::Set(PrefsKeys::menufirst, 0);
+    // A returning player: the start-up screen asks no birth year.
+    PrefsKeys::Set(PrefsKeys::select_age, 1);
     engine::Clock::SetFixed(std::chrono::system_clock::time_point(std::chrono::hours(24 * 20000)));
     DataAssets::SetFolder(std::filesystem::path(TIDEWING_EXE).parent_path() / "assets");
     ResetStatics();
@@ -62,11 +65,25 @@ class MenuTest : public ::testing::Test {
   static void Frames(int n) {
     for (int i = 0; i < n; ++i) engine::Engine::RunFrame(kFrame);
   }
-  // Loads the scene and runs frames until it is the active one.
+  // Loads the scene and runs frames until it is the active one; the run's first menu shows the
+  // start-up screen, which the player passes by closing the app-open ad that cuts its wait.
   static void Enter(int scene) {
     engine::SceneManager::LoadScene(scene);
     Frames(1);
+    if (scene == 0 && StartUpScreenShown()) PassStartUpScreen();
   }
+  static bool StartUpScreenShown() {
+    return MenuUIController::instance && MenuUIController::instance->selectAge &&
+           MenuUIController::instance->selectAge->gameObject()->activeSelf();
+  }
+  // Waits for the app-open ad, taps its close button, and waits for the menu's first panel.
+  static void PassStartUpScreen() {
+    for (int i = 0; i < 300 && !engine::GameObject::Find("ad placeholder"); ++i) Frames(1);
+    Tap(engine::GameObject::Find("ad placeholder/box/close"));
+    for (int i = 0; i < 10 && StartUpScreenShown(); ++i) Frames(1);
+  }
+  // A tap on the middle of a widget's object, as a finger lands and lifts.
+  static void Tap(engine::GameObject* go) { widgettaps::Tap(go, 0, kFrame); }
   // Runs frames until the active scene is `scene` (at most limit frames).
   static bool FramesUntilScene(int scene, int limit = 600) {
     for (int i = 0; i < limit; ++i) {
@@ -81,8 +98,6 @@ class MenuTest : public ::testing::Test {
     engine::Input::PushKey(engine::KeyCode::Escape, false);
     Frames(1);
   }
-  // A finger on the widget's object for a frame, then off.
-  static void Tap(engine::GameObject* widget) { widgettaps::Tap(widget, 7, kFrame); }
   // Enters the menu and runs it to the main menu.
   static void ToMainMenu() {
     Enter(0);

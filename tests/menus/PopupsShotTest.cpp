@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "CommonBase/AdsManager.h"
 #include "battle/GameLoad.h"
 #include "battle/UIController.h"
 #include "combat/QualityTier.h"
@@ -74,6 +75,8 @@ TEST(PopupsShot, MenuAndBattlePopupsOnWideAndNarrowScreens) {
     engine::Engine::Init(3);
     engine::RenderSystem::SetTarget(&display);
     RegisterGameScenes();
+    // A later menu entry of the run: no start-up screen.
+    if (AdsManager* ads = Korv::Singleton<AdsManager>::Instance()) ads->isFirstOpen = false;
     engine::SceneManager::LoadScene(0);
     Frames(30);
     MenuUIController& hub = *MenuUIController::instance;

@@ -35,8 +35,8 @@ class SmallPopups : public MenuTest {
     GlobalInf::ismusic = GlobalInf::issfx = true;
     GlobalInf::isinverty = false;
     GlobalInf::PlaneCtrlType = PLANECTRLTYPE::BUTTON;
-    ads = &engine::Services::Use<engine::FakeAdMediation>();
     ToMainMenu();
+    ads = &engine::Services::Use<engine::FakeAdMediation>();
     ASSERT_EQ(Back().curstate, S::mainui);
     below = Stack();
   }

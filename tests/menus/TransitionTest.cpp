@@ -90,6 +90,7 @@ TEST_F(MenuTest, MenuToBattleAndBackToTheCampaignMap) {
 }
 
 TEST_F(MenuTest, AHandedPercentOfAHundredEndsTheOverlayAtOnce) {
+  Enter(0);  // the run's first menu: the start-up screen
   MenuLoad::curprogress = 130;
   Enter(0);
   Frames(1);

@@ -19,6 +19,7 @@ using menutest::MenuPictures;
 TEST_F(MenuPictures, CampaignScreens) {
   EachSize([&](const auto& shoot) {
     engine::PlayerPrefs::DeleteAll();
+    PrefsKeys::Set(PrefsKeys::select_age, 1);  // a returning player: no birth-year question
     PrefsKeys::Set(PrefsKeys::biglevel, 0, PrefsKeys::islandunlock + 1233);
     PrefsKeys::Set(PrefsKeys::levelstar, 1, 11);
     PrefsKeys::Set(PrefsKeys::curlevel, 4);

@@ -52,11 +52,11 @@ TEST_F(MenuCommandLine, TheTransitionSceneShowsItsBarAndTip) {
 TEST_F(MenuCommandLine, TheHangarSellsAFighterForCoins) {
   Seed({{"exp", 160 + 307}, {"coin", 5000}, {"menufirst", 0}});  // rank 3, past the tutorial
   const std::string feed = PASS_START_UP
-      "110 touch 0 begin 1142 435\n112 touch 0 end\n"  // main menu: Hangar
-      "130 touch 0 begin 126 398\n132 touch 0 end\n"   // the list: Petrel
-      "140 touch 0 begin 1130 66\n142 touch 0 end\n"   // Buy
-      "160 touch 0 begin 640 261\n162 touch 0 end\n";  // the dialog: Buy
-  EXPECT_NE(Run(feed, 190).find("scene 0"), std::string::npos);
+      "170 touch 0 begin 1142 435\n172 touch 0 end\n"  // main menu (slid in): Hangar
+      "190 touch 0 begin 126 398\n192 touch 0 end\n"   // the list: Petrel
+      "200 touch 0 begin 1130 66\n202 touch 0 end\n"   // Buy
+      "220 touch 0 begin 640 261\n222 touch 0 end\n";  // the dialog: Buy
+  EXPECT_NE(Run(feed, 250).find("scene 0"), std::string::npos);
   EXPECT_EQ(Stored("planelock1", -1), 0);
   EXPECT_EQ(Stored("startplane", -1), 1);
   EXPECT_EQ(Stored("coin", -1), 1500);

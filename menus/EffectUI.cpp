@@ -10,12 +10,19 @@
 #include "menus/BoxUI.h"
 #include "menus/EffectTrail.h"
 #include "menus/MenuUIController.h"
+#include "menus/RewardUI.h"
 #include "menus/UplineUI.h"
 
 using engine::GameObject;
 using engine::Vector3;
 
 namespace {
+
+// The reward panel's box tab.
+BoxUI* BoxTab() {
+  const MenuUIController* hub = MenuUIController::instance;
+  return hub && hub->rewardui ? hub->rewardui->boxui.get() : nullptr;
+}
 
 // The world position of a target widget's object, when there is one.
 bool TargetOf(int type, Vector3& out) {
@@ -28,7 +35,7 @@ bool TargetOf(int type, Vector3& out) {
     if (type == 2) target = bar->energybtn.get();
   }
   if (type == 3) {
-    const BoxUI* box = GameObject::FindObjectOfType<BoxUI>();
+    const BoxUI* box = BoxTab();
     if (box && box->shownumlabel) target = box->shownumlabel->gameObject();
   }
   if (!target) return false;
@@ -87,7 +94,7 @@ void EffectUI::Land() {
   const MenuUIController* hub = MenuUIController::instance;
   if (type >= 0 && type <= 2 && hub && hub->uplineui) hub->uplineui->refershinfo();
   if (type == 3) {
-    if (BoxUI* box = GameObject::FindObjectOfType<BoxUI>()) box->refershbox();
+    if (BoxUI* box = BoxTab()) box->refershbox();
   }
 }
 

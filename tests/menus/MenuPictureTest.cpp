@@ -10,14 +10,17 @@
 #include "CommonBase/AdsManager.h"
 #include "combat/QualityTier.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
+#include "engine/input/Input.h"
 #include "engine/platform/sdl/SdlDisplay.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/ui/UIRoot.h"
 #include "foundation/DataAssets.h"
 #include "foundation/GlobalInf.h"
 #include "foundation/PrefsKeys.h"
@@ -75,6 +78,8 @@ TEST_P(MenuPictures, MainMenuHangarAndBuyDialog) {
   UISprites::Paint(engine::SpriteAtlas::Default());
   DataAssets::SetFolder(fs::path(TIDEWING_EXE).parent_path() / "assets");
   engine::PlayerPrefs::DeleteAll();
+  PrefsKeys::Set(PrefsKeys::select_age, 1);   // a returning player: no birth-year question,
+  PrefsKeys::Set(PrefsKeys::menufirst, 0);    // past the menu tutorial
   PrefsKeys::Set(PrefsKeys::exp, 160 + 307);  // rank 3: the Petrel is for sale
   PrefsKeys::Set(PrefsKeys::coin, 5000);
   PrefsKeys::Set(PrefsKeys::menufirst, 0);  // a returning player, past the menu tutorial
@@ -88,6 +93,15 @@ TEST_P(MenuPictures, MainMenuHangarAndBuyDialog) {
   if (AdsManager* ads = Korv::Singleton<AdsManager>::Instance()) ads->isFirstOpen = false;
   engine::SceneManager::LoadScene(0);
   Frames(90);
+  // The run's first menu opens behind the start-up screen's app-open ad: closed as a player does.
+  if (engine::GameObject* close = engine::GameObject::Find("ad placeholder/box/close")) {
+    const engine::Vector3 p = close->transform()->position();
+    const engine::Vector2 at = engine::UIRoot::UIToScreen({p.x, p.y});
+    engine::Input::PushTouch(0, engine::TouchPhase::Began, at);
+    Frames(1);
+    engine::Input::PushTouch(0, engine::TouchPhase::Ended, at);
+    Frames(60);
+  }
   const std::string tag = std::to_string(width) + "_" + std::to_string(tier);
   // Only the frame of a picture is drawn (drawing in software is slow).
   auto shot = [&](const char* name) {

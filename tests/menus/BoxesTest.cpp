@@ -33,9 +33,8 @@ class BoxesTest : public menutest::MenuTest {
     ToMainMenu();
     EXPECT_EQ(Back().curstate, S::mainui);
     Hub().enable_rewardui(0);
-    box = BoxUI::Build(Hub().rewardui->transform());
+    box = Hub().rewardui->boxui.get();
     Frames(1);
-    box->enable();
     return *box;
   }
   static std::array<int, 10> Pieces() {

@@ -1,6 +1,5 @@
 #include "menus/ADrewards.h"
 
-#include "CommonBase/AdsManager.h"
 #include "battle/ResultLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/EventListener.h"
@@ -9,6 +8,7 @@
 #include "engine/ui/Sprite.h"
 #include "foundation/AudioController.h"
 #include "foundation/MenuPlayerprefs.h"
+#include "menus/BoxPopups.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -24,7 +24,7 @@ void ADrewards::enable() {
   if (flagsp) flagsp->spriteName = isDiamondFlag ? "GY_zuanShi_03" : "CZ_jinBi_02";
   if (getnumlabel) getnumlabel->text = isDiamondFlag ? "1" : "100";
   OpenDelayed(false);
-  if (AdsManager* ads = Korv::Singleton<AdsManager>::Instance()) ads->ShowBanner();
+  BoxPopups::Banner(true);
 }
 
 void ADrewards::OnClickclaimBtn(GameObject* /*btn*/) {
@@ -45,7 +45,7 @@ void ADrewards::save_info() {
 
 void ADrewards::disable() {
   if (!IsShown()) return;
-  if (AdsManager* ads = Korv::Singleton<AdsManager>::Instance()) ads->HideBanner();
+  BoxPopups::Banner(false);
   MenuPopup::disable();
 }
 

@@ -10,4 +10,6 @@ class MenuUIController;
 class BoxPopups {
  public:
   static void Build(MenuUIController* hub, engine::Transform* uiroot);
+  // The banner ad shown while one of these pop-ups is open.
+  static void Banner(bool show);
 };

@@ -233,19 +233,19 @@ BoxUI* BoxUI::Build(engine::Transform* parent) {
   engine::Transform* t = go->transform();
   const Color gold(1.0f, 0.85f, 0.3f, 1.0f);
   // The box and its count.
-  ResultLayout::Picture("box", t, "CJ_xiangZi", Vector3(0.0f, 62.0f, 0.0f), 150.0f, 122.0f);
-  ResultLayout::Text("owned", t, Vector3(-36.0f, -20.0f, 0.0f), 140.0f, 22.0f, "Boxes:");
-  ui->shownumlabel = ResultLayout::Text("num", t, Vector3(46.0f, -20.0f, 0.0f), 80.0f, 24.0f, "0", gold);
+  ResultLayout::Picture("box", t, "CJ_xiangZi", Vector3(0.0f, 36.0f, 0.0f), 130.0f, 106.0f);
+  ResultLayout::Text("owned", t, Vector3(-36.0f, -36.0f, 0.0f), 140.0f, 22.0f, "Boxes:");
+  ui->shownumlabel = ResultLayout::Text("num", t, Vector3(46.0f, -36.0f, 0.0f), 80.0f, 24.0f, "0", gold);
   ui->openallbtn =
-      ResultLayout::Button("openallbtn", t, Vector3(0.0f, -66.0f, 0.0f), 200.0f, 50.0f, "Open All");
+      ResultLayout::Button("openallbtn", t, Vector3(0.0f, -84.0f, 0.0f), 200.0f, 48.0f, "Open All");
   ui->helpbtn =
-      ResultLayout::Button("helpbtn", t, Vector3(150.0f, 62.0f, 0.0f), 56.0f, 40.0f, "?", "button_blue");
+      ResultLayout::Button("helpbtn", t, Vector3(130.0f, 36.0f, 0.0f), 56.0f, 40.0f, "?", "button_blue");
   // The three offers: boxes for diamonds.
   static constexpr const char* kNames[3] = {"buyonebtn", "buyfivebtn", "buytenbtn"};
   for (size_t k = 0; k < 3; ++k) {
     const float x = (static_cast<float>(k) - 1.0f) * 190.0f;
     engine::EventListener* btn =
-        ResultLayout::Button(kNames[k], t, Vector3(x, -142.0f, 0.0f), 170.0f, 56.0f, "", "button");
+        ResultLayout::Button(kNames[k], t, Vector3(x, -156.0f, 0.0f), 170.0f, 56.0f, "", "button");
     engine::Transform* face = btn->transform();
     ResultLayout::Text("boxes", face, Vector3(0.0f, 12.0f, 0.0f), 160.0f, 18.0f,
                        "x" + std::to_string(ui->getboxnum[k]) + (ui->getboxnum[k] == 1 ? " box" : " boxes"),

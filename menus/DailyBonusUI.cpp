@@ -1,6 +1,5 @@
 #include "menus/DailyBonusUI.h"
 
-#include "CommonBase/AdsManager.h"
 #include "CommonBase/Platform.h"
 #include "battle/ResultLayout.h"
 #include "engine/core/GameObject.h"
@@ -9,6 +8,7 @@
 #include "foundation/AudioController.h"
 #include "foundation/MenuDataController.h"
 #include "foundation/MenuPlayerprefs.h"
+#include "menus/BoxPopups.h"
 #include "menus/DailyBonusItem.h"
 
 using engine::Color;
@@ -22,7 +22,7 @@ void DailyBonusUI::Start() {
 void DailyBonusUI::enable() {
   init_ui_info();
   OpenDelayed(true);
-  if (AdsManager* ads = Korv::Singleton<AdsManager>::Instance()) ads->ShowBanner();
+  BoxPopups::Banner(true);
 }
 
 void DailyBonusUI::init_ui_info() {
@@ -47,7 +47,7 @@ void DailyBonusUI::OnClickcloseBtn(GameObject* btn) {
 
 void DailyBonusUI::disable() {
   if (!IsShown()) return;
-  if (AdsManager* ads = Korv::Singleton<AdsManager>::Instance()) ads->HideBanner();
+  BoxPopups::Banner(false);
   MenuPopup::disable();
 }
 
@@ -56,8 +56,8 @@ DailyBonusUI* DailyBonusUI::Build(engine::Transform* parent) {
   root->AddComponent<engine::Panel>()->depth = 40;
   auto* ui = root->AddComponent<DailyBonusUI>();
   ui->uiobj = root;
-  engine::Transform* t = Frame(ui, 540.0f, 400.0f);
-  ResultLayout::Text("title", t, Vector3(0.0f, 168.0f, 0.0f), 480.0f, 28.0f, "Daily Bonus",
+  engine::Transform* t = Frame(ui, 540.0f, 380.0f);
+  ResultLayout::Text("title", t, Vector3(0.0f, 156.0f, 0.0f), 480.0f, 28.0f, "Daily Bonus",
                      Color(1.0f, 0.85f, 0.3f, 1.0f));
   // Days 1 to 4 above, 5 and 6 below beside the wide seventh day.
   for (int i = 0; i < 7; ++i) {
@@ -66,7 +66,7 @@ DailyBonusUI* DailyBonusUI::Build(engine::Transform* parent) {
     const float y = i < 4 ? 76.0f : -56.0f;
     ui->bonusitems[static_cast<size_t>(i)] = DailyBonusItem::Build(t, i, x, y);
   }
-  ui->closebtn = ResultLayout::Button("closebtn", t, Vector3(0.0f, -160.0f, 0.0f), 150.0f, 44.0f, "Close");
+  ui->closebtn = ResultLayout::Button("closebtn", t, Vector3(0.0f, -150.0f, 0.0f), 150.0f, 44.0f, "Close");
   root->SetActive(false);
   return ui;
 }

@@ -22,6 +22,7 @@
 #include "foundation/MenuDataController.h"
 #include "foundation/MenuPlayerprefs.h"
 #include "menus/JikuCamera.h"
+#include "menus/ListScroll.h"
 #include "menus/MainUI.h"
 #include "menus/MenuBackController.h"
 #include "menus/MenuUIController.h"
@@ -97,17 +98,8 @@ void GarageUI::Start() {
 
 void GarageUI::Update() {
   const float dt = engine::Time::deltaTime;
-  if (scrollmoveflag && planescroll) {
-    if (planescrollview && planescrollview->isPressed()) {
-      scrollmoveflag = false;
-    } else if (engine::Time::time - starttime < intaltime) {
-      planescroll->SetValue(planescroll->value() + scrollrate * dt);
-      if (std::fabs(planescroll->value() - endval) > scrollstep) scrollmoveflag = false;
-    } else {
-      planescroll->SetValue(endval);
-      scrollmoveflag = false;
-    }
-  }
+  ListScroll::Step(planescroll.get(), planescrollview.get(), scrollmoveflag, starttime, intaltime, scrollrate,
+                   endval, scrollstep);
   if (showinfoscroll && curselect >= 0 && curselect < 10) {
     time_showinfo += dt;
     const size_t i = static_cast<size_t>(curselect);
@@ -150,6 +142,8 @@ void GarageUI::init_ui_info() {
         two[k] ? engine::Color(1.0f, 1.0f, 1.0f, a) : engine::Color(0.0f, 0.0f, 0.0f, a);
   }
   show_hintflag(curexpdata.level);
+  prefs->readBaseData();
+  if (prefs->menufirst == 2 && MenuUIController::instance) MenuUIController::instance->enable_guideui(0);
 }
 
 void GarageUI::personinfo_show() {

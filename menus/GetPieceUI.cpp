@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "CommonBase/AdsManager.h"
 #include "battle/ResultLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/EventListener.h"
@@ -13,6 +12,7 @@
 #include "foundation/AudioController.h"
 #include "foundation/MenuDataController.h"
 #include "foundation/RewardRecords.h"
+#include "menus/BoxPopups.h"
 #include "menus/GotoItem.h"
 
 using engine::Color;
@@ -54,7 +54,7 @@ void GetPieceUI::enable(const PieceData& pd) {
   OpenDelayed(false);
   if (scrobar) scrobar->SetValue(-1.0f);
   if (scroview) scroview->ResetPosition();
-  if (AdsManager* ads = Korv::Singleton<AdsManager>::Instance()) ads->ShowBanner();
+  BoxPopups::Banner(true);
 }
 
 void GetPieceUI::OnClickcloseBtn(GameObject* btn) {
@@ -64,7 +64,7 @@ void GetPieceUI::OnClickcloseBtn(GameObject* btn) {
 
 void GetPieceUI::disable() {
   if (!IsShown()) return;
-  if (AdsManager* ads = Korv::Singleton<AdsManager>::Instance()) ads->HideBanner();
+  BoxPopups::Banner(false);
   MenuPopup::disable();
 }
 
@@ -73,15 +73,15 @@ GameObject* GetPieceUI::Build() {
   root->AddComponent<engine::Panel>()->depth = 40;
   auto* ui = root->AddComponent<GetPieceUI>();
   ui->uiobj = root;
-  engine::Transform* t = Frame(ui, 420.0f, 360.0f);
+  engine::Transform* t = Frame(ui, 420.0f, 372.0f);
   ResultLayout::Text("title", t, Vector3(0.0f, 150.0f, 0.0f), 380.0f, 24.0f, "Where to get",
                      Color(1.0f, 0.85f, 0.3f, 1.0f));
-  ResultLayout::Picture("kuang", t, "JS_jiangLi_Z", Vector3(0.0f, 100.0f, 0.0f), 64.0f, 64.0f)->depth = 1;
-  ui->pieceflag = ResultLayout::Picture("pieceflag", t, "GY_SP_0", Vector3(0.0f, 100.0f, 0.0f), 46.0f, 46.0f);
+  ResultLayout::Picture("kuang", t, "JS_jiangLi_Z", Vector3(0.0f, 104.0f, 0.0f), 54.0f, 54.0f)->depth = 1;
+  ui->pieceflag = ResultLayout::Picture("pieceflag", t, "GY_SP_0", Vector3(0.0f, 104.0f, 0.0f), 38.0f, 38.0f);
   ui->pieceflag->depth = 2;
   // The rows scroll inside a clipped view of five rows.
   GameObject* view = GameObject::Create("scroview", t);
-  view->transform()->SetLocalPosition(Vector3(0.0f, -14.0f, 0.0f));
+  view->transform()->SetLocalPosition(Vector3(0.0f, -26.0f, 0.0f));
   auto* clip = view->AddComponent<engine::Panel>();
   clip->depth = 41;
   clip->clipping = true;
@@ -94,19 +94,19 @@ GameObject* GetPieceUI::Build() {
   ui->scroview = scroll;
   ui->parenttra = content->transform();
   GameObject* bar = GameObject::Create("scrobar", t);
-  bar->transform()->SetLocalPosition(Vector3(190.0f, -14.0f, 0.0f));
+  bar->transform()->SetLocalPosition(Vector3(190.0f, -26.0f, 0.0f));
   auto* track = bar->AddComponent<engine::Sprite>();
   track->spriteName = "bar_bg";
   track->SetDimensions(10.0f, 196.0f);
   auto* scrollbar = bar->AddComponent<engine::ScrollBar>();
   scrollbar->vertical = true;
-  scrollbar->foreground =
-      ResultLayout::Picture("thumb", bar->transform(), "bar_fill_blue", Vector3::zero(), 10.0f, 60.0f);
+  scrollbar->foreground = ResultLayout::Picture("thumb", bar->transform(), "bar_fill_blue",
+                                                Vector3(0.0f, 68.0f, 0.0f), 10.0f, 60.0f);
   scrollbar->foreground->depth = 1;
   scroll->verticalScrollBar = scrollbar;
   ui->scrobar = scrollbar;
   ui->orgitem = GotoItem::Build(t)->gameObject();
-  ui->closebtn = ResultLayout::Button("closebtn", t, Vector3(0.0f, -150.0f, 0.0f), 150.0f, 44.0f, "Close");
+  ui->closebtn = ResultLayout::Button("closebtn", t, Vector3(0.0f, -157.0f, 0.0f), 150.0f, 42.0f, "Close");
   root->SetActive(false);
   return root;
 }

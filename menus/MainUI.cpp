@@ -113,6 +113,7 @@ void MainUI::init_ui_info() {
   if (prefs && prefs->menufirst == 1) {
     isfirstshow = false;
     setfixedpos();
+    if (MenuUIController::instance) MenuUIController::instance->enable_guideui(1);
   } else if (isfirstshow) {
     Invoke("showAnima", 0.6f, [this] { showAnima(); });
     isfirstshow = false;

@@ -18,13 +18,14 @@
 #include "menus/Chall_infoUI.h"
 #include "menus/ChallengeUI.h"
 #include "menus/ChargeUI.h"
-#include "menus/EffectUI.h"
-#include "menus/DailyBonusUI.h"
 #include "menus/CreditsUI.h"
+#include "menus/DailyBonusUI.h"
+#include "menus/EffectUI.h"
 #include "menus/ExitUI.h"
 #include "menus/GarageUI.h"
 #include "menus/GetPieceUI.h"
 #include "menus/GetRewards.h"
+#include "menus/GuideUI.h"
 #include "menus/JikuCamera.h"
 #include "menus/JunxianUI.h"
 #include "menus/LevelUI.h"
@@ -305,6 +306,10 @@ void MenuUIController::enable_getpieceui(const PieceData& pd) {
 
 void MenuUIController::disable_getpieceui() {
   if (getpieceui) getpieceui->disable();
+}
+
+void MenuUIController::enable_guideui(int isone) {
+  if (guideui) guideui->enable(isone == 1);
 }
 
 void MenuUIController::enable_challinfoui(int id) {

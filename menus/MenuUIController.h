@@ -27,6 +27,7 @@ class GarageUI;
 class GetPieceUI;
 class JikuCamera;
 class hitinfoUI;
+class GuideUI;
 class GetRewards;
 class JunxianUI;
 class LevelUI;
@@ -78,6 +79,7 @@ class MenuUIController : public engine::Behaviour {
   engine::Ref<hitinfoUI> hitinfoui;
   engine::Ref<optionUI> optionui;
   engine::Ref<CreditsUI> creditsui;
+  engine::Ref<GuideUI> guideui;
   engine::Ref<GetRewards> getreward;
   engine::Ref<engine::GameObject> loadobj;
   // Seconds after the start at which the hangar object is loaded when missing.
@@ -127,6 +129,8 @@ class MenuUIController : public engine::Behaviour {
   void disable_pieceui();
   void enable_getpieceui(const PieceData& pd);
   void disable_getpieceui();
+  // The menu tutorial: isone 1 the campaign path, else the equipment path; no state.
+  void enable_guideui(int isone);
   void enable_challinfoui(int id);
   void disable_challinfoui();
   // The fly-to effect from a world position to the counter of type (0 coins, 1 diamonds,

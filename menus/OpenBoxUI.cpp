@@ -193,15 +193,18 @@ OpenBoxUI* OpenBoxUI::Build(engine::Transform* parent) {
       engine::Sprite* frame = ResultLayout::Picture("fixitem", rewards->transform(), "JS_jiangLi_Z",
                                                     Vector3::zero(), 54.0f, 54.0f);
       frame->depth = 1;
-      ResultLayout::Picture("icon", frame->transform(), kFixed[m], Vector3::zero(), 40.0f, 32.0f)->depth = 2;
-      ResultLayout::Text("amount", frame->transform(), Vector3(0.0f, -17.0f, 0.0f), 64.0f, 15.0f)->depth = 3;
+      ResultLayout::Picture("icon", frame->transform(), kFixed[m], Vector3(0.0f, 6.0f, 0.0f), 34.0f, 28.0f)
+          ->depth = 2;
+      ResultLayout::Text("amount", frame->transform(), Vector3(0.0f, -17.0f, 0.0f), 64.0f, 14.0f)->depth = 3;
       item = frame;
     } else {
       Piece_item* piece = Piece_item::Build("pieceitem", rewards->transform(), Vector3::zero(), 54.0f, false);
       piece->piecekuang->depth = 1;
       piece->pieceflag->depth = 2;
+      piece->pieceflag->transform()->SetLocalPosition(Vector3(0.0f, 6.0f, 0.0f));
+      piece->pieceflag->SetDimensions(30.0f, 30.0f);
       piece->piecenumlabel =
-          ResultLayout::Text("num", piece->transform(), Vector3(0.0f, -17.0f, 0.0f), 64.0f, 15.0f);
+          ResultLayout::Text("num", piece->transform(), Vector3(0.0f, -17.0f, 0.0f), 64.0f, 14.0f);
       piece->piecenumlabel->depth = 3;
       item = piece->piecekuang.get();
     }

@@ -1,5 +1,6 @@
 #include "menus/UpgradeUI.h"
 
+#include "CommonBase/AdsManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/EventListener.h"
 #include "engine/ui/Label.h"
@@ -12,8 +13,8 @@ using engine::GameObject;
 
 void UpgradeUI::Start() {
   const std::array<engine::EventListener*, kTabs> tabs = {armourbtn.get(), machinebtn.get(),
-                                                         multiplemissilebtn.get(), longmissilebtn.get(),
-                                                         missilelurebtn.get()};
+                                                          multiplemissilebtn.get(), longmissilebtn.get(),
+                                                          missilelurebtn.get()};
   void (UpgradeUI::*handlers[kTabs])(GameObject*) = {&UpgradeUI::clickarmour, &UpgradeUI::clickmachine,
                                                      &UpgradeUI::clickmultiple, &UpgradeUI::clicklong,
                                                      &UpgradeUI::clickmissilelure};
@@ -25,9 +26,11 @@ void UpgradeUI::enable(int planeindex) {
   Show(true);
   CurPlane = planeindex;
   init_ui_info(planeindex);
+  if (AdsManager* ads = AdsManager::Instance()) ads->ShowBanner();
 }
 
 void UpgradeUI::disable() {
+  if (AdsManager* ads = AdsManager::Instance()) ads->HideBanner();
   curitemnum = -1;
   Show(false);
 }
@@ -44,7 +47,8 @@ void UpgradeUI::init_ui_info(int planeindex) {
       item->init_ui_info();
     }
     const bool grey = k + 1 > weapons;
-    if (btnsprite[k]) btnsprite[k]->spriteName = grey ? "QH_biaoQianWeiXuanZhongHui" : "QH_biaoQianWeiXuanZhong";
+    if (btnsprite[k])
+      btnsprite[k]->spriteName = grey ? "QH_biaoQianWeiXuanZhongHui" : "QH_biaoQianWeiXuanZhong";
     if (weaponname[k])
       weaponname[k]->color = grey ? engine::Color(0.5f, 0.5f, 0.5f, 1.0f) : engine::Color::white();
   }

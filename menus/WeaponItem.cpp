@@ -16,6 +16,7 @@
 #include "foundation/AudioController.h"
 #include "foundation/MenuDataController.h"
 #include "foundation/MenuPlayerprefs.h"
+#include "menus/ListScroll.h"
 #include "menus/MenuUIController.h"
 
 using engine::Color;
@@ -105,17 +106,8 @@ void WeaponItem::Start() {
 
 void WeaponItem::Update() {
   const float dt = engine::Time::deltaTime;
-  if (scrollmoveflag && planescroll) {
-    if (planescrollview && planescrollview->isPressed()) {
-      scrollmoveflag = false;
-    } else if (engine::Time::time - starttime < intaltime) {
-      planescroll->SetValue(planescroll->value() + scrollrate * dt);
-      if (std::fabs(planescroll->value() - endval) > scrollstep) scrollmoveflag = false;
-    } else {
-      planescroll->SetValue(endval);
-      scrollmoveflag = false;
-    }
-  }
+  ListScroll::Step(planescroll.get(), planescrollview.get(), scrollmoveflag, starttime, intaltime, scrollrate,
+                   endval, scrollstep);
   if (showslider) {
     slidertime += dt;
     const float k = std::clamp(4.0f * dt, 0.0f, 1.0f);
@@ -243,7 +235,8 @@ void WeaponItem::scrollshow() {
     const ItemView v = item(i);
     SetText(scrollname[i].get(), v.name);
     ShowSprite(selectFlag[i].get(), i == equipednum);
-    ShowSprite(scrolllock[i].get(), CurweaponLockinfo[static_cast<size_t>(i)].islock == 1 && tier >= v.planelevel);
+    ShowSprite(scrolllock[i].get(),
+               CurweaponLockinfo[static_cast<size_t>(i)].islock == 1 && tier >= v.planelevel);
   }
 }
 
@@ -264,11 +257,13 @@ void WeaponItem::infoshow() {
       if (name) name->color = Color::black();
     } else {
       if (name) name->color = bluecolor;
-      if (face) face->spriteName = item(i).planelevel > tier ? "GY_huaDongTiaoAnNiuHui" : "GY_huaDongTiaoAnNiu";
+      if (face)
+        face->spriteName = item(i).planelevel > tier ? "GY_huaDongTiaoAnNiuHui" : "GY_huaDongTiaoAnNiu";
     }
   }
   // Picture, fitted mark, level, name.
-  if (showpic) showpic->spriteName = PicturePrefix(curtype) + std::to_string(weaponPicSp[static_cast<size_t>(shownum)]);
+  if (showpic)
+    showpic->spriteName = PicturePrefix(curtype) + std::to_string(weaponPicSp[static_cast<size_t>(shownum)]);
   const bool fitted = shownum == equipednum;
   ShowSprite(equipedflag.get(), fitted);
   if (equipedbtnflag) equipedbtnflag->spriteName = fitted ? "JS_anNiuHui" : "JS_anNiu";
@@ -296,7 +291,9 @@ void WeaponItem::infoshow() {
           }
           MenuPlayerprefs::instance->readpiece();
           const auto& owned = MenuPlayerprefs::instance->piecenum;
-          const int have = pd->id >= 0 && static_cast<size_t>(pd->id) < owned.size() ? owned[static_cast<size_t>(pd->id)] : 0;
+          const int have = pd->id >= 0 && static_cast<size_t>(pd->id) < owned.size()
+                               ? owned[static_cast<size_t>(pd->id)]
+                               : 0;
           SetText(locknum.get(), std::to_string(have) + "/" + std::to_string(v.unlocknum));
         }
         break;
@@ -323,9 +320,10 @@ void WeaponItem::infoshow() {
       step = true;
       SetAlpha(upgradewi.get(), 1.0f);
       const int next = lv + 1;
-      const int price = curtype == weapontype::armour
-                            ? (*armourdata)[static_cast<size_t>(shownum)].levelupgold[static_cast<size_t>(next)]
-                            : (*gunmissiledata)[static_cast<size_t>(shownum)].levelupgold[static_cast<size_t>(next)];
+      const int price =
+          curtype == weapontype::armour
+              ? (*armourdata)[static_cast<size_t>(shownum)].levelupgold[static_cast<size_t>(next)]
+              : (*gunmissiledata)[static_cast<size_t>(shownum)].levelupgold[static_cast<size_t>(next)];
       SetText(upgradenum.get(), std::to_string(price));
     }
   }
@@ -568,7 +566,8 @@ void WeaponItem::OnClickUnlockBtn(GameObject*) {
                                                      : "gun_unlock";
   switch (v.unlocktype) {
     case 2: {
-      const PieceData* pd = MenuDataController::instance ? MenuDataController::instance->Getpiece(v.id) : nullptr;
+      const PieceData* pd =
+          MenuDataController::instance ? MenuDataController::instance->Getpiece(v.id) : nullptr;
       if (!pd) return;
       curpiece = *pd;
       if (!prefs->DecPiece(curpiece.id, v.unlocknum)) {
@@ -641,8 +640,9 @@ GameObject* Node(engine::Transform* parent, const std::string& name, float x, fl
   return go;
 }
 
-engine::Sprite* MakeSprite(engine::Transform* parent, const std::string& name, const std::string& sprite, float x,
-                           float y, float w, float h, int depth, engine::Pivot pivot = engine::Pivot::Center) {
+engine::Sprite* MakeSprite(engine::Transform* parent, const std::string& name, const std::string& sprite,
+                           float x, float y, float w, float h, int depth,
+                           engine::Pivot pivot = engine::Pivot::Center) {
   auto* s = Node(parent, name, x, y)->AddComponent<engine::Sprite>();
   s->spriteName = sprite;
   s->SetDimensions(w, h);
@@ -676,7 +676,8 @@ engine::Widget* MakeArea(engine::Transform* parent, const std::string& name) {
 
 // A button face with a caption; its handler is bound when the tab starts.
 engine::EventListener* MakeButton(engine::Transform* parent, const std::string& name, const std::string& face,
-                                  const std::string& caption, float x, float y, float w, engine::Sprite** faceout) {
+                                  const std::string& caption, float x, float y, float w,
+                                  engine::Sprite** faceout) {
   engine::Sprite* s = MakeSprite(parent, name, face, x, y, w, 44.0f, 3);
   if (faceout) *faceout = s;
   engine::Label* l = MakeLabel(s->transform(), "caption", caption, 0.0f, 0.0f, w - 10.0f, 22.0f, 4);
@@ -725,8 +726,9 @@ WeaponItem* WeaponItem::Build(engine::Transform* parent, weapontype kind) {
   wi->levellabel = MakeLabel(t, "levellabel", "", -215.0f, -33.0f, 176.0f, 19.0f, 3);
   for (int i = 0; i < kLevels; ++i) {
     const float x = -215.0f + (static_cast<float>(i) - 4.5f) * 15.0f;
-    if (!lure) MakeSprite(t, "levelpip" + std::to_string(i), "dot", x, -55.0f, 11.0f, 11.0f, 2)->color =
-                   Color(0.25f, 0.28f, 0.34f, 1.0f);
+    if (!lure)
+      MakeSprite(t, "levelpip" + std::to_string(i), "dot", x, -55.0f, 11.0f, 11.0f, 2)->color =
+          Color(0.25f, 0.28f, 0.34f, 1.0f);
     engine::Sprite* pip = MakeSprite(t, "levelflag" + std::to_string(i), "dot", x, -55.0f, 11.0f, 11.0f, 3);
     pip->color = Color(0.98f, 0.84f, 0.24f, 1.0f);
     pip->enabled = false;
@@ -736,25 +738,23 @@ WeaponItem* WeaponItem::Build(engine::Transform* parent, weapontype kind) {
     wi->levellabel->enabled = false;
   }
   for (int i = 0; i < kStars; ++i)
-    wi->forstars[i] =
-        MakeSprite(t, "star" + std::to_string(i), "JS_xing2", -215.0f + (static_cast<float>(i) - 2.0f) * 22.0f,
-                   -80.0f, 20.0f, 20.0f, 3);
+    wi->forstars[i] = MakeSprite(t, "star" + std::to_string(i), "JS_xing2",
+                                 -215.0f + (static_cast<float>(i) - 2.0f) * 22.0f, -80.0f, 20.0f, 20.0f, 3);
 
   const KindLook look = LookOf(kind);
   for (int i = 0; i < look.stats; ++i) {
     const float y = 84.0f - 32.0f * static_cast<float>(i);
-    MakeLabel(t, "attname" + std::to_string(i), look.captions[static_cast<size_t>(i)], -115.0f, y, 112.0f, 17.0f, 3,
-              TextAlignment::Left);
+    MakeLabel(t, "attname" + std::to_string(i), look.captions[static_cast<size_t>(i)], -115.0f, y, 112.0f,
+              17.0f, 3, TextAlignment::Left);
     if (!lure) {
       MakeSprite(t, "attback" + std::to_string(i), "bar_bg", -2.0f, y, 130.0f, 14.0f, 2, Pivot::Left);
-      engine::Sprite* bar = MakeSprite(t, "attslider" + std::to_string(i), "bar_fill", -2.0f, y, 130.0f, 14.0f, 3,
-                                       Pivot::Left);
+      engine::Sprite* bar =
+          MakeSprite(t, "attslider" + std::to_string(i), "bar_fill", -2.0f, y, 130.0f, 14.0f, 3, Pivot::Left);
       bar->fillAmount = 0.0f;
       wi->Attslider[i] = bar;
     }
-    wi->Attinfolabel[i] =
-        MakeLabel(t, "attinfo" + std::to_string(i), "", lure ? 20.0f : 138.0f, y, 160.0f, 17.0f, 3,
-                  TextAlignment::Left);
+    wi->Attinfolabel[i] = MakeLabel(t, "attinfo" + std::to_string(i), "", lure ? 20.0f : 138.0f, y, 160.0f,
+                                    17.0f, 3, TextAlignment::Left);
   }
 
   // Action areas.
@@ -775,7 +775,8 @@ WeaponItem* WeaponItem::Build(engine::Transform* parent, weapontype kind) {
 
   wi->unlockwi = MakeArea(t, "unlockwi");
   engine::Sprite* fitface = nullptr;
-  wi->equipedbtn = MakeButton(wi->unlockwi->transform(), "equipedbtn", "JS_anNiu", "Fit", -55.0f, ay, 120.0f, &fitface);
+  wi->equipedbtn =
+      MakeButton(wi->unlockwi->transform(), "equipedbtn", "JS_anNiu", "Fit", -55.0f, ay, 120.0f, &fitface);
   wi->equipedbtnflag = fitface;
 
   wi->upgradewi = MakeArea(t, "upgradewi");
@@ -796,8 +797,9 @@ WeaponItem* WeaponItem::Build(engine::Transform* parent, weapontype kind) {
   sv->content = content->transform();
   wi->planescrollview = sv;
   for (int i = 0; i < kEntries; ++i) {
-    engine::Sprite* face = MakeSprite(content->transform(), "item" + std::to_string(i + 1), "GY_huaDongTiaoAnNiu",
-                                      -180.0f + 180.0f * static_cast<float>(i), 0.0f, 170.0f, 54.0f, 1);
+    engine::Sprite* face =
+        MakeSprite(content->transform(), "item" + std::to_string(i + 1), "GY_huaDongTiaoAnNiu",
+                   -180.0f + 180.0f * static_cast<float>(i), 0.0f, 170.0f, 54.0f, 1);
     wi->scrollsprite[i] = face;
     wi->itembtn[i] = engine::EventListener::Get(face->gameObject());
     wi->scrollname[i] = MakeLabel(face->transform(), "name", "", 0.0f, -2.0f, 156.0f, 18.0f, 2);

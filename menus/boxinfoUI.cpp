@@ -1,6 +1,5 @@
 #include "menus/boxinfoUI.h"
 
-#include "CommonBase/AdsManager.h"
 #include "battle/ResultLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/EventListener.h"
@@ -8,6 +7,7 @@
 #include "engine/ui/Panel.h"
 #include "foundation/AudioController.h"
 #include "foundation/MenuDataController.h"
+#include "menus/BoxPopups.h"
 #include "menus/Piece_item.h"
 
 using engine::Color;
@@ -29,7 +29,7 @@ void boxinfoUI::Start() {
 
 void boxinfoUI::enable() {
   OpenNow();
-  if (AdsManager* ads = Korv::Singleton<AdsManager>::Instance()) ads->ShowBanner();
+  BoxPopups::Banner(true);
 }
 
 void boxinfoUI::OnClickcloseBtn(GameObject* btn) {
@@ -39,7 +39,7 @@ void boxinfoUI::OnClickcloseBtn(GameObject* btn) {
 
 void boxinfoUI::disable() {
   if (!IsShown()) return;
-  if (AdsManager* ads = Korv::Singleton<AdsManager>::Instance()) ads->HideBanner();
+  BoxPopups::Banner(false);
   MenuPopup::disable();
 }
 
@@ -52,7 +52,7 @@ boxinfoUI* boxinfoUI::Build(engine::Transform* parent) {
   ResultLayout::Text("title", t, Vector3(0.0f, 136.0f, 0.0f), 500.0f, 26.0f, "Box Contents",
                      Color(1.0f, 0.85f, 0.3f, 1.0f));
   ResultLayout::Text("info", t, Vector3(0.0f, 106.0f, 0.0f), 520.0f, 16.0f,
-                     "Besides diamonds, coins and energy, a box may hold one of these pieces:");
+                     "Diamonds, coins, energy, and perhaps one of these pieces:");
   for (size_t k = 0; k < ui->pieceitem.size(); ++k) {
     const float x = (static_cast<float>(k % 5) - 2.0f) * 104.0f;
     const float y = k < 5 ? 42.0f : -58.0f;

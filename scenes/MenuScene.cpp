@@ -8,10 +8,11 @@
 #include "foundation/AudioController.h"
 #include "foundation/MenuDataController.h"
 #include "foundation/MenuPlayerprefs.h"
-#include "menus/EffectUI.h"
 #include "menus/BoxPopups.h"
+#include "menus/EffectUI.h"
 #include "menus/ExitUI.h"
 #include "menus/GetRewards.h"
+#include "menus/GuideUI.h"
 #include "menus/MainUI.h"
 #include "menus/MenuBackController.h"
 #include "menus/MenuLoad.h"
@@ -59,6 +60,7 @@ void BuildMenuScene() {
   hub->selectAge = SelectAgePlix::Build(root->transform());
   // The platform facade's object (kept across scenes; a later menu's copy removes itself).
   GameObject::Create("Platform")->AddComponent<Platform>();
+  hub->guideui = GuideUI::Build(root->transform());
   // The campaign map and an island's levels load when first opened; the rest are in the scene.
   for (MenuUIState state :
        {MenuUIState::garageui, MenuUIState::chargeui, MenuUIState::challengeui, MenuUIState::startui,

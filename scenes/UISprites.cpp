@@ -181,6 +181,26 @@ SpriteAtlas::Painter RankBadge(int level) {
   };
 }
 
+// A pointing hand, the fingertip at the top centre (the menu tutorial's pointer).
+SpriteAtlas::Painter Finger(Color32 skin, Color32 edge) {
+  return [=](Canvas& c) {
+    auto box = [&](float x0, float y0, float x1, float y1, float r, float grow, Color32 color) {
+      const auto a = At(c, x0 - grow, y0 - grow);
+      const auto b = At(c, x1 + grow, y1 + grow);
+      c.FillRoundRect(a.x, a.y, b.x, b.y, r, color);
+    };
+    const float r = W(c) * 0.12f;
+    for (const float grow : {4.0f, 0.0f}) {
+      const Color32 color = grow > 0.0f ? edge : skin;
+      box(38, 2, 60, 62, r, grow, color);   // index finger
+      box(20, 46, 84, 98, r, grow, color);  // fist
+      box(6, 56, 30, 80, r, grow, color);   // thumb
+    }
+    c.StrokeLine(At(c, 60, 62), At(c, 84, 62), W(c) * 0.03f, edge);
+    c.StrokeLine(At(c, 60, 78), At(c, 84, 78), W(c) * 0.03f, edge);
+  };
+}
+
 // Equipment pictures with their model number.
 SpriteAtlas::Painter Shield(Color32 fill, int number) {
   return [=](Canvas& c) {
@@ -259,7 +279,6 @@ bool Generate(SpriteAtlas& atlas, std::string_view name) {
 
 void UISprites::Paint(SpriteAtlas& atlas) {
   HUDSprites::Paint(atlas);
-  CampaignSprites::Paint(atlas);
   // Rows, frames, buttons and tabs (sliced).
   atlas.Add("JS_wenZiKuangA_TZ", 64, 32, P::Panel({44, 70, 110, 220}, {90, 130, 180, 255}, 6), {8, 8, 8, 8});
   atlas.Add("JS_wenZiKuangB_TZ", 64, 32, P::Panel({32, 50, 82, 220}, {70, 100, 140, 255}, 6), {8, 8, 8, 8});
@@ -274,8 +293,8 @@ void UISprites::Paint(SpriteAtlas& atlas) {
             {12, 12, 12, 12});
   atlas.Add("QH_biaoQianWeiXuanZhong", 64, 40, P::Button({110, 170, 240, 255}, {40, 90, 170, 255}, kEdge, 8),
             {10, 10, 10, 10});
-  atlas.Add("QH_biaoQianWeiXuanZhongHui", 64, 40,
-            P::Button({64, 68, 76, 255}, {38, 40, 46, 255}, kEdge, 8), {10, 10, 10, 10});
+  atlas.Add("QH_biaoQianWeiXuanZhongHui", 64, 40, P::Button({64, 68, 76, 255}, {38, 40, 46, 255}, kEdge, 8),
+            {10, 10, 10, 10});
   atlas.Add("GY_huaDongTiaoAnNiu", 64, 48, P::Button({90, 150, 220, 255}, {40, 80, 150, 255}, kEdge, 8),
             {10, 10, 10, 10});
   atlas.Add("GY_huaDongTiaoAnNiuHui", 64, 48, P::Button({140, 140, 146, 255}, {90, 90, 96, 255}, kEdge, 8),
@@ -318,6 +337,8 @@ void UISprites::Paint(SpriteAtlas& atlas) {
   atlas.Add("dot", 16, 16, P::Circle(kWhite));
   atlas.Add("hint_dot", 20, 20, P::Circle(kRed));
   atlas.Add("arrow", 48, 48, P::Arrow(kWhite, kEdge));
+  atlas.Add("GY_shouZhi", 64, 80, Icons::Finger({255, 224, 189, 255}, kEdge));
+  atlas.Add("GY_zheZhao", 8, 8, [](Canvas& c) { c.FillRect(0, 0, W(c), H(c), kWhite); });
   atlas.Add("lock", 40, 48, P::Lock({220, 200, 160, 255}));
   atlas.Add("check", 48, 48, P::Check(kGreen));
   atlas.Add("close", 48, 48, P::Cross(kWhite));
@@ -325,6 +346,8 @@ void UISprites::Paint(SpriteAtlas& atlas) {
   atlas.Add("stick_knob", 64, 64, P::Circle({255, 255, 255, 190}));
   atlas.Add("star_grey", 48, 48, P::Star({90, 90, 96, 255}, {40, 40, 44, 255}));
   atlas.Add("light_spot", 64, 32, P::Circle({255, 255, 230, 150}));
+  // The large pictures last, on shelves of their own.
+  CampaignSprites::Paint(atlas);
 
   atlas.AddGenerator(Generate);
 }

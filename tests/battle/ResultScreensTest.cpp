@@ -11,10 +11,13 @@
 #include "battle/ResultUI_level_win.h"
 #include "battle/ShowPieceUI.h"
 #include "battle/ShowRankUI.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UIRoot.h"
 #include "foundation/ExpRanks.h"
 #include "foundation/GamePlayerprefs.h"
 #include "menus/MenuUIController.h"
 #include "menus/MidLoading.h"
+#include "menus/Piece_item.h"
 
 namespace flowtest {
 namespace {
@@ -325,6 +328,37 @@ TEST_F(ResultScreensTest, PopUpsCloseOncePerOpening) {
   piece.disable();
   EXPECT_EQ(back->prestate.size(), depth);
   EXPECT_EQ(back->curstate, GameUIState::result);
+}
+
+}  // namespace
+}  // namespace flowtest
+
+namespace flowtest {
+namespace {
+
+TEST_F(ResultScreensTest, AWonPieceIconOpensThePiecePopUp) {
+  PrefsKeys::Set(PrefsKeys::showrate, 1);
+  Open();
+  MidLoading::loadlevel = 2;  // as the transition scene leaves it for the battle
+  runner->gameover(true);
+  Frames(60 * 5);
+  ASSERT_TRUE(Win().isopened);
+  ASSERT_EQ(back->curstate, GameUIState::result);
+  Piece_item& icon = *Win().getpiece[0];
+  EXPECT_EQ(icon.pieceflag->spriteName, "GY_SP_0");
+  EXPECT_EQ(icon.piecenumlabel->text, "1");
+  const engine::Vector3 at = icon.transform()->position();
+  const engine::Vector2 px = engine::UIRoot::UIToScreen({at.x, at.y});
+  engine::Input::PushTouch(0, engine::TouchPhase::Began, px);
+  Frames(1);
+  engine::Input::PushTouch(0, engine::TouchPhase::Ended, px);
+  Frames(1);
+  EXPECT_EQ(back->curstate, GameUIState::piece);
+  EXPECT_TRUE(ui->showpieceui->isopen);
+  EXPECT_EQ(ui->showpieceui->namelabel->text, "Fighter Piece");
+  back->BackAction();
+  EXPECT_EQ(back->curstate, GameUIState::result);
+  Leave();
 }
 
 }  // namespace

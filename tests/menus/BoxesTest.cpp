@@ -14,6 +14,7 @@
 #include "foundation/MenuPlayerprefs.h"
 #include "foundation/PrefsKeys.h"
 #include "menus/BoxUI.h"
+#include "menus/MainUI.h"
 #include "menus/OpenBoxUI.h"
 #include "menus/RewardUI.h"
 #include "menus/Piece_item.h"

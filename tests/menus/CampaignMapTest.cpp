@@ -99,6 +99,7 @@ TEST_F(CampaignMap, ALockedIslandIsBoughtForItsCoinsBehindTheConfirmation) {
   PrefsKeys::Set(PrefsKeys::nextlevel, 6);
   PrefsKeys::Set(PrefsKeys::coin, 2 * Lock(1).moneybuy + 5);
   OpenMap();
+  const std::vector<S> below = Stack();
   EXPECT_EQ(Map().islandflags[1]->color, engine::Color::white());  // the furthest level's island
 
   // Not reached yet: a hint, nothing else.
@@ -120,7 +121,7 @@ TEST_F(CampaignMap, ALockedIslandIsBoughtForItsCoinsBehindTheConfirmation) {
   EXPECT_EQ(PrefsKeys::Get(PrefsKeys::coin), Lock(1).moneybuy + 5);
   EXPECT_EQ(PrefsKeys::Get(PrefsKeys::biglevel, 1), kMark);  // one mark
   EXPECT_EQ(Back().curstate, S::battleui);
-  EXPECT_EQ(Stack(), (std::vector<S>{S::selectage, S::mainui}));  // the main menu below the map
+  EXPECT_EQ(Stack(), below);
   EXPECT_FLOAT_EQ(Map().confirmwi->alpha(), 0.0f);
   EXPECT_EQ(Map().starlabels[1]->text, "0/18");
   EXPECT_FLOAT_EQ(Map().starwis[1]->alpha(), 1.0f);
@@ -140,6 +141,7 @@ TEST_F(CampaignMap, ShortOfCoinsTheConfirmationGivesWayToTheExchange) {
   PrefsKeys::Set(PrefsKeys::curlevel, 6);
   PrefsKeys::Set(PrefsKeys::coin, Lock(1).moneybuy - 1);
   OpenMap();
+  const std::vector<S> below = Stack();
   Map().island_click(1);
   Map().OnClickbuyBtn(nullptr);
   EXPECT_EQ(Back().curstate, S::chargeui);
@@ -161,7 +163,7 @@ TEST_F(CampaignMap, ShortOfCoinsTheConfirmationGivesWayToTheExchange) {
   PressBack();
   EXPECT_EQ(Back().curstate, S::battleui);
   EXPECT_FLOAT_EQ(Map().confirmwi->alpha(), 0.0f);
-  EXPECT_EQ(Stack(), (std::vector<S>{S::selectage, S::mainui}));  // the main menu below the map
+  EXPECT_EQ(Stack(), below);
 }
 
 TEST_F(CampaignMap, TheArrowsScrollByASteporToTheEndAndAPressStopsThem) {

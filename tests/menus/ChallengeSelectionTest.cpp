@@ -313,20 +313,21 @@ class ChallengeCommandLine : public menutest::MenuCommandLine,
 
 TEST_P(ChallengeCommandLine, TheCarouselStartsTheChallengeBattle) {
   const ModeRun& m = GetParam();
-  Seed({{"curlevel", 47}});
+  Seed({{"curlevel", 47}, {"menufirst", 0}});  // past the menu tutorial
   // Pixels of a 1280 x 720 screen (1.5 per UI unit, y from the bottom).
-  std::string feed = PASS_START_UP "140 touch 0 begin 1142 330\n142 touch 0 end\n";  // main menu: Challenges
+  // The start-up screen, then a returning player's main menu plays its intro: the taps begin after it.
+  std::string feed = PASS_START_UP "190 touch 0 begin 1142 330\n192 touch 0 end\n";  // main menu: Challenges
   for (int k = 0; k < m.card; ++k) {  // the right arrow, one card a tap
-    const int at = 160 + 60 * k;
+    const int at = 210 + 60 * k;
     feed += std::to_string(at) + " touch 0 begin 1220 330\n" + std::to_string(at + 2) + " touch 0 end\n";
   }
   const int rows[] = {372, 267, 162};
-  feed += "350 touch 0 begin 640 330\n352 touch 0 end\n";  // the card's face: the flip
-  feed += "400 touch 0 begin 640 " + std::to_string(rows[m.difficulty]) + "\n402 touch 0 end\n";
+  feed += "400 touch 0 begin 640 330\n402 touch 0 end\n";  // the card's face: the flip
+  feed += "450 touch 0 begin 640 " + std::to_string(rows[m.difficulty]) + "\n452 touch 0 end\n";
   // In the battle: the back key pauses, the pause screen's quit ends the match.
-  feed += "580 key Escape down\n581 key Escape up\n";
-  feed += std::string("600 touch 0 begin 820 ") + (m.id == 6 ? "180" : "102") + "\n602 touch 0 end\n";
-  const std::string last = Run(feed, 640);
+  feed += "630 key Escape down\n631 key Escape up\n";
+  feed += std::string("650 touch 0 begin 820 ") + (m.id == 6 ? "180" : "102") + "\n652 touch 0 end\n";
+  const std::string last = Run(feed, 690);
   EXPECT_NE(last.find("scene 2 \"battle\""), std::string::npos) << last;
   EXPECT_NE(output.find(std::string("Battle over: ") + m.result), std::string::npos) << output;
   const std::string index = std::to_string(m.id - 6);

@@ -60,6 +60,7 @@ TEST_F(Hangar, BuyingWithEachCurrency) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.fighter) + (c.bought ? " enough" : " short"));
     engine::PlayerPrefs::DeleteAll();
+    PrefsKeys::Set(PrefsKeys::menufirst, 0);
     PrefsKeys::Set(PrefsKeys::exp, ExpForRank(c.rank));
     PrefsKeys::Set(PrefsKeys::coin, c.coins);
     PrefsKeys::Set(PrefsKeys::diamond, c.diamonds);

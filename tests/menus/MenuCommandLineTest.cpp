@@ -12,12 +12,15 @@ constexpr const char* kToLevelOne = PASS_START_UP
     "130 touch 0 begin 385 345\n132 touch 0 end\n"   // island page: level 1-1
     "140 touch 0 begin 610 75\n142 touch 0 end\n";   // level start: Start
 
+// A fresh player: the menu tutorial lifts these same buttons one by one and ends with the start.
 TEST_F(MenuCommandLine, TheMenuStartsLevelOneForItsEnergy) {
   EXPECT_NE(Run(kToLevelOne, 170).find("scene 2 \"battle\""), std::string::npos);
   EXPECT_EQ(Stored("energy", -1), 26);
+  EXPECT_EQ(Stored("menufirst", -1), 0);
 }
 
 TEST_F(MenuCommandLine, EscapeOffersToQuitAndQuitEndsTheGame) {
+  Seed({{"menufirst", 0}});  // a player past the menu tutorial
   const std::string feed = PASS_START_UP
       "110 key Escape down\n111 key Escape up\n"
       "120 touch 0 begin 490 300\n122 touch 0 end\n";  // the quit pop-up: Quit
@@ -47,13 +50,13 @@ TEST_F(MenuCommandLine, TheTransitionSceneShowsItsBarAndTip) {
 // A player of rank 3 with 5000 coins buys the Petrel in the hangar: main menu Hangar, the
 // fighter's entry, Buy, the dialog's Buy.
 TEST_F(MenuCommandLine, TheHangarSellsAFighterForCoins) {
-  Seed({{"exp", 160 + 307}, {"coin", 5000}});  // rank 3
+  Seed({{"exp", 160 + 307}, {"coin", 5000}, {"menufirst", 0}});  // rank 3, past the tutorial
   const std::string feed = PASS_START_UP
-      "110 touch 0 begin 1142 435\n112 touch 0 end\n"  // main menu: Hangar
-      "130 touch 0 begin 126 398\n132 touch 0 end\n"   // the list: Petrel
-      "140 touch 0 begin 1130 66\n142 touch 0 end\n"   // Buy
-      "160 touch 0 begin 640 261\n162 touch 0 end\n";  // the dialog: Buy
-  EXPECT_NE(Run(feed, 190).find("scene 0"), std::string::npos);
+      "185 touch 0 begin 1142 435\n187 touch 0 end\n"  // main menu (after its intro): Hangar
+      "205 touch 0 begin 126 398\n207 touch 0 end\n"   // the list: Petrel
+      "215 touch 0 begin 1130 66\n217 touch 0 end\n"   // Buy
+      "235 touch 0 begin 640 261\n237 touch 0 end\n";  // the dialog: Buy
+  EXPECT_NE(Run(feed, 265).find("scene 0"), std::string::npos);
   EXPECT_EQ(Stored("planelock1", -1), 0);
   EXPECT_EQ(Stored("startplane", -1), 1);
   EXPECT_EQ(Stored("coin", -1), 1500);

@@ -38,6 +38,8 @@ class MenuTest : public ::testing::Test {
     engine::PlayerPrefs::DeleteAll();
     // A returning player: the start-up screen asks no birth year.
     PrefsKeys::Set(PrefsKeys::select_age, 1);
+    // No menu tutorial unless a test asks for it.
+    PrefsKeys::Set(PrefsKeys::menufirst, 0);
     engine::Clock::SetFixed(std::chrono::system_clock::time_point(std::chrono::hours(24 * 20000)));
     DataAssets::SetFolder(std::filesystem::path(TIDEWING_EXE).parent_path() / "assets");
     ResetStatics();

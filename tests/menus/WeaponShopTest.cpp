@@ -46,8 +46,9 @@ class WeaponShop : public menutest::MenuTest {
   // Shows the tab and the item as taps do.
   static WeaponItem& Show(int tab, int item) {
     UpgradeUI& shop = *Hub().upgradeui;
-    engine::EventListener* tabs[] = {shop.armourbtn.get(), shop.machinebtn.get(), shop.multiplemissilebtn.get(),
-                                     shop.longmissilebtn.get(), shop.missilelurebtn.get()};
+    engine::EventListener* tabs[] = {shop.armourbtn.get(), shop.machinebtn.get(),
+                                     shop.multiplemissilebtn.get(), shop.longmissilebtn.get(),
+                                     shop.missilelurebtn.get()};
     tabs[tab]->onClick(tabs[tab]->gameObject());
     Frames(1);
     WeaponItem& page = Page(tab);
@@ -144,7 +145,8 @@ TEST_F(WeaponShop, TheTenthLevelIsTheLast) {
 TEST_F(WeaponShop, AStatThatStaysTheSameShowsNoStep) {
   Enter(0);
   Frames(3);
-  MenuDataController::instance->MachineGunData[0].maxnum[1] = MenuDataController::instance->MachineGunData[0].maxnum[0];
+  MenuDataController::instance->MachineGunData[0].maxnum[1] =
+      MenuDataController::instance->MachineGunData[0].maxnum[0];
   Hub().mainui->OnClickstoreBtn(nullptr);
   Hub().garageui->OnClickupgradeBtn(nullptr);
   WeaponItem& gun = Show(kGun, 0);
@@ -255,8 +257,8 @@ TEST_F(WeaponShop, ItemsBeyondTheFightersTierOfferNothing) {
 TEST_F(WeaponShop, FittingEachKindIsWhatTheBattleFlies) {
   // Every kind's second item owned at level 3 (the lure: the first, which fighter 0 can carry).
   const int items[] = {1, 1, 1, 1, 0};
-  for (const PrefKey lock : {PrefsKeys::armourlock, PrefsKeys::gunlock, PrefsKeys::longlock,
-                             PrefsKeys::multiplelock})
+  for (const PrefKey lock :
+       {PrefsKeys::armourlock, PrefsKeys::gunlock, PrefsKeys::longlock, PrefsKeys::multiplelock})
     PrefsKeys::Set(lock, 1, 0);
   PrefsKeys::Set(PrefsKeys::misslock, 0, 0);
   for (const PrefKey lv : {PrefsKeys::armourlockcurlv, PrefsKeys::gunlockcurlv, PrefsKeys::longlockcurlv,
@@ -302,6 +304,7 @@ TEST_F(WeaponShop, FittingEachKindIsWhatTheBattleFlies) {
   const PlayerAtt inmenu = att;
   // A battle started without the menu reads the same stored loadout.
   GlobalInf::CurPlayerAtt = {};
+  Enter(1);
   MainUI::PlaceStoredLoadout();
   EXPECT_EQ(GlobalInf::CurPlayerAtt.curweapon.missile_duo, inmenu.curweapon.missile_duo);
   EXPECT_EQ(GlobalInf::CurPlayerAtt.curheal.maxhp, inmenu.curheal.maxhp);

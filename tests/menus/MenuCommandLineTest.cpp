@@ -52,12 +52,11 @@ TEST_F(MenuCommandLine, TheTransitionSceneShowsItsBarAndTip) {
 TEST_F(MenuCommandLine, TheHangarSellsAFighterForCoins) {
   Seed({{"exp", 160 + 307}, {"coin", 5000}, {"menufirst", 0}});  // rank 3, past the tutorial
   const std::string feed = PASS_START_UP
-      // after the main menu's intro
-      "200 touch 0 begin 1142 435\n202 touch 0 end\n"  // main menu: Hangar
-      "220 touch 0 begin 126 398\n222 touch 0 end\n"   // the list: Petrel
-      "230 touch 0 begin 1130 66\n232 touch 0 end\n"   // Buy
-      "250 touch 0 begin 640 261\n252 touch 0 end\n";  // the dialog: Buy
-  EXPECT_NE(Run(feed, 280).find("scene 0"), std::string::npos);
+      "185 touch 0 begin 1142 435\n187 touch 0 end\n"  // main menu (after its intro): Hangar
+      "205 touch 0 begin 126 398\n207 touch 0 end\n"   // the list: Petrel
+      "215 touch 0 begin 1130 66\n217 touch 0 end\n"   // Buy
+      "235 touch 0 begin 640 261\n237 touch 0 end\n";  // the dialog: Buy
+  EXPECT_NE(Run(feed, 265).find("scene 0"), std::string::npos);
   EXPECT_EQ(Stored("planelock1", -1), 0);
   EXPECT_EQ(Stored("startplane", -1), 1);
   EXPECT_EQ(Stored("coin", -1), 1500);

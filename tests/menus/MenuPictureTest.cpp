@@ -7,20 +7,16 @@
 #include <string>
 #include <tuple>
 
-#include "CommonBase/AdsManager.h"
 #include "combat/QualityTier.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
-#include "engine/input/Input.h"
 #include "engine/platform/sdl/SdlDisplay.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/store/PlayerPrefs.h"
-#include "engine/ui/UIRoot.h"
 #include "foundation/DataAssets.h"
 #include "foundation/GlobalInf.h"
 #include "foundation/PrefsKeys.h"
@@ -31,16 +27,11 @@
 #include "menus/MenuUIController.h"
 #include "scenes/GameScenes.h"
 #include "scenes/UISprites.h"
+#include "tests/menus/MenuFixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr float kFrame = 1.0f / 60.0f;
-
-void Frames(int n) {
-  for (int i = 0; i < n; ++i) engine::Engine::RunFrame(kFrame);
-}
 
 // The mean brightness of the picture's middle, where the showcase or the hangar model stands.
 float MiddleSpread(const engine::Image& image) {
@@ -55,11 +46,11 @@ float MiddleSpread(const engine::Image& image) {
   return static_cast<float>(hi - lo);
 }
 
-class MenuPictures : public ::testing::TestWithParam<std::tuple<int, int>> {};
+class MenuPictures : public menutest::MenuTest, public ::testing::WithParamInterface<std::tuple<int, int>> {};
 
-// The main menu with its flying fighter, the hangar on a fighter for sale and its buy dialog,
-// at 16:9 and 4:3 on the Worst and the High tier. The pictures go to $TIDEWING_SCREENSHOTS when
-// set (to be looked at), else to a temporary folder.
+// The main menu with its flying fighter, the hangar on a fighter for sale, its buy dialog and its
+// drag view, at 16:9 and 4:3 on the Worst and the High tier. The pictures go to
+// $TIDEWING_SCREENSHOTS when set (to be looked at), else to a temporary folder.
 TEST_P(MenuPictures, MainMenuHangarAndBuyDialog) {
   const int width = std::get<0>(GetParam());
   const int tier = std::get<1>(GetParam());
@@ -76,32 +67,12 @@ TEST_P(MenuPictures, MainMenuHangarAndBuyDialog) {
   fs::create_directories(dir);
 
   UISprites::Paint(engine::SpriteAtlas::Default());
-  DataAssets::SetFolder(fs::path(TIDEWING_EXE).parent_path() / "assets");
-  engine::PlayerPrefs::DeleteAll();
-  PrefsKeys::Set(PrefsKeys::select_age, 1);   // a returning player: no birth-year question,
-  PrefsKeys::Set(PrefsKeys::menufirst, 0);    // past the menu tutorial
   PrefsKeys::Set(PrefsKeys::exp, 160 + 307);  // rank 3: the Petrel is for sale
   PrefsKeys::Set(PrefsKeys::coin, 5000);
-  PrefsKeys::Set(PrefsKeys::menufirst, 0);  // a returning player, past the menu tutorial
   SetQualityTier(std::to_string(tier));
-  MenuUIController::beginshow = BeginShow::main;
-  MenuLoad::curprogress = 100;
-  engine::Engine::Init(7);
   GlobalInf::InitScreen();
-  RegisterGameScenes();
-  // A later menu entry of the run: no start-up screen.
-  if (AdsManager* ads = Korv::Singleton<AdsManager>::Instance()) ads->isFirstOpen = false;
-  engine::SceneManager::LoadScene(0);
+  Enter(0);
   Frames(90);
-  // The run's first menu opens behind the start-up screen's app-open ad: closed as a player does.
-  if (engine::GameObject* close = engine::GameObject::Find("ad placeholder/box/close")) {
-    const engine::Vector3 p = close->transform()->position();
-    const engine::Vector2 at = engine::UIRoot::UIToScreen({p.x, p.y});
-    engine::Input::PushTouch(0, engine::TouchPhase::Began, at);
-    Frames(1);
-    engine::Input::PushTouch(0, engine::TouchPhase::Ended, at);
-    Frames(60);
-  }
   const std::string tag = std::to_string(width) + "_" + std::to_string(tier);
   // Only the frame of a picture is drawn (drawing in software is slow).
   auto shot = [&](const char* name) {
@@ -124,10 +95,12 @@ TEST_P(MenuPictures, MainMenuHangarAndBuyDialog) {
   Frames(30);
   shot("buydialog");
   EXPECT_EQ(MenuBackController::instance->curstate, MenuUIState::confirm_buyplane);
+  // The drag view: the panel's parts move away, the camera moves in.
+  hub->garageui->confirmClose();
+  hub->garageui->OnDragshowarea(nullptr, engine::Vector2(30.0f, 0.0f));
+  Frames(45);
+  EXPECT_GT(MiddleSpread(shot("dragview")), 40.0f) << "the fighter alone in the drag view";
 
-  engine::Engine::Shutdown();
-  DataAssets::SetFolder({});
-  engine::PlayerPrefs::DeleteAll();
   SetQualityTier("200");
   engine::Screen::width = 1280;  // as the other tests of the process expect it
   engine::Screen::height = 720;

@@ -64,15 +64,17 @@ class ShopAndTutorialPictures : public menutest::MenuTest {
       engine::Screen::width = w;
       engine::Screen::height = h;
       GlobalInf::InitScreen();
-      engine::RenderSystem::SetTarget(&display);
       const std::string size = std::to_string(w) + "x" + std::to_string(h);
+      // Only the frame of a picture is drawn (drawing in software is slow).
       run([&](const std::string& name) {
-        Frames(15);
+        Frames(30);
+        engine::RenderSystem::SetTarget(&display);
+        Frames(1);
+        engine::RenderSystem::SetTarget(nullptr);
         const fs::path file = dir / (name + "_" + size + ".png");
         ASSERT_TRUE(engine::PngFile::Write(display.ReadPixels(), file));
         EXPECT_GT(fs::file_size(file), 1000u);
       });
-      engine::RenderSystem::SetTarget(nullptr);
     }
   }
 

@@ -260,6 +260,7 @@ void Uniform3(GLint location, Color c) {
 }  // namespace
 
 GlRenderer::~GlRenderer() {
+  JoinLinker();
   if (!ready_) return;
   for (auto& [id, gpu] : meshes_) Release(gpu);
   for (const Program& program : meshPrograms_) {
@@ -274,12 +275,26 @@ GlRenderer::~GlRenderer() {
   gl::DeleteVertexArrays(1, &uiVao_);
 }
 
-bool GlRenderer::Init() {
-  // The lit plain mesh program is every other one's fallback; the rest come on first use.
+bool GlRenderer::Init(HelperContext helper) {
+  // The lit plain mesh program is every other one's fallback.
   if (!LinkMeshProgram(Variant(true, kPlain)) ||
       !Link(sky_.id, sky_.locations, kSkyVertex, kSkyFragment, kSkyUniforms, "sky") ||
       !Link(ui_.id, ui_.locations, kUiVertex, kUiFragment, kUiUniforms, "ui")) {
     return false;
+  }
+  if (helper) {
+    // A software rasteriser spends tens of milliseconds on each link: done while the scene
+    // is built instead of in its first frame. Until it is joined only the helper touches
+    // the other looks' programs.
+    linker_ = std::thread([this, helper = std::move(helper)] {
+      if (!helper(true)) {
+        helper(false);
+        return;
+      }
+      for (int variant = 0; variant <= kWaterProgram; ++variant) BuildMeshProgram(variant);
+      gl::Finish();
+      helper(false);
+    });
   }
   skyDome_ = Meshes::SkyDome();
   gl::GenVertexArrays(1, &uiVao_);
@@ -514,7 +529,16 @@ bool GlRenderer::ViewCull::InFrustum(Vector3 centre, float radius) const {
   return std::abs(p.y) - p.z * tanY <= radius * ky;
 }
 
+void GlRenderer::JoinLinker() {
+  if (linker_.joinable()) linker_.join();
+}
+
 bool GlRenderer::LinkMeshProgram(int variant) {
+  JoinLinker();
+  return BuildMeshProgram(variant);
+}
+
+bool GlRenderer::BuildMeshProgram(int variant) {
   Program& program = meshPrograms_[variant];
   if (program.id != 0) return true;
   if (meshFailed_[variant]) return false;

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -33,8 +35,14 @@ class GlRenderer {
   GlRenderer(const GlRenderer&) = delete;
   GlRenderer& operator=(const GlRenderer&) = delete;
 
-  // Compiles the shaders; false (and the reason logged) when they do not build.
-  bool Init();
+  // Binds (true) or releases (false) a context that shares this one's objects on the
+  // calling thread; false when it cannot.
+  using HelperContext = std::function<bool(bool bind)>;
+
+  // Compiles the shaders; false (and the reason logged) when they do not build. With a
+  // helper context the looks' programs are linked on a helper thread meanwhile (the first
+  // draw that needs one waits for them); without, each on its first use.
+  bool Init(HelperContext helper = {});
   void Render(const RenderFrame& frame, int width, int height);
   // Draw calls issued by the last Render, the 2D pass included.
   int drawCalls() const { return drawCalls_; }
@@ -123,6 +131,10 @@ class GlRenderer {
   static constexpr int kWaterProgram = 6;
   static int Variant(bool lit, int shape) { return (lit ? 3 : 0) + shape; }
   bool LinkMeshProgram(int variant);
+  // Links one in the context current on this thread (no wait for the helper).
+  bool BuildMeshProgram(int variant);
+  // Waits for the helper thread's programs, if it still runs.
+  void JoinLinker();
   // Selects the view's mesh program (its frame uniforms set when it changes) for a draw.
   void UseMeshProgram(int variant);
   // Blending of the transparent things drawn next: added light or covering.
@@ -138,6 +150,7 @@ class GlRenderer {
 
   Program meshPrograms_[kWaterProgram + 1], sky_, ui_;
   bool meshFailed_[kWaterProgram + 1] = {};
+  std::thread linker_;  // links the looks' programs in the helper context; owns them until joined
   const Program* current_ = nullptr;  // the mesh program in use in this view
   // The view being drawn, for the programs' frame uniforms.
   const RenderEnvironment* viewEnvironment_ = nullptr;

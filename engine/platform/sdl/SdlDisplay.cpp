@@ -157,7 +157,15 @@ bool SdlDisplay::Open(const DisplayOptions& options) {
                                                            renderer.find("swrast") != std::string::npos);
   }
   renderer_ = std::make_unique<GlRenderer>();
-  if (!renderer_->Init()) {
+  GlRenderer::HelperContext helper;
+  if (OpenHelperContext()) {
+    helper = [window = helperWindow_, context = helperContext_](bool bind) {
+      const bool done = SDL_GL_MakeCurrent(window, bind ? context : nullptr) == 0;
+      if (!bind) SDL_TLSCleanup();  // SDL's per-thread state of the helper thread
+      return done;
+    };
+  }
+  if (!renderer_->Init(std::move(helper))) {
     Close();
     return false;
   }
@@ -171,12 +179,38 @@ bool SdlDisplay::Open(const DisplayOptions& options) {
   return EnsureTarget();
 }
 
+bool SdlDisplay::OpenHelperContext() {
+  helperWindow_ = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1, 1,
+                                   SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+  if (helperWindow_ != nullptr) {
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+    helperContext_ = SDL_GL_CreateContext(helperWindow_);  // current here until handed over
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+  }
+  const bool ok = helperContext_ != nullptr && SDL_GL_MakeCurrent(helperWindow_, nullptr) == 0;
+  if (SDL_GL_MakeCurrent(window_, context_) != 0 || !ok) {
+    if (helperContext_ != nullptr) SDL_GL_DeleteContext(helperContext_);
+    if (helperWindow_ != nullptr) SDL_DestroyWindow(helperWindow_);
+    helperContext_ = nullptr;
+    helperWindow_ = nullptr;
+    SDL_GL_MakeCurrent(window_, context_);
+    return false;
+  }
+  return true;
+}
+
 void SdlDisplay::Close() {
   if (context_ != nullptr) {
     ReleaseTarget();
-    renderer_.reset();
+    renderer_.reset();  // joins its helper thread
     SDL_GL_DeleteContext(context_);
     context_ = nullptr;
+  }
+  if (helperContext_ != nullptr) {
+    SDL_GL_DeleteContext(helperContext_);
+    SDL_DestroyWindow(helperWindow_);
+    helperContext_ = nullptr;
+    helperWindow_ = nullptr;
   }
   if (window_ != nullptr) {
     SDL_DestroyWindow(window_);

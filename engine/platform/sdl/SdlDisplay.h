@@ -62,9 +62,14 @@ class SdlDisplay final : public RenderTarget {
   bool EnsureTarget();
   void ReleaseTarget();
   void Close();
+  // A hidden window with a context sharing context_'s objects, for the renderer's helper
+  // thread; false (none made) where the driver cannot.
+  bool OpenHelperContext();
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
+  SDL_Window* helperWindow_ = nullptr;
+  void* helperContext_ = nullptr;
   std::unique_ptr<GlRenderer> renderer_;
   bool offscreen_ = false;
   bool videoStarted_ = false;

@@ -164,17 +164,21 @@ TEST_F(AudioSourceTest, WhileADevicePullsFramesDoNotMovePlayback) {
 TEST_F(AudioSourceTest, AClipPlayedBeforeItIsMadePlaysFromItsBeginningOnceMade) {
   std::promise<void> release;
   std::shared_future<void> gate = release.get_future().share();
+  auto started = std::make_shared<std::promise<void>>();
+  std::future<void> busy = started->get_future();
   AudioClipLibrary& library = AudioSystem::clips();
   library.Register(std::make_shared<const AudioClip>(
       "slow",
-      [gate] {
+      [gate, started] {
+        started->set_value();
         gate.wait();
         return std::vector<float>(100, 0.1f);
       },
       1000, 1));
   library.Register(std::make_shared<const AudioClip>(
       "late", [] { return std::vector<float>(1000, 0.5f); }, 1000, 1));
-  library.MakeInBackground();  // held on "slow"
+  library.MakeInBackground();
+  busy.wait();  // the helper is held on "slow"
   AudioSource* source = MakeSource();
   source->clip = library.Find("late");
   source->Play();

@@ -181,7 +181,7 @@ void BoxUI::saveGetreward() {
   }
   prefs->savebox(-curboxnum);
   curboxnum = 0;
-  if (shownumlabel) shownumlabel->text = "0";
+  if (shownumlabel) shownumlabel->text = std::string(1, '0');
   prefs->savedailytask(4);
 }
 
@@ -248,7 +248,9 @@ BoxUI* BoxUI::Build(engine::Transform* parent) {
         ResultLayout::Button(kNames[k], t, Vector3(x, -156.0f, 0.0f), 170.0f, 56.0f, "", "button");
     engine::Transform* face = btn->transform();
     ResultLayout::Text("boxes", face, Vector3(0.0f, 12.0f, 0.0f), 160.0f, 18.0f,
-                       "x" + std::to_string(ui->getboxnum[k]) + (ui->getboxnum[k] == 1 ? " box" : " boxes"),
+                       std::string("x")
+                           .append(std::to_string(ui->getboxnum[k]))
+                           .append(ui->getboxnum[k] == 1 ? " box" : " boxes"),
                        Color(0.1f, 0.1f, 0.08f, 1.0f));
     ResultLayout::Picture("gem", face, "GY_zuanShi_01", Vector3(-22.0f, -11.0f, 0.0f), 22.0f, 22.0f);
     ResultLayout::Text("price", face, Vector3(12.0f, -11.0f, 0.0f), 60.0f, 18.0f,

@@ -11,7 +11,10 @@
 #include "engine/services/Services.h"
 #include "foundation/MenuPlayerprefs.h"
 #include "foundation/PrefsKeys.h"
+#include "menus/ExitUI.h"
+#include "menus/MenuBackController.h"
 #include "menus/MenuUIController.h"
+#include "menus/UplineUI.h"
 
 namespace {
 
@@ -79,8 +82,8 @@ void Platform::QuitHandler() {
 
 void Platform::OnRewardReady() {
   MenuUIController* hub = MenuUIController::instance;
-  if (!hub || !hub->upgradeui) return;
-  // The top bar's ad button lights up here once the top bar has one.
+  if (!hub || !hub->upgradeui || !hub->uplineui) return;
+  hub->uplineui->ShowAdsBtn();
 }
 
 void Platform::KavelAdsReadyBack() {
@@ -88,7 +91,10 @@ void Platform::KavelAdsReadyBack() {
 }
 
 void Platform::HideFullScreenSmallFromAndroid() {
-  // The quit pop-up moves its close button back here once it has one to move.
+  const MenuBackController* back = MenuBackController::instance;
+  MenuUIController* hub = MenuUIController::instance;
+  if (!back || back->curstate != MenuUIState::exitui || !hub || !hub->exitui) return;
+  hub->exitui->setclosepos();
 }
 
 void Platform::Update() {
@@ -130,8 +136,10 @@ void Platform::MenuRewardCallback(bool granted) {
 }
 
 void Platform::KavelAdsCallBack() {
-  // The ad-reward pop-up and the top bar's ad button follow here once the menus have them.
+  MenuUIController* hub = MenuUIController::instance;
+  if (hub) hub->enable_adreward();
   MenuPlayerprefs::SaveAdTimes();
+  if (hub && hub->uplineui) hub->uplineui->ShowAdsBtn();
 }
 
 bool Platform::ShowRewardVideoKavelAds() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "CommonBase/Platform.h"
 #include "battle/ShowPieceUI.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/EventListener.h"
@@ -143,6 +144,18 @@ TEST_F(DailyBonusTest, TheAdRewardPaysADiamondWhileTheAllowanceLastsThenCoins) {
   EXPECT_EQ(PrefsKeys::Get(PrefsKeys::coin), coins + 100);
   EXPECT_EQ(PrefsKeys::Get(PrefsKeys::diamond), diamonds + 1);
   EXPECT_EQ(Back().curstate, S::mainui);
+  MenuPlayerprefs::DiamondAdTimes = 0;
+  MenuPlayerprefs::IsDiamondADReward = true;
+}
+
+// A rewarded video the platform reports as watched opens the ad-reward pop-up and counts the video.
+TEST_F(DailyBonusTest, AWatchedVideoOpensTheAdReward) {
+  ToMainMenu();
+  const int watched = PrefsKeys::Get(PrefsKeys::DiamondAdTimes);
+  Platform::KavelAdsCallBack();
+  EXPECT_EQ(Back().curstate, S::ADReward);
+  EXPECT_TRUE(Hub().AdReward->IsShown());
+  EXPECT_EQ(PrefsKeys::Get(PrefsKeys::DiamondAdTimes), watched + 1);
   MenuPlayerprefs::DiamondAdTimes = 0;
   MenuPlayerprefs::IsDiamondADReward = true;
 }

@@ -6,10 +6,10 @@
 #include "CommonBase/AdsManager.h"
 #include "CommonBase/Platform.h"
 #include "battle/BaseTask.h"
+#include "battle/ResultDrop.h"
 #include "battle/ResultExit.h"
 #include "battle/ResultExpBar.h"
 #include "battle/ResultLayout.h"
-#include "battle/ResultPiece.h"
 #include "foundation/AudioController.h"
 #include "foundation/GamePlayerprefs.h"
 #include "foundation/GlobalInf.h"
@@ -60,7 +60,7 @@ void ResultUIChallenge::rewardShow(const ResultRewards::Challenge& r, int dropid
   if (moneylabel) moneylabel->text = std::to_string(r.gold);
   if (diamondlabel) diamondlabel->text = std::to_string(r.diamond);
   if (diamondobj) diamondobj->SetActive(r.hasdiamond);
-  const bool dropped = r.piece && ResultRewards::Roll(dropid, gailv) && ResultPiece::Grant(dropid, pieceitem);
+  const bool dropped = r.piece && ResultRewards::Roll(dropid, gailv) && ResultDrop::Grant(dropid, pieceitem);
   if (pieceobj) pieceobj->SetActive(dropped);
   CentreBoxes();
   GamePlayerprefs* prefs = GamePlayerprefs::instance;

@@ -5,10 +5,10 @@
 #include "CommonBase/AdsManager.h"
 #include "CommonBase/GameConfig.h"
 #include "CommonBase/Platform.h"
+#include "battle/ResultDrop.h"
 #include "battle/ResultExit.h"
 #include "battle/ResultExpBar.h"
 #include "battle/ResultLayout.h"
-#include "battle/ResultPiece.h"
 #include "battle/ResultRewards.h"
 #include "battle/TasksController.h"
 #include "battle/gamebackctl.h"
@@ -86,7 +86,7 @@ void ResultUI_level_win::levelinfoshow() {
     DropItem d;
     d.dropid = -1;
     if (k < curgamelevel_info.dropitem.size()) d = curgamelevel_info.dropitem[k];
-    const bool dropped = ResultRewards::Roll(d.dropid, d.gailv) && ResultPiece::Grant(d.dropid, getpiece[k]);
+    const bool dropped = ResultRewards::Roll(d.dropid, d.gailv) && ResultDrop::Grant(d.dropid, getpiece[k]);
     if (getobj[k]) getobj[k]->SetActive(dropped);
     if (dropped) {
       ++drops;

@@ -9,7 +9,7 @@
 #include "engine/ui/Sprite.h"
 #include "foundation/RewardRecords.h"
 
-// The pop-up that shows one piece and what it unlocks.
+// The pop-up that shows one blueprint and what it unlocks.
 class ShowPieceUI : public engine::Behaviour {
  public:
   engine::Ref<engine::EventListener> closebtn;
@@ -29,7 +29,7 @@ class ShowPieceUI : public engine::Behaviour {
   // Closes at once (also the back key); acts once per opening.
   void disable();
 
-  // The name label of piece kind `type`; null outside 0..5.
+  // The name label of blueprint kind `type`; null outside 0..5.
   static const char* KindName(int type);
   static ShowPieceUI* Build(engine::Transform* uiroot);
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "foundation/ExpRanks.h"
 #include "scenes/UISprites.h"
 
 namespace {
@@ -48,26 +49,8 @@ std::vector<std::string> NamesTheGameAsksFor() {
        {"ZB_zhuangJia_0", "ZB_jiQiang_0", "ZB_danMuBiaoDaoDan_0", "ZB_duoMuBiaoDaoDan_0", "ZB_youDaoDan_0"}) {
     for (int n = 1; n <= 6; ++n) names.push_back(kind + std::to_string(n));
   }
-  const char* ranks[] = {"Airman Basic",
-                         "Airman",
-                         "Airman First Class",
-                         "Senior Airman",
-                         "Staff Sergeant",
-                         "Technical Sergeant",
-                         "Master Sergeant",
-                         "Chief Master Sergeant",
-                         "Second Lieutenant",
-                         "First Lieutenant",
-                         "Captain",
-                         "Major",
-                         "Lieutenant Colonel",
-                         "Colonel",
-                         "Brigadier General",
-                         "Major General",
-                         "Lieutenant General",
-                         "General",
-                         "General of the Air Force"};
-  for (int level = 1; level <= 19; ++level) names.push_back(std::to_string(level) + "." + ranks[level - 1]);
+  for (int level = 1; level <= 19; ++level)
+    names.push_back(std::to_string(level) + "." + ExpRanks::rankname[level - 1]);
   return names;
 }
 

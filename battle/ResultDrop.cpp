@@ -1,10 +1,10 @@
-#include "battle/ResultPiece.h"
+#include "battle/ResultDrop.h"
 
 #include "foundation/DataController.h"
 #include "foundation/GamePlayerprefs.h"
 #include "menus/Piece_item.h"
 
-bool ResultPiece::Grant(int dropid, const engine::Ref<Piece_item>& icon) {
+bool ResultDrop::Grant(int dropid, const engine::Ref<Piece_item>& icon) {
   GamePlayerprefs* prefs = GamePlayerprefs::instance;
   const PieceData* pd = DataController::instance ? DataController::instance->Getpiece(dropid) : nullptr;
   if (!prefs || !pd) return false;

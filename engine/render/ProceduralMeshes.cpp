@@ -219,10 +219,12 @@ Mesh SkyDome(int segments, int rings) {
   Mesh m;
   segments = std::max(3, segments);
   rings = std::max(1, rings);
+  // One ring 15 degrees below the horizon, then `rings` from the horizon up, their height
+  // rising with the square: closest low down, where the sky's colour changes fastest.
   const float lowest = -15.0f * kDegToRad;
   for (int r = 0; r <= rings; ++r) {
-    const float elevation = lowest + (std::numbers::pi_v<float> * 0.5f - lowest) * static_cast<float>(r) /
-                                         static_cast<float>(rings + 1);
+    const float step = static_cast<float>(r - 1) / static_cast<float>(rings);
+    const float elevation = r == 0 ? lowest : std::asin(step * step);
     for (int s = 0; s < segments; ++s) {
       const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(s) / static_cast<float>(segments);
       const Vector3 p(std::cos(elevation) * std::cos(a), std::sin(elevation),

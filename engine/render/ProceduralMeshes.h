@@ -57,7 +57,7 @@ Mesh StripeRing(float innerRadius, float outerRadius, int segments, Color32 colo
 // A flat strip at y = 0 from z = 0 back to -length (a ship's wake), v running back.
 Mesh StripeStrip(float width, float length, int lanes, Color32 color);
 // The unit sky dome seen from inside, reaching a little below the horizon.
-Mesh SkyDome(int segments = 24, int rings = 8);
+Mesh SkyDome(int segments = 24, int rings = 12);
 Mesh BulletTracer(float length = 6.0f, float width = 0.3f, Color32 color = {255, 230, 120, 255});
 Mesh Missile(float length = 4.0f, Color32 body = {225, 225, 230, 255}, Color32 fins = {200, 60, 50, 255});
 // A unit quad in the XY plane facing -Z, with texture coordinates.

@@ -15,7 +15,10 @@ namespace engine {
 namespace {
 
 // clang-format off
-constexpr const char* kMeshVertex = R"(#version 330 core
+// The mesh shaders; each program defines LIT and SHAPE, the sea's WATER (a software
+// rasteriser pays for every branch and every operation per pixel, so each look has a
+// program of its own and lighting is done per vertex: the meshes are flat-shaded).
+constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
@@ -24,7 +27,10 @@ uniform mat4 uModel;
 uniform mat3 uNormal;
 uniform mat4 uViewProjection;
 uniform vec3 uEye;
-out vec3 vNormal;
+uniform vec4 uColor;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
 out vec4 vColor;
 out vec2 vUv;
 out float vDistance;
@@ -33,22 +39,20 @@ void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
   gl_Position = uViewProjection * world;
-  vNormal = uNormal * aNormal;
-  vColor = aColor;
+  vColor = aColor * uColor;
+#if LIT
+  vColor.rgb *= uAmbient + uLightColor * max(dot(normalize(uNormal * aNormal), -uLightDirection), 0.0);
+#endif
   vUv = aUv;
   vDistance = length(world.xyz - uEye);
 }
 )";
 
-// The mesh fragment shader; each program defines LIT and SHAPE, the sea's WATER (a software
-// rasteriser pays for every branch, so each look has a program of its own).
 constexpr const char* kMeshFragment = R"(
-in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
 in float vDistance;
 in vec3 vWorld;
-uniform vec4 uColor;
 uniform vec3 uEye;
 uniform float uTime;
 uniform vec3 uHorizon;
@@ -62,25 +66,30 @@ uniform vec2 uFogRange;
 uniform vec2 uOffset;
 out vec4 fragColor;
 #ifdef WATER
-// Travelling waves over the sea plane, long swell to short chop: their slope (dh/dx, dh/dz)
-// and their height (-1..1), both faded out with distance so the horizon stays calm.
+// sin(2 pi t): a parabola with one correction step (off by under 0.001), far cheaper per
+// pixel than the exact one.
+vec3 SinTurns(vec3 t) {
+  t -= floor(t + 0.5);
+  vec3 y = 8.0 * t - 16.0 * t * abs(t);
+  return y + 0.225 * (y * abs(y) - y);
+}
+// Travelling waves over the sea plane, three long swells and three short chops: their
+// slope (dh/dx, dh/dz) and their height (-1..1), the chop and all slopes faded out with
+// distance so the horizon stays calm.
 vec3 Waves(vec2 p, float t, float fade) {
-  const vec4 waves[6] = vec4[](vec4(0.8, 0.6, 0.012, 0.9), vec4(-0.3, 0.95, 0.021, 1.3),
-                               vec4(0.9, -0.45, 0.043, 1.9), vec4(-0.7, -0.7, 0.081, 2.6),
-                               vec4(0.2, 0.98, 0.16, 3.4), vec4(0.96, 0.28, 0.29, 4.3));
-  vec3 sum = vec3(0.0);
-  for (int i = 0; i < 6; ++i) {
-    float phase = dot(waves[i].xy, p) * waves[i].z + t * waves[i].w;
-    float near = i < 3 ? 1.0 : fade;
-    sum.xy += waves[i].xy * (0.09 * near * cos(phase));
-    sum.z += sin(phase) * near / 6.0;
-  }
-  sum.xy *= fade;
-  return sum;
+  const mat3x2 swellWay = mat3x2(0.8, 0.6, -0.3, 0.95, 0.9, -0.45);
+  const mat3x2 chopWay = mat3x2(-0.7, -0.7, 0.2, 0.98, 0.96, 0.28);
+  const float turn = 0.15915494;  // 1 / (2 pi)
+  vec3 swell = ((p * swellWay) * vec3(0.012, 0.021, 0.043) + t * vec3(0.9, 1.3, 1.9)) * turn;
+  vec3 chop = ((p * chopWay) * vec3(0.081, 0.16, 0.29) + t * vec3(2.6, 3.4, 4.3)) * turn;
+  vec3 chopFade = vec3(fade);
+  vec2 slope = swellWay * SinTurns(swell + 0.25) + chopWay * (SinTurns(chop + 0.25) * chopFade);
+  float height = dot(SinTurns(swell), vec3(1.0)) + dot(SinTurns(chop), chopFade);
+  return vec3(slope * (0.09 * fade), height / 6.0);
 }
 #endif
 void main() {
-  vec4 c = vColor * uColor;
+  vec4 c = vColor;
 #ifdef WATER
   {
     // Waves fade out with distance (no shimmer at the horizon); the sun glints on them and
@@ -91,16 +100,20 @@ void main() {
     vec3 v = normalize(uEye - vWorld);
     float d = max(dot(n, -uLightDirection), 0.0);
     c.rgb *= uAmbient + uLightColor * d * 0.8;
-    float fresnel = pow(1.0 - max(dot(n, v), 0.0), 4.0);
-    c.rgb = mix(c.rgb, uHorizon, clamp(fresnel * 0.8, 0.0, 0.8));
-    float glint = pow(max(dot(reflect(uLightDirection, n), v), 0.0), 180.0);
-    c.rgb += uLightColor * glint * 1.6;
+    float edge = 1.0 - max(dot(n, v), 0.0);
+    edge *= edge;
+    c.rgb = mix(c.rgb, uHorizon, clamp(edge * edge * 0.8, 0.0, 0.8));
+    // The glint's 180th power by squaring: 128 + 32 + 16 + 4.
+    float g = max(dot(reflect(uLightDirection, n), v), 0.0);
+    float g4 = g * g;
+    g4 *= g4;
+    float g16 = g4 * g4;
+    g16 *= g16;
+    float g32 = g16 * g16;
+    float g128 = g32 * g32;
+    g128 *= g128;
+    c.rgb += uLightColor * (g128 * g32 * g16 * g4 * 1.6);
     c.rgb = mix(c.rgb, uHorizon, smoothstep(1500.0, 9000.0, vDistance) * 0.55);
-  }
-#elif LIT
-  {
-    float d = max(dot(normalize(vNormal), -uLightDirection), 0.0);
-    c.rgb *= uAmbient + uLightColor * d;
   }
 #endif
 #if SHAPE == 1
@@ -122,29 +135,27 @@ void main() {
 }
 )";
 
+// The sky's colour is worked out per vertex: its rings lie closest where it changes most.
 constexpr const char* kSkyVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 uniform mat4 uViewProjection;
-out vec3 vDirection;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform int uFog;
+uniform vec3 uFogColor;
+out vec3 vColor;
 void main() {
-  vDirection = aPosition;
+  float up = normalize(aPosition).y;
+  vColor = mix(uHorizon, uTop, sqrt(clamp(up, 0.0, 1.0)));
+  if (uFog == 1) vColor = mix(uFogColor, vColor, smoothstep(0.0, 0.15, up));
   gl_Position = (uViewProjection * vec4(aPosition, 1.0)).xyww;
 }
 )";
 
 constexpr const char* kSkyFragment = R"(#version 330 core
-in vec3 vDirection;
-uniform vec3 uTop;
-uniform vec3 uHorizon;
-uniform int uFog;
-uniform vec3 uFogColor;
+in vec3 vColor;
 out vec4 fragColor;
-void main() {
-  float up = normalize(vDirection).y;
-  vec3 c = mix(uHorizon, uTop, sqrt(clamp(up, 0.0, 1.0)));
-  if (uFog == 1) c = mix(uFogColor, c, smoothstep(0.0, 0.15, up));
-  fragColor = vec4(c, 1.0);
-}
+void main() { fragColor = vec4(vColor, 1.0); }
 )";
 
 constexpr const char* kUiVertex = R"(#version 330 core
@@ -546,10 +557,11 @@ bool GlRenderer::BuildMeshProgram(int variant) {
                                   ? "#define WATER 1\n#define SHAPE 0\n"
                                   : "#define LIT " + std::to_string(variant / 3) + "\n#define SHAPE " +
                                         std::to_string(variant % 3) + "\n";
+  const std::string vertex = "#version 330 core\n" + defines + kMeshVertex;
   const std::string fragment = "#version 330 core\n" + defines + kMeshFragment;
   const std::string name = variant == kWaterProgram ? "water" : "mesh " + std::to_string(variant);
   meshFailed_[variant] =
-      !Link(program.id, program.locations, kMeshVertex, fragment.c_str(), kMeshUniforms, name);
+      !Link(program.id, program.locations, vertex.c_str(), fragment.c_str(), kMeshUniforms, name);
   return !meshFailed_[variant];
 }
 

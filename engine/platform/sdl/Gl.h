@@ -13,6 +13,7 @@ namespace engine::gl {
   X(PFNGLCLEARCOLORPROC, ClearColor) X(PFNGLCLEARPROC, Clear)                           \
   X(PFNGLENABLEPROC, Enable) X(PFNGLDISABLEPROC, Disable)                               \
   X(PFNGLDEPTHMASKPROC, DepthMask) X(PFNGLDEPTHFUNCPROC, DepthFunc)                     \
+  X(PFNGLDEPTHRANGEPROC, DepthRange)                                                    \
   X(PFNGLBLENDFUNCPROC, BlendFunc) X(PFNGLCULLFACEPROC, CullFace)                       \
   X(PFNGLFRONTFACEPROC, FrontFace) X(PFNGLPIXELSTOREIPROC, PixelStorei)                 \
   X(PFNGLREADPIXELSPROC, ReadPixels) X(PFNGLDRAWELEMENTSPROC, DrawElements)             \

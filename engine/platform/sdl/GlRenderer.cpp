@@ -31,9 +31,12 @@ uniform vec4 uColor;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
+uniform int uFog;
+uniform vec2 uFogRange;
 out vec4 vColor;
 out vec2 vUv;
 out float vDistance;
+out float vFog;
 out vec3 vWorld;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
@@ -45,6 +48,9 @@ void main() {
 #endif
   vUv = aUv;
   vDistance = length(world.xyz - uEye);
+  // How much of the colour shows through the fog: linear in the distance, so it is exact
+  // across a triangle until the fragment clamps it.
+  vFog = uFog == 1 ? (uFogRange.y - vDistance) / max(uFogRange.y - uFogRange.x, 0.001) : 1.0;
 }
 )";
 
@@ -52,17 +58,15 @@ constexpr const char* kMeshFragment = R"(
 in vec4 vColor;
 in vec2 vUv;
 in float vDistance;
+in float vFog;
 in vec3 vWorld;
 uniform vec3 uEye;
 uniform float uTime;
 uniform vec3 uHorizon;
-uniform int uAdditive;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-uniform int uFog;
 uniform vec3 uFogColor;
-uniform vec2 uFogRange;
 uniform vec2 uOffset;
 out vec4 fragColor;
 #ifdef WATER
@@ -126,11 +130,7 @@ void main() {
     c.a *= smoothstep(0.0, 0.1, s) * (1.0 - smoothstep(0.35, 0.5, s));
   }
 #endif
-  if (uFog == 1) {
-    float f = clamp((uFogRange.y - vDistance) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
-    // Added light fades away in the fog instead of turning fog-coloured.
-    c.rgb = uAdditive == 1 ? c.rgb * f : mix(uFogColor, c.rgb, f);
-  }
+  c.rgb = mix(uFogColor, c.rgb, clamp(vFog, 0.0, 1.0));
   fragColor = c;
 }
 )";
@@ -196,13 +196,11 @@ enum MeshUniform {
   kOffset,
   kTime,
   kHorizon,
-  kAdditive,
   kMeshUniformCount
 };
-constexpr const char* kMeshUniforms[] = {"uModel", "uNormal",         "uViewProjection", "uEye",
-                                         "uColor", "uLightDirection", "uLightColor",     "uAmbient",
-                                         "uFog",   "uFogColor",       "uFogRange",       "uOffset",
-                                         "uTime",  "uHorizon",        "uAdditive"};
+constexpr const char* kMeshUniforms[] = {
+    "uModel",   "uNormal", "uViewProjection", "uEye",      "uColor",  "uLightDirection", "uLightColor",
+    "uAmbient", "uFog",    "uFogColor",       "uFogRange", "uOffset", "uTime",           "uHorizon"};
 enum SkyUniform { kSkyViewProjection, kSkyTop, kSkyHorizon, kSkyFog, kSkyFogColor, kSkyUniformCount };
 constexpr const char* kSkyUniforms[] = {"uViewProjection", "uTop", "uHorizon", "uFog", "uFogColor"};
 enum UiUniform { kUiScale, kUiTexture, kUiUniformCount };
@@ -489,11 +487,13 @@ void GlRenderer::Render(const RenderFrame& frame, int width, int height) {
   }
   Place(frame);
   const float aspect = static_cast<float>(width) / static_cast<float>(height);
+  SliceDepth();
   for (size_t i = 0; i < views_.size(); ++i) {
     viewStat_ = &viewStats_[i];
-    DrawView(frame, *views_[i], aspect);
+    DrawView(frame, *views_[i], depthSlices_[i], aspect);
   }
   viewStat_ = nullptr;
+  gl::DepthRange(0.0, 1.0);
   if (frame.ui != nullptr) DrawUI(*frame.ui, width, height);
   EvictUnused();
 }
@@ -606,7 +606,8 @@ void GlRenderer::SetMeshUniforms(int variant, const Matrix4x4& model, const floa
   gl::UniformMatrix3fv(u[kNormal], 1, GL_FALSE, normal);
   Uniform(u[kColor], color);
   gl::Uniform2f(u[kOffset], offset.x, offset.y);
-  gl::Uniform1i(u[kAdditive], additive ? 1 : 0);
+  // Added light fades away in the fog instead of turning fog-coloured.
+  Uniform3(u[kFogColor], additive ? Color::black() : viewEnvironment_->fogColor);
 }
 
 void GlRenderer::DrawMesh(const GpuMesh& gpu, const Matrix4x4& model, const float* normal, Color color,
@@ -657,7 +658,36 @@ void GlRenderer::DrawOpaque(const Placed& placed, const ViewCull& cull, bool wat
   }
 }
 
-void GlRenderer::ClearView(const RenderView& view, const RenderEnvironment& env) {
+// A view that clears only the depth after others drew in this frame draws in a thin slice
+// of the depth range in front of theirs instead: all it draws is nearer than what they left,
+// as after a clear, and the software rasteriser is spared a pass over the whole buffer. A
+// full clear starts again from the whole range.
+void GlRenderer::SliceDepth() {
+  depthSlices_.assign(views_.size(), {0.0f, 1.0f, false});
+  size_t first = 0;
+  while (first < views_.size()) {
+    size_t end = first + 1;
+    int layers = 1;
+    for (; end < views_.size(); ++end) {
+      const RenderView::Clear clear = views_[end]->clear;
+      if (clear == RenderView::Clear::Sky || clear == RenderView::Clear::SolidColor) break;
+      if (clear == RenderView::Clear::Depth) ++layers;
+    }
+    if (layers > 1) {
+      const float width = std::min(1.0f / 64.0f, 0.5f / static_cast<float>(layers - 1));
+      int layer = 0;
+      for (size_t i = first; i < end; ++i) {
+        const bool sliced = i > first && views_[i]->clear == RenderView::Clear::Depth;
+        if (sliced) ++layer;
+        const float nearest = static_cast<float>(layers - 1 - layer) * width;
+        depthSlices_[i] = {nearest, layer == 0 ? 1.0f : nearest + width, sliced};
+      }
+    }
+    first = end;
+  }
+}
+
+void GlRenderer::ClearView(const RenderView& view, const RenderEnvironment& env, bool sliced) {
   switch (view.clear) {
     case RenderView::Clear::Sky:
     case RenderView::Clear::SolidColor: {
@@ -668,6 +698,7 @@ void GlRenderer::ClearView(const RenderView& view, const RenderEnvironment& env)
       break;
     }
     case RenderView::Clear::Depth:
+      if (sliced) break;
       gl::DepthMask(GL_TRUE);
       gl::Clear(GL_DEPTH_BUFFER_BIT);
       break;
@@ -698,14 +729,16 @@ void GlRenderer::DrawSky(const RenderEnvironment& env, const Matrix4x4& rotation
   Count(gpu.indexCount);
 }
 
-void GlRenderer::DrawView(const RenderFrame& frame, const RenderView& view, float aspect) {
+void GlRenderer::DrawView(const RenderFrame& frame, const RenderView& view, const DepthSlice& slice,
+                          float aspect) {
   const RenderEnvironment& env = frame.environment;
   const float zNear = std::max(0.01f, view.nearClip);
   const float zFar = std::max(zNear + 0.01f, view.farClip);
   const Matrix4x4 projection = Projection(view.fieldOfView, aspect, zNear, zFar);
   const Matrix4x4 viewProjection = projection * view.worldToCamera;
   const ViewCull cull(view, aspect, zNear, zFar);
-  ClearView(view, env);
+  ClearView(view, env, slice.sliced);
+  gl::DepthRange(slice.nearest, slice.farthest);
 
   // Opaque meshes nearest first (by their farthest point, so that the wide sea and
   // islands come after what stands on them) to spare shading hidden pixels; transparent

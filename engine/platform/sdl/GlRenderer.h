@@ -96,6 +96,11 @@ class GlRenderer {
     const RenderView& view;
     float zNear, zFar, tanX, tanY, kx, ky;
   };
+  // A view's part of the depth range.
+  struct DepthSlice {
+    float nearest, farthest;
+    bool sliced;  // in front of the views before it: its depth clear is not needed
+  };
   // A placed item in one view's draw order.
   struct Queued {
     float key;
@@ -120,8 +125,10 @@ class GlRenderer {
   void EvictUnused();
   void SyncTexture(Texture& texture, const Image& image, uint32_t revision);
   void Place(const RenderFrame& frame);
-  void DrawView(const RenderFrame& frame, const RenderView& view, float aspect);
-  void ClearView(const RenderView& view, const RenderEnvironment& env);
+  void DrawView(const RenderFrame& frame, const RenderView& view, const DepthSlice& slice, float aspect);
+  // Gives each view its slice of the depth range (`depthSlices_`).
+  void SliceDepth();
+  void ClearView(const RenderView& view, const RenderEnvironment& env, bool sliced);
   void DrawSky(const RenderEnvironment& env, const Matrix4x4& rotationOnly, const Matrix4x4& projection);
   void DrawEffects(const RenderFrame& frame, const ViewCull& cull);
   void DrawUI(const UIDrawList& ui, int width, int height);
@@ -170,6 +177,7 @@ class GlRenderer {
   // Working lists, kept between frames.
   std::vector<const RenderView*> views_;
   std::vector<ViewStats> viewStats_;
+  std::vector<DepthSlice> depthSlices_;  // per view, in drawing order
   std::vector<Placed> placed_;
   std::vector<Queued> opaque_, transparent_, chunkOrder_;
   std::vector<uint32_t> splitIndices_, cellCounts_, cellOf_;

@@ -89,9 +89,12 @@ engine::Mesh IslandHeightField::BuildMesh() const {
     Color32 base = c.y < 2.5f ? sand : t < 0.35f ? grass : t < 0.6f ? forest : rock;
     return Shade(base, 0.92f + 0.16f * Hash01(i, k, shape.seed + 17u));
   };
+  // Only the ground the sea leaves showing: a cell wholly under it (the sea is opaque and
+  // nobody looks up from below it) would cost the renderer its triangles for nothing.
   for (int k = 0; k < n; ++k) {
     for (int i = 0; i < n; ++i) {
       const Vector3 a = at(i, k), b = at(i + 1, k), c = at(i + 1, k + 1), d = at(i, k + 1);
+      if (std::max({a.y, b.y, c.y, d.y}) < 0.0f) continue;
       const Vector3 centre = (a + b + c + d) * 0.25f;
       const Color32 color = ground(centre, i, k);
       const Vector3 below = centre - Vector3(0.0f, 1000.0f, 0.0f);
@@ -99,29 +102,32 @@ engine::Mesh IslandHeightField::BuildMesh() const {
       m.AddFaceOutward(a, c, d, color, below);
     }
   }
-  // The border loop, then walls down to the underside and the underside itself.
+  // Walls down to the sea where the border stands above it (a rim that sinks needs none).
   std::vector<Vector3> border;
   for (int i = 0; i < n; ++i) border.push_back(at(i, 0));
   for (int k = 0; k < n; ++k) border.push_back(at(n, k));
   for (int i = n; i > 0; --i) border.push_back(at(i, n));
   for (int k = n; k > 0; --k) border.push_back(at(0, k));
   const Color32 cliff{90, 84, 76, 255};
-  const Vector3 bottomCentre(0.0f, -shape.depth, 0.0f);
   for (size_t j = 0; j < border.size(); ++j) {
     const Vector3 p = border[j], q = border[(j + 1) % border.size()];
+    if (std::max(p.y, q.y) < 0.0f) continue;
     const Vector3 pb(p.x, -shape.depth, p.z), qb(q.x, -shape.depth, q.z);
     const Vector3 inside(0.0f, (p.y + q.y) * 0.25f - shape.depth * 0.5f, 0.0f);
     AddSolidFace(m, p, q, qb, cliff, inside);
     AddSolidFace(m, p, qb, pb, cliff, inside);
-    AddSolidFace(m, bottomCentre, pb, qb, cliff, Vector3());
   }
   if (shape.runway) {
     const Color32 paint{235, 235, 225, 255};
     AddBox(m, {0.0f, shape.runwayHeight + 0.15f, 0.0f},
            {shape.runwayLength * 0.5f, 0.15f, shape.runwayWidth * 0.5f}, asphalt);
-    const float y = shape.runwayHeight + 0.45f;
+    // The centre line: flat dashes on the asphalt, seen only from above.
+    const float y = shape.runwayHeight + 0.6f;
     for (float x = -shape.runwayLength * 0.5f + 20.0f; x < shape.runwayLength * 0.5f - 20.0f; x += 40.0f) {
-      AddBox(m, {x + 10.0f, y, 0.0f}, {8.0f, 0.15f, 0.6f}, paint);
+      const Vector3 lo(x + 2.0f, y, -0.6f), hi(x + 18.0f, y, 0.6f);
+      const Vector3 under(x + 10.0f, y - 1.0f, 0.0f);
+      m.AddFaceOutward(lo, {hi.x, y, lo.z}, hi, paint, under);
+      m.AddFaceOutward(lo, hi, {lo.x, y, hi.z}, paint, under);
     }
   }
   return m;

@@ -26,11 +26,12 @@ struct IslandShape {
   float runwayWidth = 40.0f;
   float runwayHeight = 8.0f;
   float apronWidth = 0.0f;  // the flat grass strip the runway lies on (at least its width)
-  float depth = 30.0f;      // the underside, below the sea
+  float depth = 30.0f;      // how far walls reach below the sea
   std::vector<IslandPad> pads;
 };
 
-// An island's heights, and its ground mesh (closed: walls and an underside below the sea).
+// An island's heights, and its ground mesh: what shows above the sea (cells wholly under it
+// are left out).
 class IslandHeightField {
  public:
   explicit IslandHeightField(const IslandShape& shape);

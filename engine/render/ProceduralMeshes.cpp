@@ -219,12 +219,11 @@ Mesh SkyDome(int segments, int rings) {
   Mesh m;
   segments = std::max(3, segments);
   rings = std::max(1, rings);
-  // One ring 15 degrees below the horizon, then `rings` from the horizon up, their height
-  // rising with the square: closest low down, where the sky's colour changes fastest.
-  const float lowest = -15.0f * kDegToRad;
-  for (int r = 0; r <= rings; ++r) {
-    const float step = static_cast<float>(r - 1) / static_cast<float>(rings);
-    const float elevation = r == 0 ? lowest : std::asin(step * step);
+  // Rings from the horizon up, their height rising with the square: closest low down, where
+  // the sky's colour changes fastest.
+  for (int r = 0; r < rings; ++r) {
+    const float step = static_cast<float>(r) / static_cast<float>(rings);
+    const float elevation = std::asin(step * step);
     for (int s = 0; s < segments; ++s) {
       const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(s) / static_cast<float>(segments);
       const Vector3 p(std::cos(elevation) * std::cos(a), std::sin(elevation),
@@ -233,22 +232,26 @@ Mesh SkyDome(int segments, int rings) {
     }
   }
   const uint32_t top = m.AddVertex(Vector3::up(), Vector3::down(), {255, 255, 255, 255});
+  const uint32_t bottom = m.AddVertex(Vector3::down(), Vector3::up(), {255, 255, 255, 255});
   auto tri = [&](uint32_t a, uint32_t b, uint32_t c) {
     // Front faces look inward, toward the viewer at the centre.
     const Vector3 n = Vector3::Cross(m.positions[b] - m.positions[a], m.positions[c] - m.positions[a]);
-    if (Vector3::Dot(n, m.positions[a]) > 0.0f) std::swap(b, c);
+    if (Vector3::Dot(n, m.positions[a] + m.positions[b] + m.positions[c]) > 0.0f) std::swap(b, c);
     m.indices.insert(m.indices.end(), {a, b, c});
   };
   const auto seg = static_cast<uint32_t>(segments);
-  for (uint32_t r = 0; r < static_cast<uint32_t>(rings); ++r) {
+  for (uint32_t r = 0; r + 1 < static_cast<uint32_t>(rings); ++r) {
     for (uint32_t s = 0; s < seg; ++s) {
       const uint32_t a = r * seg + s, b = r * seg + (s + 1) % seg;
       tri(a, b, b + seg);
       tri(a, b + seg, a + seg);
     }
   }
-  const uint32_t last = static_cast<uint32_t>(rings) * seg;
-  for (uint32_t s = 0; s < seg; ++s) tri(last + s, last + (s + 1) % seg, top);
+  const uint32_t last = static_cast<uint32_t>(rings - 1) * seg;
+  for (uint32_t s = 0; s < seg; ++s) {
+    tri(last + s, last + (s + 1) % seg, top);
+    tri(s, (s + 1) % seg, bottom);
+  }
   return m;
 }
 

@@ -690,6 +690,13 @@ void GlRenderer::SliceDepth() {
 void GlRenderer::ClearView(const RenderView& view, const RenderEnvironment& env, bool sliced) {
   switch (view.clear) {
     case RenderView::Clear::Sky:
+      if (env.sky) {
+        // The sky sphere covers every pixel the meshes leave.
+        gl::DepthMask(GL_TRUE);
+        gl::Clear(GL_DEPTH_BUFFER_BIT);
+        break;
+      }
+      [[fallthrough]];
     case RenderView::Clear::SolidColor: {
       const Color c = view.clear == RenderView::Clear::Sky ? env.skyHorizon : view.background;
       gl::ClearColor(c.r, c.g, c.b, 1.0f);
@@ -708,7 +715,7 @@ void GlRenderer::ClearView(const RenderView& view, const RenderEnvironment& env,
 }
 
 // Drawn after the opaque meshes at the far plane, so only the pixels they left uncovered
-// are shaded.
+// are shaded (all of them: the colour buffer is not cleared under a sky).
 void GlRenderer::DrawSky(const RenderEnvironment& env, const Matrix4x4& rotationOnly,
                          const Matrix4x4& projection) {
   const GpuMesh& gpu = Upload(skyDome_);

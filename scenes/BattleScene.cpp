@@ -46,14 +46,15 @@ void DataStore() {
   GameObject::Create("DataController")->AddComponent<DataController>();
 }
 
-// The sea follows nothing: it is large enough for the flying range around every centre.
+// The sea follows nothing: it is large enough for the flying range around every centre. Its
+// cells are large (the renderer pays for every triangle), small enough to mottle its colour.
 engine::MeshRenderer* Sea() {
   GameObject* sea = GameObject::Create("sea");
   sea->tag = "water";
   sea->AddComponent<engine::SeaCollider>();
   sea->AddComponent<ShaderQuality_water>();
   return sea->AddComponent<engine::MeshRenderer>(
-      std::make_shared<const engine::Mesh>(engine::Meshes::SeaPlane(40000.0f, 80, {255, 255, 255, 255})),
+      std::make_shared<const engine::Mesh>(engine::Meshes::SeaPlane(40000.0f, 40, {255, 255, 255, 255})),
       nullptr);
 }
 

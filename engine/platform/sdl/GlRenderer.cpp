@@ -35,7 +35,6 @@ uniform int uFog;
 uniform vec2 uFogRange;
 out vec4 vColor;
 out vec2 vUv;
-out float vDistance;
 out float vFog;
 out vec3 vWorld;
 void main() {
@@ -47,17 +46,14 @@ void main() {
   vColor.rgb *= uAmbient + uLightColor * max(dot(normalize(uNormal * aNormal), -uLightDirection), 0.0);
 #endif
   vUv = aUv;
-  vDistance = length(world.xyz - uEye);
-  // How much of the colour shows through the fog: linear in the distance, so it is exact
-  // across a triangle until the fragment clamps it.
-  vFog = uFog == 1 ? (uFogRange.y - vDistance) / max(uFogRange.y - uFogRange.x, 0.001) : 1.0;
+  // How much of the colour shows through the fog, clamped per fragment.
+  vFog = uFog == 1 ? (uFogRange.y - length(world.xyz - uEye)) / max(uFogRange.y - uFogRange.x, 0.001) : 1.0;
 }
 )";
 
 constexpr const char* kMeshFragment = R"(
 in vec4 vColor;
 in vec2 vUv;
-in float vDistance;
 in float vFog;
 in vec3 vWorld;
 uniform vec3 uEye;
@@ -66,7 +62,9 @@ uniform vec3 uHorizon;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
+uniform int uFog;
 uniform vec3 uFogColor;
+uniform vec2 uFogRange;
 uniform vec2 uOffset;
 out vec4 fragColor;
 #ifdef WATER
@@ -94,14 +92,19 @@ vec3 Waves(vec2 p, float t, float fade) {
 #endif
 void main() {
   vec4 c = vColor;
+  float fog = vFog;
 #ifdef WATER
   {
-    // Waves fade out with distance (no shimmer at the horizon); the sun glints on them and
-    // the sky shows in them toward the horizon.
-    vec3 w = Waves(vWorld.xz, uTime, 1.0 / (1.0 + vDistance / 700.0));
+    // The sea's cells are large: distances per fragment. Waves fade out with distance (no
+    // shimmer at the horizon); the sun glints on them and the sky shows in them toward the
+    // horizon.
+    vec3 toEye = uEye - vWorld;
+    float distance = length(toEye);
+    vec3 v = toEye / distance;
+    fog = uFog == 1 ? (uFogRange.y - distance) / max(uFogRange.y - uFogRange.x, 0.001) : 1.0;
+    vec3 w = Waves(vWorld.xz, uTime, 1.0 / (1.0 + distance / 700.0));
     vec3 n = normalize(vec3(-w.x, 1.0, -w.y));
     c.rgb *= 0.92 + 0.16 * w.z;
-    vec3 v = normalize(uEye - vWorld);
     float d = max(dot(n, -uLightDirection), 0.0);
     c.rgb *= uAmbient + uLightColor * d * 0.8;
     float edge = 1.0 - max(dot(n, v), 0.0);
@@ -117,7 +120,7 @@ void main() {
     float g128 = g32 * g32;
     g128 *= g128;
     c.rgb += uLightColor * (g128 * g32 * g16 * g4 * 1.6);
-    c.rgb = mix(c.rgb, uHorizon, smoothstep(1500.0, 9000.0, vDistance) * 0.55);
+    c.rgb = mix(c.rgb, uHorizon, smoothstep(1500.0, 9000.0, distance) * 0.55);
   }
 #endif
 #if SHAPE == 1
@@ -130,7 +133,7 @@ void main() {
     c.a *= smoothstep(0.0, 0.1, s) * (1.0 - smoothstep(0.35, 0.5, s));
   }
 #endif
-  c.rgb = mix(uFogColor, c.rgb, clamp(vFog, 0.0, 1.0));
+  c.rgb = mix(uFogColor, c.rgb, clamp(fog, 0.0, 1.0));
   fragColor = c;
 }
 )";

@@ -154,6 +154,87 @@ TEST_F(OffscreenRender, CameraProjectionMatchesThePicture) {
   EXPECT_NE(picture.at(x + 40 < picture.width() ? x + 40 : x - 40, y), Color32(255, 0, 0, 255));
 }
 
+// A camera above another sees all it draws in front of what the other drew (as if the depth
+// were cleared between them), and its own things still hide each other by depth.
+TEST_F(OffscreenRender, ACameraAboveAnotherDrawsInFrontOfAllItDrew) {
+  SdlDisplay display;
+  ASSERT_TRUE(OpenOffscreen(display, 160, 90));
+  Engine::Init(1);
+  RenderSystem::SetTarget(&display);
+  auto place = [](const char* name, int layer, float z, float half, Color color) {
+    GameObject* go = GameObject::Create(name);
+    go->layer = layer;
+    go->transform()->SetPosition({0, 0, z});
+    go->transform()->SetLocalScale({half, half, 1});
+    MaterialRef material = MakeMaterial(name, color);
+    material->lit = false;
+    go->AddComponent<MeshRenderer>(Square(), material);
+  };
+  GameObject* main = GameObject::Create("Main Camera");
+  main->tag = "MainCamera";
+  main->AddComponent<Camera>()->cullingMask = ~(1 << 8);
+  Camera* near = GameObject::Create("Near Camera")->AddComponent<Camera>();
+  near->depth = 1.0f;
+  near->cullingMask = 1 << 8;
+  place("wall", 0, 5.0f, 20.0f, Color::red());  // near the main camera, over the whole view
+  place("far", 8, 50.0f, 4.0f, Color::green());
+  place("nearer", 8, 40.0f, 1.0f, Color::blue());
+  Engine::RunFrame(1.0f / 60.0f);
+  const Image picture = display.ReadPixels();
+  Engine::Shutdown();
+  RenderSystem::SetTarget(nullptr);
+  EXPECT_EQ(picture.at(80, 45), Color32(0, 0, 255, 255));
+  EXPECT_EQ(picture.at(80 + 5, 45), Color32(0, 255, 0, 255));
+  EXPECT_EQ(picture.at(5, 5), Color32(255, 0, 0, 255));
+}
+
+// Nothing clears the colour under a sky: it covers every pixel the meshes leave, below the
+// horizon in the horizon's colour (the fog's in fog), with nothing left of the frame before.
+TEST_F(OffscreenRender, TheSkyFillsEveryPixelTheMeshesLeave) {
+  const Color horizon{0.2f, 0.4f, 0.9f, 1.0f}, top{0.1f, 0.2f, 0.5f, 1.0f};
+  for (const bool fog : {false, true}) {
+    SCOPED_TRACE(fog ? "in fog" : "clear air");
+    SdlDisplay display;
+    ASSERT_TRUE(OpenOffscreen(display, 160, 90));
+    Engine::Init(1);
+    RenderSystem::SetTarget(&display);
+    RenderSettings::skybox = MakeMaterial("sky", top);
+    RenderSettings::skybox->horizonColor = horizon;
+    RenderSettings::fog = fog;
+    RenderSettings::fogColor = Color::green();
+    RenderSettings::fogStartDistance = 100.0f;
+    RenderSettings::fogEndDistance = 200.0f;
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->tag = "MainCamera";
+    cam->AddComponent<Camera>();
+    GameObject* wall = GameObject::Create("wall");
+    wall->transform()->SetPosition({0, 0, 5});
+    wall->transform()->SetLocalScale({20, 20, 1});
+    MaterialRef red = MakeMaterial("red", Color::red());
+    red->lit = false;
+    wall->AddComponent<MeshRenderer>(Square(), red);
+    Engine::RunFrame(1.0f / 60.0f);
+    ASSERT_EQ(display.ReadPixels().at(80, 45), Color32(255, 0, 0, 255));
+    wall->SetActive(false);
+    cam->transform()->SetEulerAngles({90, 0, 0});  // straight down
+    Engine::RunFrame(1.0f / 60.0f);
+    const Image down = display.ReadPixels();
+    cam->transform()->SetEulerAngles({-90, 0, 0});  // straight up
+    Engine::RunFrame(1.0f / 60.0f);
+    const Image up = display.ReadPixels();
+    Engine::Shutdown();
+    RenderSystem::SetTarget(nullptr);
+    const Color32 below = fog ? Color32(0, 255, 0, 255) : Color32(51, 102, 230, 255);
+    int off = 0;
+    for (int y = 0; y < down.height(); ++y) {
+      for (int x = 0; x < down.width(); ++x) off += Distance(down.at(x, y), below) > 3 ? 1 : 0;
+    }
+    EXPECT_EQ(off, 0);
+    EXPECT_LT(Distance(up.at(80, 45), Color32(26, 51, 128, 255)), 6);
+  }
+  RenderSettings::fog = false;
+}
+
 // A turned white square on the plain background: multisampled, its edges get in-between greys; without, none
 // (4x gives steps of a quarter). Switching the samples between frames remakes the frame buffer.
 TEST_F(OffscreenRender, MultisamplingSmoothsEdges) {

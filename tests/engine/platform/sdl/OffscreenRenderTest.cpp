@@ -59,6 +59,18 @@ std::shared_ptr<Mesh> Square() {
   return m;
 }
 
+// An unlit square of the colour at z, `half` its half size, on the layer.
+GameObject* UnlitSquare(const char* name, float z, float half, Color color, int layer = 0) {
+  GameObject* go = GameObject::Create(name);
+  go->layer = layer;
+  go->transform()->SetPosition({0, 0, z});
+  go->transform()->SetLocalScale({half, half, 1});
+  MaterialRef material = MakeMaterial(name, color);
+  material->lit = false;
+  go->AddComponent<MeshRenderer>(Square(), material);
+  return go;
+}
+
 struct CullCase {
   const char* name;
   uint32_t mask;
@@ -161,24 +173,15 @@ TEST_F(OffscreenRender, ACameraAboveAnotherDrawsInFrontOfAllItDrew) {
   ASSERT_TRUE(OpenOffscreen(display, 160, 90));
   Engine::Init(1);
   RenderSystem::SetTarget(&display);
-  auto place = [](const char* name, int layer, float z, float half, Color color) {
-    GameObject* go = GameObject::Create(name);
-    go->layer = layer;
-    go->transform()->SetPosition({0, 0, z});
-    go->transform()->SetLocalScale({half, half, 1});
-    MaterialRef material = MakeMaterial(name, color);
-    material->lit = false;
-    go->AddComponent<MeshRenderer>(Square(), material);
-  };
   GameObject* main = GameObject::Create("Main Camera");
   main->tag = "MainCamera";
   main->AddComponent<Camera>()->cullingMask = ~(1 << 8);
   Camera* near = GameObject::Create("Near Camera")->AddComponent<Camera>();
   near->depth = 1.0f;
   near->cullingMask = 1 << 8;
-  place("wall", 0, 5.0f, 20.0f, Color::red());  // near the main camera, over the whole view
-  place("far", 8, 50.0f, 4.0f, Color::green());
-  place("nearer", 8, 40.0f, 1.0f, Color::blue());
+  UnlitSquare("wall", 5.0f, 20.0f, Color::red());  // near the main camera, over the whole view
+  UnlitSquare("far", 50.0f, 4.0f, Color::green(), 8);
+  UnlitSquare("nearer", 40.0f, 1.0f, Color::blue(), 8);
   Engine::RunFrame(1.0f / 60.0f);
   const Image picture = display.ReadPixels();
   Engine::Shutdown();
@@ -207,12 +210,7 @@ TEST_F(OffscreenRender, TheSkyFillsEveryPixelTheMeshesLeave) {
     GameObject* cam = GameObject::Create("Main Camera");
     cam->tag = "MainCamera";
     cam->AddComponent<Camera>();
-    GameObject* wall = GameObject::Create("wall");
-    wall->transform()->SetPosition({0, 0, 5});
-    wall->transform()->SetLocalScale({20, 20, 1});
-    MaterialRef red = MakeMaterial("red", Color::red());
-    red->lit = false;
-    wall->AddComponent<MeshRenderer>(Square(), red);
+    GameObject* wall = UnlitSquare("wall", 5.0f, 20.0f, Color::red());
     Engine::RunFrame(1.0f / 60.0f);
     ASSERT_EQ(display.ReadPixels().at(80, 45), Color32(255, 0, 0, 255));
     wall->SetActive(false);
@@ -250,12 +248,7 @@ TEST_F(OffscreenRender, MultisamplingSmoothsEdges) {
   GameObject* cam = GameObject::Create("Main Camera");
   cam->AddComponent<Camera>();
   RenderSettings::skybox = nullptr;  // a plain background
-  GameObject* square = GameObject::Create("Square");
-  square->transform()->SetPosition({0, 0, 5});
-  square->transform()->SetEulerAngles({0, 0, 17});
-  MaterialRef white = MakeMaterial("white", Color::white());
-  white->lit = false;
-  square->AddComponent<MeshRenderer>(Square(), white);
+  UnlitSquare("Square", 5.0f, 1.0f, Color::white())->transform()->SetEulerAngles({0, 0, 17});
   auto greys = [&] {
     Engine::RunFrame(1.0f / 60.0f);
     const Image picture = display.ReadPixels();

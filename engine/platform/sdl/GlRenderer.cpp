@@ -182,6 +182,12 @@ uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() { fragColor = texture(uTexture, vUv) * vColor; }
 )";
+
+constexpr const char* kUiFlatFragment = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
 // clang-format on
 
 enum MeshUniform {
@@ -278,7 +284,7 @@ GlRenderer::~GlRenderer() {
   for (const Program& program : meshPrograms_) {
     if (program.id != 0) gl::DeleteProgram(program.id);
   }
-  for (GLuint program : {sky_.id, ui_.id}) {
+  for (GLuint program : {sky_.id, ui_.id, uiFlat_.id}) {
     if (program != 0) gl::DeleteProgram(program);
   }
   for (Texture* t : {&spriteTexture_, &glyphTexture_}) gl::DeleteTextures(1, &t->id);
@@ -291,7 +297,8 @@ bool GlRenderer::Init(HelperContext helper) {
   // The lit plain mesh program is every other one's fallback.
   if (!LinkMeshProgram(Variant(true, kPlain)) ||
       !Link(sky_.id, sky_.locations, kSkyVertex, kSkyFragment, kSkyUniforms, "sky") ||
-      !Link(ui_.id, ui_.locations, kUiVertex, kUiFragment, kUiUniforms, "ui")) {
+      !Link(ui_.id, ui_.locations, kUiVertex, kUiFragment, kUiUniforms, "ui") ||
+      !Link(uiFlat_.id, uiFlat_.locations, kUiVertex, kUiFlatFragment, kUiUniforms, "flat ui")) {
     return false;
   }
   if (helper) {
@@ -881,13 +888,56 @@ void GlRenderer::DrawEffects(const RenderFrame& frame, const ViewCull& cull) {
   SetBlend(false);
 }
 
+std::optional<Color32> GlRenderer::FlatColor(const UIQuad& q, const Image& sprites, float pixelsPerUnit) {
+  constexpr float kWorthIt = 64.0f * 64.0f;  // screen pixels: a smaller one stays in its batch
+  if (q.texture != UITexture::Sprites || sprites.width() <= 0 || sprites.height() <= 0) return std::nullopt;
+  const Vector2 a = q.corners[0], b = q.corners[1], c = q.corners[2];
+  const float area =
+      std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * pixelsPerUnit * pixelsPerUnit;
+  if (area < kWorthIt) return std::nullopt;
+  // The texels the quad samples, with the neighbours its filtering reaches.
+  const auto texel = [](float uv, int size) {
+    return std::clamp(static_cast<int>(std::floor(uv * static_cast<float>(size))), 0, size - 1);
+  };
+  const int x0 = std::max(0, texel(std::min(q.u0, q.u1), sprites.width()) - 1);
+  const int x1 = std::min(sprites.width() - 1, texel(std::max(q.u0, q.u1), sprites.width()) + 1);
+  const int y0 = std::max(0, texel(std::min(q.v0, q.v1), sprites.height()) - 1);
+  const int y1 = std::min(sprites.height() - 1, texel(std::max(q.v0, q.v1), sprites.height()) + 1);
+  const uint64_t key = (static_cast<uint64_t>(x0) << 48) | (static_cast<uint64_t>(x1) << 32) |
+                       (static_cast<uint64_t>(y0) << 16) | static_cast<uint64_t>(y1);
+  auto found = flatRegions_.find(key);
+  if (found == flatRegions_.end()) {
+    const Color32 first = sprites.at(x0, y0);
+    bool one = first.a != 0;  // a transparent colour marks "several"
+    for (int y = y0; y <= y1 && one; ++y) {
+      for (int x = x0; x <= x1 && one; ++x) one = sprites.at(x, y) == first;
+    }
+    found = flatRegions_.emplace(key, one ? first : Color32(0, 0, 0, 0)).first;
+  }
+  if (found->second.a == 0) return std::nullopt;
+  return found->second;
+}
+
 void GlRenderer::DrawUI(const UIDrawList& ui, int width, int height) {
   const std::vector<UIQuad>& quads = ui.quads();
   if (quads.empty()) return;
+  const float ppu = static_cast<float>(height) / UIDrawList::kHeight;
+  if (flatRevision_ != ui.atlas().revision()) {
+    flatRegions_.clear();
+    flatRevision_ = ui.atlas().revision();
+  }
   std::vector<UiVertex>& vertices = uiVertices_;
   vertices.clear();
-  for (const UIQuad& q : quads) {
-    const uint8_t c[4] = {q.color.r, q.color.g, q.color.b, q.color.a};
+  uiFlatQuads_.resize(quads.size());
+  for (size_t i = 0; i < quads.size(); ++i) {
+    const UIQuad& q = quads[i];
+    const std::optional<Color32> flat = FlatColor(q, ui.atlas().image(), ppu);
+    uiFlatQuads_[i] = flat.has_value() ? 1 : 0;
+    // Flat: the texel's colour times the quad's, rounded as the blend stage would.
+    auto times = [](uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); };
+    const Color32 k = flat.value_or(Color32(255, 255, 255, 255));
+    const uint8_t c[4] = {times(q.color.r, k.r), times(q.color.g, k.g), times(q.color.b, k.b),
+                          times(q.color.a, k.a)};
     const float us[4] = {q.u0, q.u0, q.u1, q.u1}, vs[4] = {q.v1, q.v0, q.v0, q.v1};
     for (int k = 0; k < 4; ++k) {
       vertices.push_back({{q.corners[k].x, q.corners[k].y}, {us[k], vs[k]}, {c[0], c[1], c[2], c[3]}});
@@ -911,23 +961,29 @@ void GlRenderer::DrawUI(const UIDrawList& ui, int width, int height) {
   SyncTexture(spriteTexture_, ui.atlas().image(), ui.atlas().revision());
   SyncTexture(glyphTexture_, ui.font().atlas(), ui.font().revision());
 
-  gl::UseProgram(ui_.id);
-  gl::Uniform2f(ui_.locations[kUiScale], 1.0f / ui.halfWidth(), 2.0f / UIDrawList::kHeight);
-  gl::Uniform1i(ui_.locations[kUiTexture], 0);
+  for (const Program* program : {&uiFlat_, &ui_}) {
+    gl::UseProgram(program->id);
+    gl::Uniform2f(program->locations[kUiScale], 1.0f / ui.halfWidth(), 2.0f / UIDrawList::kHeight);
+    gl::Uniform1i(program->locations[kUiTexture], 0);
+  }
+  bool flatProgram = false;
   gl::Disable(GL_DEPTH_TEST);
   gl::DepthMask(GL_FALSE);
   gl::Disable(GL_CULL_FACE);
   gl::Enable(GL_BLEND);
   gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   gl::Enable(GL_SCISSOR_TEST);
-  const float ppu = static_cast<float>(height) / UIDrawList::kHeight;
   const float halfWidthPx = static_cast<float>(width) * 0.5f;
   size_t start = 0;
   while (start < quads.size()) {
     size_t end = start + 1;
     while (end < quads.size() && quads[end].texture == quads[start].texture &&
-           quads[end].clip == quads[start].clip) {
+           quads[end].clip == quads[start].clip && uiFlatQuads_[end] == uiFlatQuads_[start]) {
       ++end;
+    }
+    if (flatProgram != (uiFlatQuads_[start] != 0)) {
+      flatProgram = !flatProgram;
+      gl::UseProgram(flatProgram ? uiFlat_.id : ui_.id);
     }
     const UIClip& clip = ui.clips()[quads[start].clip];
     const auto x0 = static_cast<GLint>(std::floor(halfWidthPx + clip.min.x * ppu));

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <thread>
 #include <unordered_map>
@@ -16,6 +17,7 @@
 namespace engine {
 
 class UIDrawList;
+struct UIQuad;
 
 // Draws a RenderFrame with OpenGL 3.3 core into the bound framebuffer: per view the opaque
 // meshes front to back (flat lighting, light colour, linear fog; culled by culling mask,
@@ -132,6 +134,10 @@ class GlRenderer {
   void DrawSky(const RenderEnvironment& env, const Matrix4x4& rotationOnly, const Matrix4x4& projection);
   void DrawEffects(const RenderFrame& frame, const ViewCull& cull);
   void DrawUI(const UIDrawList& ui, int width, int height);
+  // A big sprite quad whose texels (and their filtering neighbours) are all one colour is
+  // drawn flat in that colour times its own, without sampling: the same picture for far
+  // less work per pixel. Gives the colour to draw, or nothing.
+  std::optional<Color32> FlatColor(const UIQuad& quad, const Image& sprites, float pixelsPerUnit);
   // The mesh programs: one per lighting and shape, and the sea's (only the work a draw needs:
   // a software rasteriser pays for every branch of every pixel). Linked on first use; one
   // that does not build falls back to the lit plain one (the sea then stays flat).
@@ -155,7 +161,7 @@ class GlRenderer {
                        bool additive);
   void Count(GLsizei indices);
 
-  Program meshPrograms_[kWaterProgram + 1], sky_, ui_;
+  Program meshPrograms_[kWaterProgram + 1], sky_, ui_, uiFlat_;
   bool meshFailed_[kWaterProgram + 1] = {};
   std::thread linker_;  // links the looks' programs in the helper context; owns them until joined
   const Program* current_ = nullptr;  // the mesh program in use in this view
@@ -183,6 +189,10 @@ class GlRenderer {
   std::vector<uint32_t> splitIndices_, cellCounts_, cellOf_;
   std::vector<MeshVertex> meshVertices_;
   std::vector<UiVertex> uiVertices_;
+  std::vector<uint8_t> uiFlatQuads_;  // per quad of the frame: drawn flat
+  // Sprite texel rectangles read so far: their one colour (alpha 0 where they have several).
+  std::unordered_map<uint64_t, Color32> flatRegions_;
+  uint32_t flatRevision_ = 0;  // of the sprite atlas they were read from
 };
 
 }  // namespace engine

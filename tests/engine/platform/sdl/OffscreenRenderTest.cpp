@@ -13,11 +13,15 @@
 #include "engine/platform/headless/HeadlessBackend.h"
 #include "engine/platform/sdl/SdlDisplay.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/render/RenderFrame.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/render/UIDrawList.h"
 
 namespace engine {
 namespace {
@@ -231,6 +235,41 @@ TEST_F(OffscreenRender, TheSkyFillsEveryPixelTheMeshesLeave) {
     EXPECT_LT(Distance(up.at(80, 45), Color32(26, 51, 128, 255)), 6);
   }
   RenderSettings::fog = false;
+}
+
+// The big one-colour middle of a nine-sliced panel is drawn flat, without sampling: it shows
+// as the same panel drawn small (sampled); a sprite of many colours still shows them.
+TEST_F(OffscreenRender, BigOneColourSpritePartsLookAsWhenSampled) {
+  SdlDisplay display;
+  ASSERT_TRUE(OpenOffscreen(display, 160, 90));
+  SpriteAtlas atlas(64);
+  ASSERT_TRUE(atlas.Add("panel", 16, 16,
+                        [](Canvas& c) {
+                          c.Clear({20, 20, 20, 255});  // its outline
+                          c.FillRect(1, 1, 15, 15, {200, 100, 50, 255});
+                        },
+                        {4, 4, 4, 4}));
+  ASSERT_TRUE(atlas.Add("ramp", 16, 8, [](Canvas& c) {
+    for (int x = 0; x < 16; ++x) {
+      const auto v = static_cast<uint8_t>(x * 16);
+      c.FillRect(static_cast<float>(x), 0, static_cast<float>(x + 1), 8, {v, v, v, 255});
+    }
+  }));
+  UIDrawList list(atlas);
+  list.Begin(160, 90);
+  const Color32 tint{128, 255, 200, 255};
+  list.AddSprite("panel", {-420, -230}, {-10, 230}, tint);  // 77 x 86 pixels
+  list.AddSprite("panel", {60, -40}, {140, 40}, tint);      // 15 pixels square
+  list.AddSprite("ramp", {150, -230}, {420, 230}, tint);
+  RenderFrame frame;
+  frame.ui = &list;
+  display.Render(frame);
+  const Image picture = display.ReadPixels();
+  EXPECT_GE(display.renderer().drawCalls(), 2) << "the big middle drawn apart";
+  const Color32 big = picture.at(40, 45), small = picture.at(98, 45);
+  EXPECT_EQ(big, small);
+  EXPECT_LT(Distance(big, Color32(100, 100, 39, 255)), 3);
+  EXPECT_GT(picture.at(155, 45).r, picture.at(112, 45).r + 100);
 }
 
 // A turned white square on the plain background: multisampled, its edges get in-between greys; without, none

@@ -22,7 +22,7 @@
 #include "battle/ResultUITDM.h"
 #include "battle/ResultUI_level_lose.h"
 #include "battle/ResultUI_level_win.h"
-#include "battle/ShowPieceUI.h"
+#include "battle/ShowBlueprintUI.h"
 #include "battle/ShowRankUI.h"
 #include "battle/SurvivalChanllenge.h"
 #include "battle/SurvivalTask.h"

@@ -2,7 +2,7 @@
 
 #include "foundation/DataController.h"
 #include "foundation/GamePlayerprefs.h"
-#include "menus/Piece_item.h"
+#include "menus/Blueprint_item.h"
 
 bool ResultDrop::Grant(int dropid, const engine::Ref<Piece_item>& icon) {
   GamePlayerprefs* prefs = GamePlayerprefs::instance;

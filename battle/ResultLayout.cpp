@@ -2,7 +2,7 @@
 
 #include "battle/ResultExpBar.h"
 #include "engine/ui/Panel.h"
-#include "menus/Piece_item.h"
+#include "menus/Blueprint_item.h"
 
 using engine::Color;
 using engine::GameObject;

@@ -13,7 +13,7 @@
 #include "foundation/AudioController.h"
 #include "foundation/GamePlayerprefs.h"
 #include "foundation/GlobalInf.h"
-#include "menus/Piece_item.h"
+#include "menus/Blueprint_item.h"
 
 using engine::GameObject;
 using engine::Vector3;

@@ -19,7 +19,7 @@
 #include "foundation/GlobalInf.h"
 #include "foundation/LevelStarText.h"
 #include "foundation/MyMath.h"
-#include "menus/Piece_item.h"
+#include "menus/Blueprint_item.h"
 
 using engine::Color;
 using engine::GameObject;

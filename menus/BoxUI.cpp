@@ -16,7 +16,7 @@
 #include "foundation/MenuPlayerprefs.h"
 #include "menus/MenuUIController.h"
 #include "menus/OpenBoxUI.h"
-#include "menus/Piece_item.h"
+#include "menus/Blueprint_item.h"
 
 using engine::Color;
 using engine::GameObject;

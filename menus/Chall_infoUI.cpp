@@ -9,7 +9,7 @@
 #include "foundation/AudioController.h"
 #include "foundation/MenuDataController.h"
 #include "menus/Challenge_item.h"
-#include "menus/Piece_item.h"
+#include "menus/Blueprint_item.h"
 
 using engine::GameObject;
 using engine::Vector3;

@@ -1,7 +1,7 @@
 #include "menus/MenuBackController.h"
 
 #include "CommonBase/Platform.h"
-#include "battle/ShowPieceUI.h"
+#include "battle/ShowBlueprintUI.h"
 #include "engine/input/Input.h"
 #include "foundation/AudioController.h"
 #include "foundation/GlobalInf.h"
@@ -12,7 +12,7 @@
 #include "menus/CreditsUI.h"
 #include "menus/ExitUI.h"
 #include "menus/GarageUI.h"
-#include "menus/GetPieceUI.h"
+#include "menus/BlueprintSourcesUI.h"
 #include "menus/JunxianUI.h"
 #include "menus/MainUI.h"
 #include "menus/MenuUIController.h"

@@ -1,6 +1,6 @@
 #include "menus/MenuUIController.h"
 
-#include "battle/ShowPieceUI.h"
+#include "battle/ShowBlueprintUI.h"
 #include "CommonBase/AdsManager.h"
 #include "CommonBase/Platform.h"
 #include "CommonBase/SelectAgePlix.h"
@@ -23,7 +23,7 @@
 #include "menus/EffectUI.h"
 #include "menus/ExitUI.h"
 #include "menus/GarageUI.h"
-#include "menus/GetPieceUI.h"
+#include "menus/BlueprintSourcesUI.h"
 #include "menus/GetRewards.h"
 #include "menus/GuideUI.h"
 #include "menus/JikuCamera.h"

@@ -12,7 +12,7 @@
 #include "foundation/AudioController.h"
 #include "foundation/KavelVersionUtil.h"
 #include "menus/MenuBackController.h"
-#include "menus/Piece_item.h"
+#include "menus/Blueprint_item.h"
 
 using engine::Color;
 using engine::GameObject;

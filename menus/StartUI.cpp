@@ -18,7 +18,7 @@
 #include "foundation/MenuPlayerprefs.h"
 #include "menus/MenuBackController.h"
 #include "menus/MenuUIController.h"
-#include "menus/Piece_item.h"
+#include "menus/Blueprint_item.h"
 
 using engine::GameObject;
 using engine::Vector3;

@@ -8,7 +8,7 @@
 #include "foundation/AudioController.h"
 #include "foundation/MenuDataController.h"
 #include "menus/BoxPopups.h"
-#include "menus/Piece_item.h"
+#include "menus/Blueprint_item.h"
 
 using engine::Color;
 using engine::GameObject;

@@ -9,7 +9,7 @@
 #include "battle/ResultExpBar.h"
 #include "battle/ResultUI_level_lose.h"
 #include "battle/ResultUI_level_win.h"
-#include "battle/ShowPieceUI.h"
+#include "battle/ShowBlueprintUI.h"
 #include "battle/ShowRankUI.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UIRoot.h"
@@ -19,7 +19,7 @@
 #include "foundation/GamePlayerprefs.h"
 #include "menus/MenuUIController.h"
 #include "menus/MidLoading.h"
-#include "menus/Piece_item.h"
+#include "menus/Blueprint_item.h"
 
 namespace flowtest {
 namespace {

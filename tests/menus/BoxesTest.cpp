@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "battle/ShowPieceUI.h"
+#include "battle/ShowBlueprintUI.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
@@ -17,7 +17,7 @@
 #include "menus/MainUI.h"
 #include "menus/OpenBoxUI.h"
 #include "menus/RewardUI.h"
-#include "menus/Piece_item.h"
+#include "menus/Blueprint_item.h"
 #include "menus/boxinfoUI.h"
 #include "menus/hitinfoUI.h"
 #include "tests/menus/MenuFixture.h"

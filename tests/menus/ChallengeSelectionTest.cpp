@@ -22,7 +22,7 @@
 #include "menus/Challenge_item.h"
 #include "menus/ChargeUI.h"
 #include "menus/MidLoading.h"
-#include "menus/Piece_item.h"
+#include "menus/Blueprint_item.h"
 #include "menus/hitinfoUI.h"
 #include "tests/menus/MenuCommandLine.h"
 #include "tests/menus/MenuFixture.h"

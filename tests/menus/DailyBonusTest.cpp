@@ -3,7 +3,7 @@
 #include <string>
 
 #include "CommonBase/Platform.h"
-#include "battle/ShowPieceUI.h"
+#include "battle/ShowBlueprintUI.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/EventListener.h"
 #include "engine/ui/Label.h"

@@ -1,4 +1,4 @@
-#include "battle/ShowPieceUI.h"
+#include "battle/ShowBlueprintUI.h"
 
 #include <array>
 #include <string>

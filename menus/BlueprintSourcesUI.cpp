@@ -1,4 +1,4 @@
-#include "menus/GetPieceUI.h"
+#include "menus/BlueprintSourcesUI.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "menus/Piece_item.h"
+#include "menus/Blueprint_item.h"
 
 #include "battle/GameUIController.h"
 #include "engine/core/GameObject.h"

@@ -11,7 +11,7 @@
 #include "engine/ui/UIRoot.h"
 #include "foundation/MenuDataController.h"
 #include "foundation/PrefsKeys.h"
-#include "menus/GetPieceUI.h"
+#include "menus/BlueprintSourcesUI.h"
 #include "menus/GotoItem.h"
 #include "tests/menus/MenuFixture.h"
 
@@ -19,7 +19,7 @@ namespace {
 
 using S = MenuUIState;
 
-class GetPieceTest : public menutest::MenuTest {
+class BlueprintSourcesTest : public menutest::MenuTest {
  protected:
   // The where-to-get pop-up of piece `id` over the main menu, its opening clip played.
   GetPieceUI& Open(int id) {
@@ -43,7 +43,7 @@ class GetPieceTest : public menutest::MenuTest {
   }
 };
 
-TEST_F(GetPieceTest, TheRowsListLevelsBoxesAndModesWithTheirLocks) {
+TEST_F(BlueprintSourcesTest, TheRowsListLevelsBoxesAndModesWithTheirLocks) {
   PrefsKeys::Set(PrefsKeys::curlevel, 40);
   GetPieceUI& ui = Open(3);
   EXPECT_EQ(Back().curstate, S::getpiece);
@@ -69,7 +69,7 @@ TEST_F(GetPieceTest, TheRowsListLevelsBoxesAndModesWithTheirLocks) {
   EXPECT_FALSE(ui.IsShown());
 }
 
-TEST_F(GetPieceTest, RowsAreShortcutsAndAreReusedByTheNextPiece) {
+TEST_F(BlueprintSourcesTest, RowsAreShortcutsAndAreReusedByTheNextPiece) {
   GetPieceUI& ui = Open(0);
   // Levels 1-1 .. 2-6 (only the first open), the boxes and team death match (open at level 6).
   std::vector<std::string> rows = Rows(ui);
@@ -102,7 +102,7 @@ TEST_F(GetPieceTest, RowsAreShortcutsAndAreReusedByTheNextPiece) {
   EXPECT_EQ(Back().curstate, S::rewardui);
 }
 
-TEST_F(GetPieceTest, CloseAndBackPopOnce) {
+TEST_F(BlueprintSourcesTest, CloseAndBackPopOnce) {
   GetPieceUI& ui = Open(5);
   const std::vector<S> below = Stack();
   Tap(ui.closebtn->gameObject());

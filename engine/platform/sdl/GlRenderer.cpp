@@ -522,6 +522,11 @@ void GlRenderer::Place(const RenderFrame& frame) {
     p.normal = {n(0, 0), n(1, 0), n(2, 0), n(0, 1), n(1, 1), n(2, 1), n(0, 2), n(1, 2), n(2, 2)};
     placed_.push_back(p);
   }
+  // The per-view queues hold at most every placed item: sized with the placed list, they
+  // grow only when it does, never on a frame that merely sorts differently.
+  opaque_.reserve(placed_.capacity());
+  transparent_.reserve(placed_.capacity());
+  waterQueue_.reserve(placed_.capacity());
 }
 
 GlRenderer::ViewCull::ViewCull(const RenderView& v, float aspect, float near, float far)

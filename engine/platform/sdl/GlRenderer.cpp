@@ -37,9 +37,22 @@ out vec4 vColor;
 out vec2 vUv;
 out float vFog;
 out vec3 vWorld;
+#ifdef WATER
+// The waves' phases (in turns) are linear in the position: worked out per vertex.
+uniform float uTime;
+out vec3 vSwell;
+out vec3 vChop;
+#endif
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
+#ifdef WATER
+  const mat3x2 swellWay = mat3x2(0.8, 0.6, -0.3, 0.95, 0.9, -0.45);
+  const mat3x2 chopWay = mat3x2(-0.7, -0.7, 0.2, 0.98, 0.96, 0.28);
+  const float turn = 0.15915494;  // 1 / (2 pi)
+  vSwell = ((world.xz * swellWay) * vec3(0.012, 0.021, 0.043) + uTime * vec3(0.9, 1.3, 1.9)) * turn;
+  vChop = ((world.xz * chopWay) * vec3(0.081, 0.16, 0.29) + uTime * vec3(2.6, 3.4, 4.3)) * turn;
+#endif
   gl_Position = uViewProjection * world;
   vColor = aColor * uColor;
 #if LIT
@@ -78,12 +91,11 @@ vec3 SinTurns(vec3 t) {
 // Travelling waves over the sea plane, three long swells and three short chops: their
 // slope (dh/dx, dh/dz) and their height (-1..1), the chop and all slopes faded out with
 // distance so the horizon stays calm.
-vec3 Waves(vec2 p, float t, float fade) {
+in vec3 vSwell;
+in vec3 vChop;
+vec3 Waves(vec3 swell, vec3 chop, float fade) {
   const mat3x2 swellWay = mat3x2(0.8, 0.6, -0.3, 0.95, 0.9, -0.45);
   const mat3x2 chopWay = mat3x2(-0.7, -0.7, 0.2, 0.98, 0.96, 0.28);
-  const float turn = 0.15915494;  // 1 / (2 pi)
-  vec3 swell = ((p * swellWay) * vec3(0.012, 0.021, 0.043) + t * vec3(0.9, 1.3, 1.9)) * turn;
-  vec3 chop = ((p * chopWay) * vec3(0.081, 0.16, 0.29) + t * vec3(2.6, 3.4, 4.3)) * turn;
   vec3 chopFade = vec3(fade);
   vec2 slope = swellWay * SinTurns(swell + 0.25) + chopWay * (SinTurns(chop + 0.25) * chopFade);
   float height = dot(SinTurns(swell), vec3(1.0)) + dot(SinTurns(chop), chopFade);
@@ -102,7 +114,7 @@ void main() {
     float distance = length(toEye);
     vec3 v = toEye / distance;
     fog = uFog == 1 ? (uFogRange.y - distance) / max(uFogRange.y - uFogRange.x, 0.001) : 1.0;
-    vec3 w = Waves(vWorld.xz, uTime, 1.0 / (1.0 + distance / 700.0));
+    vec3 w = Waves(vSwell, vChop, 1.0 / (1.0 + distance / 700.0));
     vec3 n = normalize(vec3(-w.x, 1.0, -w.y));
     c.rgb *= 0.92 + 0.16 * w.z;
     float d = max(dot(n, -uLightDirection), 0.0);

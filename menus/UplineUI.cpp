@@ -1,5 +1,6 @@
 #include "menus/UplineUI.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <tuple>
@@ -320,18 +321,23 @@ UplineUI* UplineUI::Build(engine::Transform* parent) {
   bar->AdAnima = pulse;
   ad->SetActive(false);
 
-  // The three counters, right-aligned: an icon and the number on a frame.
-  auto counter = [&](const char* name, const char* icon, float x) {
+  // The three counters, right-aligned: an icon and the number on a frame, narrower where the
+  // screen is (4:3) so that they keep clear of the video button at its largest pulse.
+  const float gap = 8.0f;
+  const float buttonsEnd = -right + 222.0f + 26.0f * pulse->to.x;
+  const float width = std::min(124.0f, (right - gap - (buttonsEnd + gap) - 2.0f * gap) / 3.0f);
+  auto counter = [&](const char* name, const char* icon, int fromRight) {
+    const float x = right - gap - width * 0.5f - static_cast<float>(fromRight) * (width + gap);
     GameObject* button =
-        L::Picture(name, content->transform(), "panel", Vector3(x, y, 0.0f), 124.0f, 40.0f)->gameObject();
-    L::Picture("icon", button->transform(), icon, Vector3(-46.0f, 0.0f, 0.0f), 30.0f, 30.0f);
-    engine::Label* label = L::Text("label", button->transform(), Vector3(14.0f, 0.0f, 0.0f), 90.0f, 18.0f, "",
-                                   engine::Color::white());
+        L::Picture(name, content->transform(), "panel", Vector3(x, y, 0.0f), width, 40.0f)->gameObject();
+    L::Picture("icon", button->transform(), icon, Vector3(16.0f - width * 0.5f, 0.0f, 0.0f), 30.0f, 30.0f);
+    engine::Label* label = L::Text("label", button->transform(), Vector3(14.0f, 0.0f, 0.0f), width - 34.0f,
+                                   18.0f, "", engine::Color::white());
     return std::pair{button, label};
   };
-  std::tie(bar->moneybtn, bar->moneylabel) = counter("moneybtn", "CZ_jinBi_02", right - 334.0f);
-  std::tie(bar->diamondbtn, bar->diamondlabel) = counter("diamondbtn", "GY_zuanShi_01", right - 202.0f);
-  std::tie(bar->energybtn, bar->energylabel) = counter("energybtn", "CZ_0_3", right - 70.0f);
+  std::tie(bar->moneybtn, bar->moneylabel) = counter("moneybtn", "CZ_jinBi_02", 2);
+  std::tie(bar->diamondbtn, bar->diamondlabel) = counter("diamondbtn", "GY_zuanShi_01", 1);
+  std::tie(bar->energybtn, bar->energylabel) = counter("energybtn", "CZ_0_3", 0);
   go->SetActive(false);
   return bar;
 }

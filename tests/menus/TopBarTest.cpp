@@ -6,6 +6,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/Anchor.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -61,6 +62,44 @@ TEST(UplineFormat, WholeNumbersWithThousandsSeparators) {
                {-1234, "-1,234"},
                {std::numeric_limits<int64_t>::min(), "-9,223,372,036,854,775,808"}};
   for (const auto& c : cases) EXPECT_EQ(UplineUI::FormatN0(c.value), c.text) << c.value;
+}
+
+// The bar fits every screen shape: the buttons on the left, at the video button's largest pulse,
+// stay clear of the three counters, which keep their size on wide screens, shrink on narrow ones
+// and end inside the right edge.
+TEST_F(MenuTest, TheTopBarsButtonsAndCountersNeverOverlap) {
+  const struct {
+    int width, height;
+    float counter;
+  } cases[] = {{1280, 720, 124.0f}, {2560, 1080, 124.0f}, {1024, 768, 119.0f}, {960, 720, 119.0f}};
+  const int savedWidth = engine::Screen::width, savedHeight = engine::Screen::height;
+  for (const auto& c : cases) {
+    engine::Screen::width = c.width;
+    engine::Screen::height = c.height;
+    GlobalInf::InitScreen();
+    UplineUI* bar = UplineUI::Build(nullptr);
+    const float right = GlobalInf::screenRatioWidth * 0.5f;
+    auto edges = [](engine::GameObject* go, float scale = 1.0f) {
+      const auto* w = go->GetComponent<engine::Sprite>();
+      const float x = go->transform()->localPosition().x, half = w->width * 0.5f * scale;
+      return std::pair{x - half, x + half};
+    };
+    const std::string at = std::to_string(c.width) + "x" + std::to_string(c.height);
+    EXPECT_GE(edges(bar->backbtn).first, -right) << at;
+    const float buttonsEnd = edges(bar->ADsBtn, 1.12f).second;
+    float left = buttonsEnd;
+    for (engine::GameObject* counter : {bar->moneybtn, bar->diamondbtn, bar->energybtn}) {
+      const auto [from, to] = edges(counter);
+      EXPECT_GT(from, left) << at << " " << counter->name;
+      EXPECT_NEAR(to - from, c.counter, 0.5f) << at << " " << counter->name;
+      left = to;
+    }
+    EXPECT_LE(left, right) << at;
+    engine::GameObject::Destroy(bar->gameObject());
+  }
+  engine::Screen::width = savedWidth;
+  engine::Screen::height = savedHeight;
+  GlobalInf::InitScreen();
 }
 
 // A late change waits for the fly-to effect; when it lands the counter counts up over half a

@@ -215,24 +215,33 @@ Mesh StripeStrip(float width, float length, int lanes, Color32 color) {
   return m;
 }
 
-Mesh SkyDome(int segments, int rings) {
+Mesh SkyDome(int segments, int rings, float lowest) {
   Mesh m;
   segments = std::max(3, segments);
   rings = std::max(1, rings);
-  // Rings from the horizon up, their height rising with the square: closest low down, where
-  // the sky's colour changes fastest.
-  for (int r = 0; r < rings; ++r) {
-    const float step = static_cast<float>(r) / static_cast<float>(rings);
-    const float elevation = std::asin(step * step);
+  auto ring = [&](float elevation) {
     for (int s = 0; s < segments; ++s) {
       const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(s) / static_cast<float>(segments);
       const Vector3 p(std::cos(elevation) * std::cos(a), std::sin(elevation),
                       std::cos(elevation) * std::sin(a));
       m.AddVertex(p, -p, {255, 255, 255, 255});
     }
+  };
+  // Rings from the horizon up, their height rising with the square: closest low down, where
+  // the sky's colour changes fastest.
+  for (int r = 0; r < rings; ++r) {
+    const float step = static_cast<float>(r) / static_cast<float>(rings);
+    ring(std::asin(step * step));
   }
   const uint32_t top = m.AddVertex(Vector3::up(), Vector3::down(), {255, 255, 255, 255});
-  const uint32_t bottom = m.AddVertex(Vector3::down(), Vector3::up(), {255, 255, 255, 255});
+  // Below the horizon (all in the horizon's colour): down to the pole, or to a skirt ring.
+  const bool whole = lowest <= -90.0f;
+  const auto bottom = static_cast<uint32_t>(m.positions.size());
+  if (whole) {
+    m.AddVertex(Vector3::down(), Vector3::up(), {255, 255, 255, 255});
+  } else {
+    ring(std::min(lowest, 0.0f) * std::numbers::pi_v<float> / 180.0f);
+  }
   auto tri = [&](uint32_t a, uint32_t b, uint32_t c) {
     // Front faces look inward, toward the viewer at the centre.
     const Vector3 n = Vector3::Cross(m.positions[b] - m.positions[a], m.positions[c] - m.positions[a]);
@@ -250,7 +259,12 @@ Mesh SkyDome(int segments, int rings) {
   const uint32_t last = static_cast<uint32_t>(rings - 1) * seg;
   for (uint32_t s = 0; s < seg; ++s) {
     tri(last + s, last + (s + 1) % seg, top);
-    tri(s, (s + 1) % seg, bottom);
+    if (whole) {
+      tri(s, (s + 1) % seg, bottom);
+    } else {
+      tri(s, (s + 1) % seg, bottom + (s + 1) % seg);
+      tri(s, bottom + (s + 1) % seg, bottom + s);
+    }
   }
   return m;
 }

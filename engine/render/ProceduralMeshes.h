@@ -56,8 +56,10 @@ Mesh StripeTube(float radius, float length, int segments, Color32 color);
 Mesh StripeRing(float innerRadius, float outerRadius, int segments, Color32 color);
 // A flat strip at y = 0 from z = 0 back to -length (a ship's wake), v running back.
 Mesh StripeStrip(float width, float length, int lanes, Color32 color);
-// The unit sky sphere seen from inside (the sky below the horizon has the horizon's colour).
-Mesh SkyDome(int segments = 24, int rings = 12);
+// The unit sky sphere seen from inside (the sky below the horizon has the horizon's colour),
+// reaching `lowest` degrees below the horizon: the whole sphere at -90, else open below a
+// skirt ring at that elevation.
+Mesh SkyDome(int segments = 24, int rings = 12, float lowest = -90.0f);
 Mesh BulletTracer(float length = 6.0f, float width = 0.3f, Color32 color = {255, 230, 120, 255});
 Mesh Missile(float length = 4.0f, Color32 body = {225, 225, 230, 255}, Color32 fins = {200, 60, 50, 255});
 // A unit quad in the XY plane facing -Z, with texture coordinates.

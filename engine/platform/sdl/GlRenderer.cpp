@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -229,6 +230,24 @@ constexpr const char* kUiUniforms[] = {"uScale", "uTexture"};
 
 enum Shape { kPlain = 0, kSoftDisc = 1, kStripes = 2 };
 
+// True for a flat mesh (in Y) whose triangles all face up and fill its bounding rectangle.
+bool CoversItsRectangle(const Mesh& mesh) {
+  const Vector3 lo = mesh.boundsMin(), hi = mesh.boundsMax();
+  const float width = hi.x - lo.x, depth = hi.z - lo.z;
+  if (!(width > 0.0f && depth > 0.0f) || hi.y - lo.y > 1e-4f * std::max(width, depth)) return false;
+  if (mesh.indices.empty() || mesh.indices.size() % 3 != 0) return false;
+  double area = 0.0;
+  for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+    const Vector3 a = mesh.positions[mesh.indices[i]], b = mesh.positions[mesh.indices[i + 1]],
+                  c = mesh.positions[mesh.indices[i + 2]];
+    const float up = Vector3::Cross(b - a, c - a).y;  // twice its area seen from above
+    if (!(up > 0.0f)) return false;
+    area += 0.5 * static_cast<double>(up);
+  }
+  const double rectangle = static_cast<double>(width) * static_cast<double>(depth);
+  return std::abs(area - rectangle) <= 1e-4 * rectangle;
+}
+
 // True when the shader or program reached `status`; otherwise logs its info log.
 bool Reached(GLuint id, GLenum status, PFNGLGETSHADERIVPROC getStatus, PFNGLGETSHADERINFOLOGPROC getLog,
              std::string_view name, std::string_view failure) {
@@ -327,7 +346,8 @@ bool GlRenderer::Init(HelperContext helper) {
       helper(false);
     });
   }
-  skyDome_ = Meshes::SkyDome();
+  for (size_t i = 0; i < std::size(kSkyReach); ++i) skyDomes_[i] = Meshes::SkyDome(24, 12, -kSkyReach[i]);
+  skyDomes_[std::size(kSkyReach)] = Meshes::SkyDome();
   gl::GenVertexArrays(1, &uiVao_);
   gl::GenBuffers(1, &uiVbo_);
   gl::GenBuffers(1, &uiIbo_);
@@ -400,6 +420,9 @@ GlRenderer::GpuMesh& GlRenderer::Upload(const Mesh& mesh, bool split) {
   gpu.centre = (lo + hi) * 0.5f;
   gpu.radius = (hi - lo).magnitude() * 0.5f;
   gpu.thickness = std::max(hi.x - lo.x, hi.y - lo.y);
+  gpu.low = lo;
+  gpu.high = hi;
+  gpu.cover = CoversItsRectangle(mesh);
   return gpu;
 }
 
@@ -741,11 +764,48 @@ void GlRenderer::ClearView(const RenderView& view, const RenderEnvironment& env,
   }
 }
 
+float GlRenderer::SkySlope(const RenderView& view, float zFar) const {
+  float slope = std::numeric_limits<float>::infinity();
+  const Vector3 eye = view.position;
+  for (const Queued& q : opaque_) {
+    const Placed& p = placed_[q.index];
+    if (!p.gpu->cover) continue;
+    const Matrix4x4& m = p.item->localToWorld;
+    const Vector3 lo = p.gpu->low, hi = p.gpu->high;
+    const Vector3 corners[4] = {
+        m.MultiplyPoint3x4({lo.x, lo.y, lo.z}), m.MultiplyPoint3x4({hi.x, lo.y, lo.z}),
+        m.MultiplyPoint3x4({hi.x, lo.y, hi.z}), m.MultiplyPoint3x4({lo.x, lo.y, hi.z})};
+    // Level in the world (turned about Y at most) and below the eye, the eye above its inside:
+    // the nearest edge there.
+    const float y = corners[0].y, height = eye.y - y;
+    if (!(height > 0.0f && height < zFar)) continue;
+    bool level = true;
+    float edge = std::numeric_limits<float>::infinity(), side = 0.0f;
+    for (int i = 0; i < 4 && level; ++i) {
+      const Vector3 a = corners[i], b = corners[(i + 1) % 4];
+      const float dx = b.x - a.x, dz = b.z - a.z, length = std::sqrt(dx * dx + dz * dz);
+      level = std::abs(a.y - y) <= 1e-3f * (1.0f + height) && length > 0.0f;
+      const float across = (dx * (eye.z - a.z) - dz * (eye.x - a.x)) / length;
+      if (side == 0.0f) side = across > 0.0f ? 1.0f : -1.0f;
+      edge = std::min(edge, across * side);
+    }
+    if (!level || !(edge > 0.0f)) continue;
+    // Points nearer than the far clip are drawn whatever their direction.
+    const float reach = std::min(edge, std::sqrt(zFar * zFar - height * height));
+    slope = std::min(slope, height / reach);
+  }
+  return slope;
+}
+
 // Drawn after the opaque meshes at the far plane, so only the pixels they left uncovered
-// are shaded (all of them: the colour buffer is not cleared under a sky).
+// are shaded (all of them: the colour buffer is not cleared under a sky). Below a cover (the
+// sea) it reaches only as far down as the cover leaves open, a little more for safety.
 void GlRenderer::DrawSky(const RenderEnvironment& env, const Matrix4x4& rotationOnly,
-                         const Matrix4x4& projection) {
-  const GpuMesh& gpu = Upload(skyDome_);
+                         const Matrix4x4& projection, float slope) {
+  size_t dome = 0;
+  while (dome < std::size(kSkyReach) && std::tan(kSkyReach[dome] * Mathf::Deg2Rad) < slope * 1.02f + 0.003f)
+    ++dome;
+  const GpuMesh& gpu = Upload(skyDomes_[dome]);
   const GLint* u = sky_.locations;
   gl::UseProgram(sky_.id);
   const Matrix4x4 vp = projection * rotationOnly;
@@ -827,7 +887,7 @@ void GlRenderer::DrawView(const RenderFrame& frame, const RenderView& view, cons
   if (view.clear == RenderView::Clear::Sky && env.sky) {
     Matrix4x4 rotationOnly = view.worldToCamera;
     rotationOnly(0, 3) = rotationOnly(1, 3) = rotationOnly(2, 3) = 0.0f;
-    DrawSky(env, rotationOnly, projection);
+    DrawSky(env, rotationOnly, projection, SkySlope(view, zFar));
     current_ = nullptr;
   }
 

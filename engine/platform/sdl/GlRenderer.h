@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string_view>
 #include <thread>
@@ -67,6 +68,10 @@ class GlRenderer {
     Vector3 centre;
     float radius = 0.0f;
     float thickness = 0.0f;  // the larger of its X and Y extents
+    Vector3 low, high;       // its bounds
+    // Flat, facing up and covering its whole bounding rectangle (the sea): from above,
+    // nothing below it shows.
+    bool cover = false;
     // Big opaque meshes in pieces, so that a view skips those outside it and draws the
     // rest nearest first (a height field seen low over its hills otherwise shades the
     // same pixels many times); empty for the others.
@@ -131,7 +136,11 @@ class GlRenderer {
   // Gives each view its slice of the depth range (`depthSlices_`).
   void SliceDepth();
   void ClearView(const RenderView& view, const RenderEnvironment& env, bool sliced);
-  void DrawSky(const RenderEnvironment& env, const Matrix4x4& rotationOnly, const Matrix4x4& projection);
+  // How steeply below the horizon every direction meets a flat cover this view draws (within
+  // its edges and the far clip): the sky need not reach lower. Infinite without one.
+  float SkySlope(const RenderView& view, float zFar) const;
+  void DrawSky(const RenderEnvironment& env, const Matrix4x4& rotationOnly, const Matrix4x4& projection,
+               float slope);
   void DrawEffects(const RenderFrame& frame, const ViewCull& cull);
   void DrawUI(const UIDrawList& ui, int width, int height);
   // A big sprite quad whose texels (and their filtering neighbours) are all one colour is
@@ -171,7 +180,10 @@ class GlRenderer {
   Vector3 viewEye_;
   std::vector<uint32_t> waterQueue_;  // this view's sea items, drawn with waves
   std::unordered_map<uint64_t, GpuMesh> meshes_;
-  Mesh skyDome_, particleMesh_, additiveMesh_, trailMesh_;
+  // The sky down to the pole, and with skirts reaching kSkyReach degrees below the horizon.
+  static constexpr float kSkyReach[] = {1.0f, 3.0f, 10.0f, 30.0f};
+  Mesh skyDomes_[std::size(kSkyReach) + 1];
+  Mesh particleMesh_, additiveMesh_, trailMesh_;
   Texture spriteTexture_, glyphTexture_;
   GLuint uiVao_ = 0, uiVbo_ = 0, uiIbo_ = 0;
   size_t uiIndexCapacity_ = 0;

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/math/Mathf.h"
 #include "engine/render/ProceduralMeshes.h"
 #include "tests/engine/render/MeshChecks.h"
 
@@ -91,15 +92,19 @@ TEST(ProceduralMeshes, StripeSurfacesFaceTheirNormalsAndCountLanes) {
   EXPECT_FLOAT_EQ(meshes[2].second.boundsMin().z, -80.0f);
 }
 
-TEST(ProceduralMeshes, SkyDomeFacesTheViewerInside) {
-  const Mesh sky = Meshes::SkyDome(12, 4);
-  for (size_t t = 0; t < sky.indices.size(); t += 3) {
-    const Vector3 a = sky.positions[sky.indices[t]], b = sky.positions[sky.indices[t + 1]],
-                  c = sky.positions[sky.indices[t + 2]];
-    ASSERT_LT(Vector3::Dot(Vector3::Cross(b - a, c - a), a + b + c), 0.0f);
+// Whole, or open below a skirt at the elevation asked for: inward faces from the zenith down.
+TEST(ProceduralMeshes, SkyDomeFacesTheViewerInsideDownToItsLowestRing) {
+  for (const float lowest : {-90.0f, -30.0f, -1.0f}) {
+    SCOPED_TRACE(lowest);
+    const Mesh sky = Meshes::SkyDome(12, 4, lowest);
+    for (size_t t = 0; t < sky.indices.size(); t += 3) {
+      const Vector3 a = sky.positions[sky.indices[t]], b = sky.positions[sky.indices[t + 1]],
+                    c = sky.positions[sky.indices[t + 2]];
+      ASSERT_LT(Vector3::Dot(Vector3::Cross(b - a, c - a), a + b + c), 0.0f);
+    }
+    EXPECT_NEAR(sky.boundsMin().y, std::sin(lowest * Mathf::Deg2Rad), 1e-5f);
+    EXPECT_FLOAT_EQ(sky.boundsMax().y, 1.0f);
   }
-  EXPECT_LT(sky.boundsMin().y, 0.0f);
-  EXPECT_FLOAT_EQ(sky.boundsMax().y, 1.0f);
 }
 
 TEST(ProceduralMeshes, BuildsAreDeterministic) {

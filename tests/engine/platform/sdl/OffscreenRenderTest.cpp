@@ -10,12 +10,14 @@
 #include "engine/core/LaunchOptions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
 #include "engine/platform/headless/HeadlessBackend.h"
 #include "engine/platform/sdl/SdlDisplay.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PngFile.h"
+#include "engine/render/ProceduralMeshes.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/RenderSettings.h"
@@ -235,6 +237,57 @@ TEST_F(OffscreenRender, TheSkyFillsEveryPixelTheMeshesLeave) {
     EXPECT_LT(Distance(up.at(80, 45), Color32(26, 51, 128, 255)), 6);
   }
   RenderSettings::fog = false;
+}
+
+// Over the sea the sky reaches down only as far as the sea leaves open, yet from anywhere above
+// it (low, high under the far clip, near its edge, near a corner of a turned sea), beside or
+// under it, looking any way, every pixel is the sea's or the sky's: nothing of the frame before.
+TEST_F(OffscreenRender, OverTheSeaTheSkyStillFillsEveryPixelTheSeaLeaves) {
+  SdlDisplay display;
+  ASSERT_TRUE(OpenOffscreen(display, 160, 90));
+  const Mesh sea = Meshes::SeaPlane(2000.0f, 8, {20, 60, 200, 255});
+  const struct {
+    const char* name;
+    Vector3 eye;
+    float seaYaw;
+  } cases[] = {{"low over the middle", {0, 10, 0}, 0},
+               {"over the middle", {0, 100, 0}, 0},
+               {"high under the far clip", {0, 300, 0}, 0},
+               {"near the edge", {900, 50, 0}, 0},
+               {"near a corner of a turned sea", {0, 40, 1300}, 45},
+               {"too high for the sea to reach the far clip", {0, 950, 0}, 0},
+               {"beside the sea", {1500, 50, 0}, 0},
+               {"under the sea", {0, -5, 0}, 0}};
+  const Color32 before(255, 0, 255, 255);
+  for (const auto& c : cases) {
+    for (const float yaw : {0.0f, 90.0f, 180.0f, 270.0f}) {
+      for (const float pitch : {-20.0f, 0.0f, 15.0f, 40.0f}) {
+        RenderFrame frame;
+        RenderView view;
+        view.position = c.eye;
+        view.worldToCamera =
+            Matrix4x4::TRS(c.eye, Quaternion::Euler(pitch, yaw, 0), Vector3::one()).inverse();
+        view.clear = RenderView::Clear::SolidColor;
+        view.background = Color(1, 0, 1, 1);
+        frame.views.push_back(view);
+        display.Render(frame);
+        frame.views[0].clear = RenderView::Clear::Sky;
+        frame.environment.shaderLevel = 300;
+        RenderItem item;
+        item.mesh = &sea;
+        item.localToWorld =
+            Matrix4x4::TRS(Vector3::zero(), Quaternion::Euler(0, c.seaYaw, 0), Vector3::one());
+        item.water = true;
+        frame.items.push_back(item);
+        display.Render(frame);
+        const Image picture = display.ReadPixels();
+        int left = 0;
+        for (int y = 0; y < picture.height(); ++y)
+          for (int x = 0; x < picture.width(); ++x) left += Distance(picture.at(x, y), before) <= 3 ? 1 : 0;
+        EXPECT_EQ(left, 0) << c.name << ", yaw " << yaw << ", pitch " << pitch;
+      }
+    }
+  }
 }
 
 // The big one-colour middle of a nine-sliced panel is drawn flat, without sampling: it shows

@@ -775,10 +775,11 @@ float GlRenderer::SkySlope(const RenderView& view, float zFar) const {
     const Vector3 corners[4] = {
         m.MultiplyPoint3x4({lo.x, lo.y, lo.z}), m.MultiplyPoint3x4({hi.x, lo.y, lo.z}),
         m.MultiplyPoint3x4({hi.x, lo.y, hi.z}), m.MultiplyPoint3x4({lo.x, lo.y, hi.z})};
-    // Level in the world (turned about Y at most) and below the eye, the eye above its inside:
-    // the nearest edge there.
+    // Level in the world, turned about Y at most (not mirrored or upside down: its faces
+    // still up) and below the eye, the eye above its inside: the nearest edge there.
     const float y = corners[0].y, height = eye.y - y;
     if (!(height > 0.0f && height < zFar)) continue;
+    if (!(Vector3::Cross(corners[1] - corners[0], corners[2] - corners[0]).y < 0.0f)) continue;
     bool level = true;
     float edge = std::numeric_limits<float>::infinity(), side = 0.0f;
     for (int i = 0; i < 4 && level; ++i) {

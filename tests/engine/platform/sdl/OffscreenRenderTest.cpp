@@ -250,6 +250,7 @@ TEST_F(OffscreenRender, OverTheSeaTheSkyStillFillsEveryPixelTheSeaLeaves) {
     const char* name;
     Vector3 eye;
     float seaYaw;
+    float seaRoll = 0.0f;  // 180: upside down, its faces down (culled from above)
   } cases[] = {{"low over the middle", {0, 10, 0}, 0},
                {"over the middle", {0, 100, 0}, 0},
                {"high under the far clip", {0, 300, 0}, 0},
@@ -257,7 +258,8 @@ TEST_F(OffscreenRender, OverTheSeaTheSkyStillFillsEveryPixelTheSeaLeaves) {
                {"near a corner of a turned sea", {0, 40, 1300}, 45},
                {"too high for the sea to reach the far clip", {0, 950, 0}, 0},
                {"beside the sea", {1500, 50, 0}, 0},
-               {"under the sea", {0, -5, 0}, 0}};
+               {"under the sea", {0, -5, 0}, 0},
+               {"over a sea upside down", {0, 100, 0}, 0, 180}};
   const Color32 before(255, 0, 255, 255);
   for (const auto& c : cases) {
     for (const float yaw : {0.0f, 90.0f, 180.0f, 270.0f}) {
@@ -276,7 +278,7 @@ TEST_F(OffscreenRender, OverTheSeaTheSkyStillFillsEveryPixelTheSeaLeaves) {
         RenderItem item;
         item.mesh = &sea;
         item.localToWorld =
-            Matrix4x4::TRS(Vector3::zero(), Quaternion::Euler(0, c.seaYaw, 0), Vector3::one());
+            Matrix4x4::TRS(Vector3::zero(), Quaternion::Euler(0, c.seaYaw, c.seaRoll), Vector3::one());
         item.water = true;
         frame.items.push_back(item);
         display.Render(frame);

@@ -301,8 +301,9 @@ UplineUI* UplineUI::Build(engine::Transform* parent) {
   L::Text("label", home->transform(), Vector3::zero(), 96.0f, 20.0f, "Hangar", engine::Color::white());
   bar->homebtn = home;
   // The rewarded-video button: its picture, the reward icon and amount, a pulse.
-  GameObject* ad = L::Picture("ADsBtn", content->transform(), "GY_shiPinGuangGaoHui",
-                              Vector3(-right + 222.0f, y, 0.0f), 52.0f, 40.0f)
+  const float adX = -right + 222.0f, adWidth = 52.0f;
+  GameObject* ad = L::Picture("ADsBtn", content->transform(), "GY_shiPinGuangGaoHui", Vector3(adX, y, 0.0f),
+                              adWidth, 40.0f)
                        ->gameObject();
   auto* pulse = ad->AddComponent<engine::TweenScale>();
   pulse->from = {1.0f, 1.0f, 1.0f};
@@ -324,7 +325,7 @@ UplineUI* UplineUI::Build(engine::Transform* parent) {
   // The three counters, right-aligned: an icon and the number on a frame, narrower where the
   // screen is (4:3) so that they keep clear of the video button at its largest pulse.
   const float gap = 8.0f;
-  const float buttonsEnd = -right + 222.0f + 26.0f * pulse->to.x;
+  const float buttonsEnd = adX + adWidth * 0.5f * pulse->to.x;
   const float width = std::min(124.0f, (right - gap - (buttonsEnd + gap) - 2.0f * gap) / 3.0f);
   auto counter = [&](const char* name, const char* icon, int fromRight) {
     const float x = right - gap - width * 0.5f - static_cast<float>(fromRight) * (width + gap);

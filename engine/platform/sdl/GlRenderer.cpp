@@ -230,9 +230,9 @@ constexpr const char* kUiUniforms[] = {"uScale", "uTexture"};
 
 enum Shape { kPlain = 0, kSoftDisc = 1, kStripes = 2 };
 
-// True for a flat mesh (in Y) whose triangles all face up and fill its bounding rectangle.
-bool CoversItsRectangle(const Mesh& mesh) {
-  const Vector3 lo = mesh.boundsMin(), hi = mesh.boundsMax();
+// True for a flat mesh (in Y) whose triangles all face up and fill its bounding rectangle
+// (`lo`, `hi`: its bounds).
+bool CoversItsRectangle(const Mesh& mesh, Vector3 lo, Vector3 hi) {
   const float width = hi.x - lo.x, depth = hi.z - lo.z;
   if (!(width > 0.0f && depth > 0.0f) || hi.y - lo.y > 1e-4f * std::max(width, depth)) return false;
   if (mesh.indices.empty() || mesh.indices.size() % 3 != 0) return false;
@@ -368,7 +368,7 @@ bool GlRenderer::Init(HelperContext helper) {
   return true;
 }
 
-GlRenderer::GpuMesh& GlRenderer::Upload(const Mesh& mesh, bool split) {
+GlRenderer::GpuMesh& GlRenderer::Upload(const Mesh& mesh, bool opaque) {
   GpuMesh& gpu = meshes_[mesh.id()];
   gpu.lastFrame = frame_;
   if (gpu.vao != 0 && gpu.revision == mesh.revision()) return gpu;
@@ -409,7 +409,7 @@ GlRenderer::GpuMesh& GlRenderer::Upload(const Mesh& mesh, bool split) {
   gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)),
                  vertices.data(), GL_DYNAMIC_DRAW);
   gpu.chunks.clear();
-  if (split) Split(mesh, gpu);
+  if (opaque) Split(mesh, gpu);
   const std::vector<uint32_t>& indices = gpu.chunks.empty() ? mesh.indices : splitIndices_;
   gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
                  indices.data(), GL_DYNAMIC_DRAW);
@@ -422,7 +422,7 @@ GlRenderer::GpuMesh& GlRenderer::Upload(const Mesh& mesh, bool split) {
   gpu.thickness = std::max(hi.x - lo.x, hi.y - lo.y);
   gpu.low = lo;
   gpu.high = hi;
-  gpu.cover = CoversItsRectangle(mesh);
+  gpu.cover = opaque && CoversItsRectangle(mesh, lo, hi);
   return gpu;
 }
 
@@ -780,15 +780,15 @@ float GlRenderer::SkySlope(const RenderView& view, float zFar) const {
     const float y = corners[0].y, height = eye.y - y;
     if (!(height > 0.0f && height < zFar)) continue;
     if (!(Vector3::Cross(corners[1] - corners[0], corners[2] - corners[0]).y < 0.0f)) continue;
+    // Its corners run the same way round as in the mesh: the eye's distance from each edge
+    // is positive inside.
     bool level = true;
-    float edge = std::numeric_limits<float>::infinity(), side = 0.0f;
+    float edge = std::numeric_limits<float>::infinity();
     for (int i = 0; i < 4 && level; ++i) {
       const Vector3 a = corners[i], b = corners[(i + 1) % 4];
       const float dx = b.x - a.x, dz = b.z - a.z, length = std::sqrt(dx * dx + dz * dz);
       level = std::abs(a.y - y) <= 1e-3f * (1.0f + height) && length > 0.0f;
-      const float across = (dx * (eye.z - a.z) - dz * (eye.x - a.x)) / length;
-      if (side == 0.0f) side = across > 0.0f ? 1.0f : -1.0f;
-      edge = std::min(edge, across * side);
+      edge = std::min(edge, (dx * (eye.z - a.z) - dz * (eye.x - a.x)) / length);
     }
     if (!level || !(edge > 0.0f)) continue;
     // Points nearer than the far clip are drawn whatever their direction.

@@ -125,8 +125,8 @@ class GlRenderer {
     uint8_t color[4];
   };
 
-  // `split`: a big mesh is cut into chunks (opaque meshes only).
-  GpuMesh& Upload(const Mesh& mesh, bool split = false);
+  // `opaque`: a big mesh is cut into chunks, and a flat one may be a cover.
+  GpuMesh& Upload(const Mesh& mesh, bool opaque = false);
   void Split(const Mesh& mesh, GpuMesh& gpu);
   void Release(GpuMesh& gpu);
   void EvictUnused();

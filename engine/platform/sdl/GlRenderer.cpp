@@ -19,6 +19,15 @@ namespace {
 // The mesh shaders; each program defines LIT and SHAPE, the sea's WATER (a software
 // rasteriser pays for every branch and every operation per pixel, so each look has a
 // program of its own and lighting is done per vertex: the meshes are flat-shaded).
+
+// The directions of the sea's three long swells and three short chops, in both stages.
+constexpr const char* kWaveWays = R"(
+#ifdef WATER
+const mat3x2 swellWay = mat3x2(0.8, 0.6, -0.3, 0.95, 0.9, -0.45);
+const mat3x2 chopWay = mat3x2(-0.7, -0.7, 0.2, 0.98, 0.96, 0.28);
+#endif
+)";
+
 constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -48,8 +57,6 @@ void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
 #ifdef WATER
-  const mat3x2 swellWay = mat3x2(0.8, 0.6, -0.3, 0.95, 0.9, -0.45);
-  const mat3x2 chopWay = mat3x2(-0.7, -0.7, 0.2, 0.98, 0.96, 0.28);
   const float turn = 0.15915494;  // 1 / (2 pi)
   vSwell = ((world.xz * swellWay) * vec3(0.012, 0.021, 0.043) + uTime * vec3(0.9, 1.3, 1.9)) * turn;
   vChop = ((world.xz * chopWay) * vec3(0.081, 0.16, 0.29) + uTime * vec3(2.6, 3.4, 4.3)) * turn;
@@ -95,8 +102,6 @@ vec3 SinTurns(vec3 t) {
 in vec3 vSwell;
 in vec3 vChop;
 vec3 Waves(vec3 swell, vec3 chop, float fade) {
-  const mat3x2 swellWay = mat3x2(0.8, 0.6, -0.3, 0.95, 0.9, -0.45);
-  const mat3x2 chopWay = mat3x2(-0.7, -0.7, 0.2, 0.98, 0.96, 0.28);
   vec3 chopFade = vec3(fade);
   vec2 slope = swellWay * SinTurns(swell + 0.25) + chopWay * (SinTurns(chop + 0.25) * chopFade);
   float height = dot(SinTurns(swell), vec3(1.0)) + dot(SinTurns(chop), chopFade);
@@ -607,8 +612,8 @@ bool GlRenderer::BuildMeshProgram(int variant) {
                                   ? "#define WATER 1\n#define SHAPE 0\n"
                                   : "#define LIT " + std::to_string(variant / 3) + "\n#define SHAPE " +
                                         std::to_string(variant % 3) + "\n";
-  const std::string vertex = "#version 330 core\n" + defines + kMeshVertex;
-  const std::string fragment = "#version 330 core\n" + defines + kMeshFragment;
+  const std::string vertex = "#version 330 core\n" + defines + kWaveWays + kMeshVertex;
+  const std::string fragment = "#version 330 core\n" + defines + kWaveWays + kMeshFragment;
   const std::string name = variant == kWaterProgram ? "water" : "mesh " + std::to_string(variant);
   meshFailed_[variant] =
       !Link(program.id, program.locations, vertex.c_str(), fragment.c_str(), kMeshUniforms, name);
